@@ -1,0 +1,48 @@
+#pragma once
+
+// Every message box, caution question, file dialog and colour picker goes through here,
+// so tests can script the answers and nothing ever blocks on a dialog in a test.
+
+#include <QColor>
+#include <QString>
+
+#include <memory>
+#include <optional>
+
+class QWidget;
+
+namespace platform {
+
+// A caution dialog with up to three buttons: the default action, an alternate and cancel.
+struct CautionDialog {
+    QString message;
+    QString explanation;
+    QString actionCaption = QStringLiteral("OK");
+    QString alternateCaption;  // empty: no alternate button
+    QString cancelCaption = QStringLiteral("Cancel");  // empty: no cancel button
+};
+
+enum class CautionAnswer { Action, Alternate, Cancel };
+
+class Dialogs {
+public:
+    virtual ~Dialogs() = default;
+
+    // A message box with one OK button. Outside text is shown as plain text.
+    virtual void message(const QString& text, QWidget* parent = nullptr) = 0;
+    virtual CautionAnswer caution(const CautionDialog& dialog, QWidget* parent = nullptr) = 0;
+    // File dialogs answer an empty path when cancelled. filter is in Qt's "Name (*.ext)" form.
+    virtual QString openFile(const QString& title, const QString& filter, QWidget* parent = nullptr) = 0;
+    virtual QString saveFile(const QString& title, const QString& suggestedName, const QString& filter,
+                             QWidget* parent = nullptr) = 0;
+    virtual std::optional<QColor> pickColor(const QColor& initial, QWidget* parent = nullptr) = 0;
+
+    static Dialogs& instance();
+    // Replaces the dialogs in use (tests install a scripted double); returns the previous one.
+    static std::unique_ptr<Dialogs> install(std::unique_ptr<Dialogs> dialogs);
+};
+
+// Shorthand for the message box every subsystem uses.
+inline void MsgBox(const QString& text, QWidget* parent = nullptr) { Dialogs::instance().message(text, parent); }
+
+}  // namespace platform

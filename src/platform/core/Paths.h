@@ -1,0 +1,20 @@
+#pragma once
+
+#include <QString>
+
+// Where the program finds its rules data, stylesheets, preferences and temporary files.
+namespace platform::paths {
+
+// "ulmdata" beside the program, else ../share/gloamhold/ulmdata of an installed build.
+QString dataFolder();
+QString stylesheetsFolder();
+// The per-user preferences folder (created on demand); test mode in tests.
+QString preferencesFolder();
+// A private per-user folder for temporary files, created on first use.
+QString tempFolder();
+
+// Tests point the program at fixture folders; an empty path restores the default.
+void setDataFolderOverride(const QString& path);
+void setStylesheetsFolderOverride(const QString& path);
+
+}  // namespace platform::paths

@@ -1,0 +1,82 @@
+#include "ScriptedDialogs.h"
+
+#include <gtest/gtest.h>
+
+namespace testsupport {
+
+void ScriptedDialogs::message(const QString& text, QWidget*) { messages.append(text); }
+
+platform::CautionAnswer ScriptedDialogs::caution(const platform::CautionDialog& dialog, QWidget*)
+{
+    if (cautionAnswers.isEmpty()) {
+        ADD_FAILURE() << "Unexpected caution dialog: " << dialog.message.toStdString();
+        cautions.append({dialog, platform::CautionAnswer::Cancel});
+        return platform::CautionAnswer::Cancel;
+    }
+    const platform::CautionAnswer answer = cautionAnswers.dequeue();
+    cautions.append({dialog, answer});
+    return answer;
+}
+
+QString ScriptedDialogs::openFile(const QString& title, const QString&, QWidget*)
+{
+    openTitles.append(title);
+    if (openAnswers.isEmpty()) {
+        ADD_FAILURE() << "Unexpected open dialog: " << title.toStdString();
+        return {};
+    }
+    return openAnswers.dequeue();
+}
+
+QString ScriptedDialogs::saveFile(const QString& title, const QString& suggestedName, const QString& filter, QWidget*)
+{
+    saveSuggestions.append(suggestedName);
+    saveFilters.append(filter);
+    if (saveAnswers.isEmpty()) {
+        ADD_FAILURE() << "Unexpected save dialog: " << title.toStdString();
+        return {};
+    }
+    return saveAnswers.dequeue();
+}
+
+std::optional<QColor> ScriptedDialogs::pickColor(const QColor&, QWidget*)
+{
+    if (colorAnswers.isEmpty()) {
+        ADD_FAILURE() << "Unexpected colour picker";
+        return std::nullopt;
+    }
+    return colorAnswers.dequeue();
+}
+
+QStringList ScriptedDialogs::takeMessages()
+{
+    QStringList out;
+    out.swap(messages);
+    return out;
+}
+
+QList<ScriptedDialogs::Caution> ScriptedDialogs::takeCautions()
+{
+    QList<Caution> out;
+    out.swap(cautions);
+    return out;
+}
+
+void ScriptedDialogs::verifyAndReset()
+{
+    for (const QString& m : std::as_const(messages))
+        ADD_FAILURE() << "Message box nobody checked: " << m.toStdString();
+    if (!cautionAnswers.isEmpty() || !openAnswers.isEmpty() || !saveAnswers.isEmpty() || !colorAnswers.isEmpty())
+        ADD_FAILURE() << "Scripted dialog answers left unused";
+    messages.clear();
+    cautions.clear();
+    cautionAnswers.clear();
+    openAnswers.clear();
+    saveAnswers.clear();
+    colorAnswers.clear();
+    saveSuggestions.clear();
+    openTitles.clear();
+    saveFilters.clear();
+}
+
+}  // namespace testsupport
