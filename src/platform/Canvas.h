@@ -1,0 +1,34 @@
+#pragma once
+
+#include <QImage>
+#include <QWidget>
+
+namespace platform {
+
+// A drawing surface: shows its backdrop picture and reports clicks in its own
+// coordinates. Dot rows, tracks and ladders are canvases whose owners draw a new
+// backdrop whenever the trait changes.
+class Canvas : public QWidget {
+    Q_OBJECT
+public:
+    explicit Canvas(QWidget* parent = nullptr);
+
+    void setBackdrop(const QImage& picture);
+    const QImage& backdrop() const { return picture; }
+
+signals:
+    void mouseDown(int x, int y);
+    void mouseEnter();
+    void contextMenuRequested(const QPoint& globalPos);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void enterEvent(QEnterEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
+
+private:
+    QImage picture;
+};
+
+}  // namespace platform
