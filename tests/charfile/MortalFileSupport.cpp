@@ -1,0 +1,58 @@
+#include "MortalFileSupport.h"
+
+#include "data/core/Data.h"
+#include "sheets/common/core/CharacterFile.h"
+
+#include "TestSupport.h"
+
+#include <QComboBox>
+#include <QFile>
+#include <QLineEdit>
+#include <QTextEdit>
+
+namespace mortaltest {
+
+void loadRulesData()
+{
+    static bool loaded = false;
+    if (loaded)
+        return;
+    loaded = true;
+    Data::EnsureDocuments();
+    Data::LoadVicesVirtues(xml::XmlDocument::parseFile(testsupport::fixture("charfile/vicesvirtues.xml")));
+}
+
+QLineEdit* field(WodSheetWindow& sheet, const char* name, int index)
+{
+    auto* f = sheet.findControl<QLineEdit>(QLatin1String(name), index);
+    EXPECT_NE(f, nullptr) << name << " " << index;
+    return f;
+}
+
+QTextEdit* styledField(WodSheetWindow& sheet, const char* name)
+{
+    auto* f = sheet.findControl<QTextEdit>(QLatin1String(name));
+    EXPECT_NE(f, nullptr) << name;
+    return f;
+}
+
+QComboBox* popup(WodSheetWindow& sheet, const char* name)
+{
+    auto* p = sheet.findControl<QComboBox>(QLatin1String(name));
+    EXPECT_NE(p, nullptr) << name;
+    return p;
+}
+
+QByteArray readFile(const QString& path)
+{
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly))
+        return {};
+    return f.readAll();
+}
+
+QByteArray fileText(const xml::DocPtr& doc) { return doc ? charfile::documentText(*doc) + '\n' : QByteArray(); }
+
+void MortalFileTest::TearDown() { testsupport::closeAllWindows(); }
+
+}  // namespace mortaltest
