@@ -1,0 +1,30 @@
+#pragma once
+
+// The half of the Data module that shows dialogs or works on menus and fields.
+
+#include "data/core/Data.h"
+
+#include <QString>
+
+class QTextEdit;
+
+namespace Data {
+
+// Records a character file just read or written as the newest recent item: the Open
+// Recent submenu, the preferences document and the preferences file change together.
+// A preferences file that cannot be written is reported; the open or save that called
+// this still completes.
+void AddRecentOpenItem(const QString& name, const QString& path);
+
+// Makes the Open Recent submenu show Data::recentItems, newest first.
+void RebuildOpenRecentMenu();
+
+// The named stylesheet of the stylesheets folder applied to the document; asks the user
+// to locate a missing stylesheet. The empty text when no transform took place.
+QString RunTransform(const QString& name, const xml::DocPtr& document);
+
+// Fills a styled text field with the runs (line ends become paragraph breaks), leaving
+// nothing selected, the insertion point at the start and the field visible.
+void StyledTextQuick(QTextEdit* field, const StyledText& text);
+
+}  // namespace Data

@@ -1,0 +1,148 @@
+#include "data/LoadingWindow.h"
+
+#include "app/App.h"
+#include "data/DataUi.h"
+#include "data/core/RulesLoad.h"
+#include "platform/Canvas.h"
+#include "platform/WindowRegistry.h"
+
+#include <QCoreApplication>
+#include <QImage>
+#include <QLabel>
+#include <QProgressBar>
+#include <QTimer>
+
+namespace {
+
+// What the data load shows while it runs.
+class WindowObserver final : public Data::LoadObserver {
+public:
+    explicit WindowObserver(LoadingWindow* w) : window(w) {}
+    void setStatus(const QString& text) override
+    {
+        window->StaticText1->setText(text);
+        window->StaticText1->repaint();
+    }
+    void advanceProgress(int step) override
+    {
+        window->ProgressBar1->setValue(window->ProgressBar1->value() + step);
+        window->ProgressBar1->repaint();
+    }
+    void recentItemsChanged() override { Data::RebuildOpenRecentMenu(); }
+    void yield() override { QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents); }
+
+private:
+    LoadingWindow* window;
+};
+
+const char* const kSheetLabels[] = {"Mortal", "Ghoul", "Skinchanger", "Vampire", "Werewolf", "Mage", "Changeling", "NPC"};
+
+// Hook: hands a document over to the shell's dispatcher (App::LoadXMLSheet) with the wait
+// window shown; wired once the shell lands.
+void openHandedOverDocument(const QString& /*path*/) {}
+
+// Hook: the start window (NewOpenWindow) comes with its own window; until then nothing is shown.
+void showStartWindow() {}
+
+}  // namespace
+
+QPointer<LoadingWindow>& LoadingWindow::current()
+{
+    static QPointer<LoadingWindow> window;
+    return window;
+}
+
+LoadingWindow* LoadingWindow::existing() { return current().data(); }
+
+LoadingWindow* LoadingWindow::instance()
+{
+    if (!current()) {
+        current() = new LoadingWindow();
+        current()->show();
+        current()->Timer1->start();
+    }
+    return current();
+}
+
+LoadingWindow::LoadingWindow() : QWidget(nullptr, Qt::Dialog)
+{
+    setAttribute(Qt::WA_DeleteOnClose);
+    setObjectName(QStringLiteral("LoadingWindow"));
+    setWindowTitle(QStringLiteral("Please Wait"));
+    setFixedSize(238, 223);
+    CreateControls();
+}
+
+LoadingWindow::~LoadingWindow() = default;
+
+void LoadingWindow::CreateControls()
+{
+    StaticText1 = new QLabel(QStringLiteral("Loading Data. Please wait..."), this);
+    StaticText1->setObjectName(QStringLiteral("StaticText1"));
+    StaticText1->setGeometry(20, 156, 182, 20);
+    StaticText1->setFont(QFont(QStringLiteral("Arial"), 12));
+
+    ProgressBar1 = new QProgressBar(this);
+    ProgressBar1->setObjectName(QStringLiteral("ProgressBar1"));
+    ProgressBar1->setGeometry(20, 181, 198, 20);
+    ProgressBar1->setRange(0, 100);
+    ProgressBar1->setValue(0);
+    ProgressBar1->setTextVisible(false);
+
+    Timer1 = new QTimer(this);
+    Timer1->setObjectName(QStringLiteral("Timer1"));
+    Timer1->setSingleShot(true);
+    Timer1->setInterval(1000);
+    connect(Timer1, &QTimer::timeout, this, &LoadingWindow::Timer1_Action);
+
+    Canvas1 = new platform::Canvas(this);
+    Canvas1->setObjectName(QStringLiteral("Canvas1"));
+    Canvas1->setGeometry(20, 32, 198, 100);
+    Canvas1->setBackdrop(QImage(QStringLiteral(":/pictures/QelBanner.png")));
+}
+
+void LoadingWindow::LoadData()
+{
+    WindowObserver observer(this);
+    switch (Data::LoadRulesData(observer)) {
+    case Data::LoadResult::Completed:
+        if (App* app = App::instance())
+            app->dataLoaded = true;
+        break;
+    case Data::LoadResult::MissingDataFolder:
+    case Data::LoadResult::MissingBooksFile:
+        quitting = true;
+        QCoreApplication::exit(0);
+        break;
+    case Data::LoadResult::XmlError:
+        break;
+    }
+}
+
+bool LoadingWindow::anySheetWindowVisible() const
+{
+    bool found = false;
+    for (QWidget* w : platform::WindowRegistry::instance().windows()) {
+        if (!w || !w->isVisible())
+            continue;
+        const QString label = w->windowTitle().section(QLatin1Char(':'), 0, 0);
+        for (const char* sheet : kSheetLabels)
+            if (label.compare(QLatin1String(sheet), Qt::CaseInsensitive) == 0)
+                found = true;
+    }
+    return found;
+}
+
+void LoadingWindow::Timer1_Action()
+{
+    LoadData();
+    if (quitting) {
+        close();
+        return;
+    }
+    if (!item.isEmpty() && filedrop)
+        openHandedOverDocument(item);
+    else if (!anySheetWindowVisible())
+        showStartWindow();
+    close();
+}

@@ -1,0 +1,93 @@
+#include "data/core/Preferences.h"
+
+#include "data/core/Data.h"
+#include "platform/core/Paths.h"
+
+#include <QDir>
+#include <QFile>
+#include <QSaveFile>
+
+namespace Data {
+
+QList<RecentItem> recentItems;
+
+namespace {
+const QString kLineEnd = QStringLiteral("\n");
+}
+
+QString PreferencesFilePath() { return QDir(platform::paths::preferencesFolder()).filePath(QStringLiteral("Qel Preferences.xml")); }
+
+void GetPreferences()
+{
+    const QString path = PreferencesFilePath();
+    prefsdata = xml::XmlDocument::create();
+    if (QFile::exists(path))
+        prefsdata = xml::XmlDocument::parseFile(path, xml::Whitespace::Keep);
+}
+
+QList<RecentItem> RecentItemsInPreferences()
+{
+    QList<RecentItem> out;
+    if (!prefsdata)
+        return out;
+    for (const xml::XmlNode& e : prefsdata->xql(QStringLiteral("//openrecent")))
+        out.append({e.attribute(QStringLiteral("name")), e.attribute(QStringLiteral("path"))});
+    return out;
+}
+
+void PushRecentItem(const QString& name, const QString& path)
+{
+    for (qsizetype i = 0; i < recentItems.size(); ++i) {
+        const RecentItem& r = recentItems[i];
+        if (r.name.compare(name, Qt::CaseInsensitive) == 0 && r.path.compare(path, Qt::CaseInsensitive) == 0) {
+            recentItems.removeAt(i);
+            break;
+        }
+    }
+    // One entry goes whatever the count, so a hand-edited longer list shrinks slowly.
+    if (recentItems.size() >= kMaxRecentItems)
+        recentItems.removeLast();
+    recentItems.prepend({name, path});
+}
+
+void WriteRecentItemsToPreferences()
+{
+    if (!prefsdata)
+        prefsdata = xml::XmlDocument::create();
+    xml::XmlNode root = prefsdata->root();
+    if (!root) {
+        // First run: no preferences file yet. Give the document the root the
+        // preferences window writes, so the recent items have somewhere to live.
+        prefsdata->appendTopLevelText(kLineEnd);
+        root = prefsdata->setRoot(QStringLiteral("Gloamhold"));
+    }
+    xml::XmlNode list = prefsdata->first(QStringLiteral("//recentitems"));
+    if (list) {
+        while (xml::XmlNode child = list.firstChild())
+            child.unlinkAndFree();
+    } else {
+        root.appendText(kLineEnd + QStringLiteral("    "));
+        list = root.appendElement(QStringLiteral("recentitems"));
+    }
+    for (const RecentItem& r : recentItems) {
+        list.appendText(kLineEnd + QStringLiteral("        "));
+        xml::XmlNode item = list.appendElement(QStringLiteral("openrecent"));
+        item.setAttribute(QStringLiteral("name"), r.name);
+        item.setAttribute(QStringLiteral("path"), r.path);
+    }
+}
+
+QString SavePreferencesFile()
+{
+    if (!prefsdata)
+        return QStringLiteral("There are no preferences to save.");
+    QByteArray text = prefsdata->toText();
+    if (!text.endsWith('\n'))
+        text += '\n';
+    QSaveFile file(PreferencesFilePath());
+    if (!file.open(QIODevice::WriteOnly) || file.write(text) != text.size() || !file.commit())
+        return file.errorString();
+    return {};
+}
+
+}  // namespace Data

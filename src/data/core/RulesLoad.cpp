@@ -1,0 +1,177 @@
+#include "data/core/RulesLoad.h"
+
+#include "Version.h"
+#include "data/core/Data.h"
+#include "data/core/Preferences.h"
+#include "platform/core/Paths.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+namespace Data {
+
+bool KeywordTest::matches(const QString& fileName) const
+{
+    for (const QString& k : keywords)
+        if (!fileName.contains(k, Qt::CaseInsensitive))
+            return false;
+    return true;
+}
+
+const QList<KeywordTest>& CoreKeywordTests()
+{
+    static const QList<KeywordTest> tests = {
+        {{"skills"}, {LoadSkillData}},
+        {{"supernatural_advantage"}, {LoadWoDSAData}},
+        {{"numina", "wod"}, {LoadNumina}},
+        {{"merits", "wod"},
+         {LoadWoDMeritData, LoadVTRMeritData, LoadWTFMeritData, LoadMTAMeritData, LoadSkinchangerMeritData, LoadCTLMeritData}},
+        {{"merits", "vtr"}, {LoadVTRMeritData}},
+        {{"merits", "wtf"}, {LoadWTFMeritData}},
+        {{"merits", "mta"}, {LoadMTAMeritData}},
+        {{"merits", "ctl"}, {LoadCTLMeritData}},
+        {{"equipment", "wod"}, {LoadWoDEquipmentData}},
+        {{"vicesvirtues"}, {LoadVicesVirtues}},
+        {{"covenants"}, {LoadCovenantsData}},
+        {{"disciplinesritualsdevotions"}, {LoadDisciplineData}},
+        {{"clansbloodlines"}, {LoadClanBloodlineData}},
+        {{"auspicestribes"}, {LoadAuspicesTribesData}},
+        {{"giftsrites"}, {LoadGiftsData}},
+        {{"pathorder"}, {LoadPathOrderData}},
+        {{"arcanarotes"}, {LoadArcanaRotes}},
+        {{"seemingkithcourt"}, {LoadSeemingKithCourtData}},
+        {{"contracts"}, {LoadContractData}},
+    };
+    return tests;
+}
+
+const QList<KeywordTest>& ExpandedKeywordTests()
+{
+    static const QList<KeywordTest> tests = {
+        {{"merits", "wod"}, {LoadWoDMeritData, LoadVTRMeritData, LoadWTFMeritData, LoadMTAMeritData, LoadSkinchangerMeritData}},
+        {{"merits", "vtr"}, {LoadVTRMeritData}},
+        {{"merits", "wtf"}, {LoadWTFMeritData}},
+        {{"merits", "mta"}, {LoadMTAMeritData}},
+        {{"merits", "skinchangers"}, {LoadSkinchangerMeritData}},
+        {{"equipment", "wod"}, {LoadWoDEquipmentData}},
+        {{"covenants"}, {LoadCovenantsData}},
+        {{"disciplinesritualsdevotions"}, {LoadDisciplineData}},
+        {{"clansbloodlines"}, {LoadClanBloodlineData}},
+        {{"auspicestribes"}, {LoadAuspicesTribesData}},
+        {{"giftsrites"}, {LoadGiftsData}},
+        {{"numina", "wtf"}, {LoadNumina}},
+        {{"pathorder"}, {LoadPathOrderData}},
+        {{"arcanarotes"}, {LoadArcanaRotes}},
+    };
+    return tests;
+}
+
+namespace {
+
+// The sourcebook list names files of the data folder only.
+bool isPlainFileName(const QString& name)
+{
+    return !name.contains(QLatin1Char('/')) && !name.contains(QLatin1Char('\\')) && !name.contains(QLatin1String("..")) &&
+           !name.contains(QChar(0));
+}
+
+// Runs every matching test of the table on one `file` entry of the sourcebook list.
+void routeFile(const QDir& folder, const xml::XmlNode& entry, const QList<KeywordTest>& table)
+{
+    const QString name = entry.firstChildValue();
+    if (!isPlainFileName(name)) {
+        ShowMessage(QStringLiteral("The file \"") + name +
+                    QStringLiteral("\" named in books.xml is not a plain file name and was skipped. "
+                                   "Rules files must be placed directly in the ulmdata folder."));
+        return;
+    }
+    const QString path = folder.filePath(name);
+    xml::DocPtr parsed;  // one parse serves every test the name matches
+    for (const KeywordTest& test : table) {
+        if (!test.matches(name))
+            continue;
+        if (!QFileInfo(path).isFile()) {
+            ShowMessage(QStringLiteral("The file \"") + name +
+                        QStringLiteral("\" does not exist. Please place a copy of this file in the ulmdata folder."));
+            continue;
+        }
+        if (!parsed)
+            parsed = xml::XmlDocument::parseFile(path, xml::Whitespace::DropFormatting);
+        for (MergeLoader loader : test.loaders)
+            loader(parsed);
+    }
+}
+
+void loadCoreFiles(const QDir& folder, LoadObserver& observer)
+{
+    const QList<xml::XmlNode> entries = booksdata->xql(QStringLiteral("//prime/file"));
+    const int step = entries.isEmpty() ? 0 : static_cast<int>(50 / entries.size());
+    observer.setStatus(QStringLiteral("Loading core data..."));
+    for (const xml::XmlNode& entry : entries) {
+        if (entry.firstChild())
+            routeFile(folder, entry, CoreKeywordTests());
+        observer.advanceProgress(step);
+        observer.yield();
+    }
+}
+
+void loadExpandedFiles(const QDir& folder, LoadObserver& observer)
+{
+    const QList<xml::XmlNode> books = prefsdata->xql(QStringLiteral("//book[@use=\"True\"]"));
+    const int step = books.isEmpty() ? 0 : static_cast<int>(50 / books.size());
+    observer.setStatus(QStringLiteral("Loading expanded data..."));
+    for (const xml::XmlNode& book : books) {
+        const QString bookName = book.attribute(QStringLiteral("name"));
+        const QList<xml::XmlNode> entries =
+            booksdata->xql(QStringLiteral("//option[@name=$book]/file"), {{QStringLiteral("book"), bookName}});
+        for (const xml::XmlNode& entry : entries) {
+            if (entry.firstChild())
+                routeFile(folder, entry, ExpandedKeywordTests());
+            observer.yield();
+        }
+        observer.advanceProgress(step);
+        observer.yield();
+    }
+}
+
+}  // namespace
+
+LoadResult LoadRulesData(LoadObserver& observer)
+{
+    EnsureDocuments();
+    const QDir folder(platform::paths::dataFolder());
+    if (!folder.exists()) {
+        ShowMessage(QStringLiteral(
+            "This application requires the ulmdata folder and related xml files to reside in the same directory as the "
+            "application. Please place the ulmdata folder with all its files in the same directory as this "
+            "application, and restart the application."));
+        return LoadResult::MissingDataFolder;
+    }
+    try {
+        booksdata = xml::XmlDocument::create(QStringLiteral("books"));
+        GetPreferences();
+        recentItems = RecentItemsInPreferences();
+        observer.recentItemsChanged();
+        ResetRulesDocuments();
+
+        const QString booksPath = folder.filePath(QStringLiteral("books.xml"));
+        if (!QFileInfo(booksPath).isFile()) {
+            ShowMessage(QStringLiteral("The books.xml file was not found in the ulmdata directory. This file is necessary "
+                                       "to run Gloamhold ") +
+                        QString::fromUtf8(Version::LongText) +
+                        QStringLiteral(". Please return this file to the ulmdata directory, or replace the ulmdata "
+                                       "directory with newer data files."));
+            return LoadResult::MissingBooksFile;
+        }
+        LoadBooksData(xml::XmlDocument::parseFile(booksPath, xml::Whitespace::DropFormatting));
+
+        loadCoreFiles(folder, observer);
+        loadExpandedFiles(folder, observer);
+    } catch (const xml::XmlException& e) {
+        ShowMessage(e.displayText());
+        return LoadResult::XmlError;
+    }
+    return LoadResult::Completed;
+}
+
+}  // namespace Data

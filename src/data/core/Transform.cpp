@@ -1,0 +1,135 @@
+#include "data/core/Transform.h"
+
+#include <QFileInfo>
+
+#include <libexslt/exslt.h>
+#include <libxml/parser.h>
+#include <libxml/tree.h>
+#include <libxslt/documents.h>
+#include <libxslt/security.h>
+#include <libxslt/transform.h>
+#include <libxslt/xslt.h>
+#include <libxslt/xsltInternals.h>
+#include <libxslt/xsltutils.h>
+
+#include <cstdarg>
+#include <cstdio>
+
+namespace Data {
+
+namespace {
+
+// Documents the stylesheet pulls in (imports, includes, document()) are parsed as safely
+// as every other outside document: no network, no DTD, no entity expansion.
+xmlDocPtr safeLoader(const xmlChar* uri, xmlDictPtr dict, int options, void*, xsltLoadType)
+{
+    xmlParserCtxtPtr pctxt = xmlNewParserCtxt();
+    if (!pctxt)
+        return nullptr;
+    if (dict) {
+        if (pctxt->dict)
+            xmlDictFree(pctxt->dict);
+        pctxt->dict = dict;
+        xmlDictReference(dict);
+    }
+    const int safe = (options & ~(XML_PARSE_NOENT | XML_PARSE_DTDLOAD | XML_PARSE_DTDATTR | XML_PARSE_XINCLUDE)) |
+                     XML_PARSE_NONET | XML_PARSE_NOERROR | XML_PARSE_NOWARNING;
+    xmlDocPtr doc = xmlCtxtReadFile(pctxt, reinterpret_cast<const char*>(uri), nullptr, safe);
+    xmlFreeParserCtxt(pctxt);
+    return doc;
+}
+
+xsltSecurityPrefsPtr restrictedPrefs()
+{
+    static xsltSecurityPrefsPtr prefs = [] {
+        exsltRegisterAll();
+        xsltSetLoaderFunc(safeLoader);
+        xsltSecurityPrefsPtr p = xsltNewSecurityPrefs();
+        xsltSetSecurityPrefs(p, XSLT_SECPREF_WRITE_FILE, xsltSecurityForbid);
+        xsltSetSecurityPrefs(p, XSLT_SECPREF_CREATE_DIRECTORY, xsltSecurityForbid);
+        xsltSetSecurityPrefs(p, XSLT_SECPREF_WRITE_NETWORK, xsltSecurityForbid);
+        xsltSetSecurityPrefs(p, XSLT_SECPREF_READ_NETWORK, xsltSecurityForbid);
+        // Imports are resolved while the stylesheet is compiled, before any transform
+        // context exists; they follow the default preferences.
+        xsltSetDefaultSecurityPrefs(p);
+        return p;
+    }();
+    return prefs;
+}
+
+// Collects libxslt's messages while one transform runs.
+struct ErrorSink {
+    QString text;
+};
+
+void collect(void* ctx, const char* fmt, ...)
+{
+    auto* sink = static_cast<ErrorSink*>(ctx);
+    char buffer[1024];
+    va_list args;
+    va_start(args, fmt);
+    std::vsnprintf(buffer, sizeof buffer, fmt, args);
+    va_end(args);
+    sink->text += QString::fromUtf8(buffer);
+}
+
+struct GenericErrorScope {
+    explicit GenericErrorScope(ErrorSink* sink) { xsltSetGenericErrorFunc(sink, collect); }
+    ~GenericErrorScope() { xsltSetGenericErrorFunc(nullptr, nullptr); }
+};
+
+QString firstLine(const QString& text, const QString& fallback)
+{
+    const QString trimmed = text.trimmed();
+    return trimmed.isEmpty() ? fallback : trimmed.section(QLatin1Char('\n'), 0, 0).trimmed();
+}
+
+}  // namespace
+
+QString TransformDocument(const QString& stylesheetPath, const xml::DocPtr& document)
+{
+    xsltSecurityPrefsPtr prefs = restrictedPrefs();
+    // Our parser keeps white space and never fetches anything.
+    xml::DocPtr sheetSource = xml::XmlDocument::parseFile(stylesheetPath, xml::Whitespace::Keep);
+
+    ErrorSink sink;
+    GenericErrorScope scope(&sink);
+    xsltStylesheetPtr style = xsltParseStylesheetDoc(xmlCopyDoc(sheetSource->raw(), 1));
+    if (!style || style->errors > 0) {
+        if (style)
+            xsltFreeStylesheet(style);
+        throw xml::XmlException(firstLine(sink.text, QStringLiteral("The stylesheet could not be compiled.")),
+                                QFileInfo(stylesheetPath).fileName(), 0);
+    }
+    // The transform may strip white space from its input; the caller's document stays as it is.
+    xmlDocPtr input = xmlCopyDoc(document->raw(), 1);
+    xsltTransformContextPtr ctxt = xsltNewTransformContext(style, input);
+    xsltSetCtxtSecurityPrefs(prefs, ctxt);
+    xsltSetTransformErrorFunc(ctxt, &sink, collect);
+    xmlDocPtr result = xsltApplyStylesheetUser(style, input, nullptr, nullptr, nullptr, ctxt);
+    const bool failed = !result || ctxt->state == XSLT_STATE_ERROR || ctxt->state == XSLT_STATE_STOPPED;
+    QString node;
+    int line = 0;
+    if (failed && ctxt->inst) {
+        node = QString::fromUtf8(reinterpret_cast<const char*>(ctxt->inst->name));
+        line = static_cast<int>(xmlGetLineNo(ctxt->inst));
+    }
+    QString output;
+    if (!failed) {
+        xmlChar* text = nullptr;
+        int size = 0;
+        if (xsltSaveResultToString(&text, &size, result, style) == 0 && text)
+            output = QString::fromUtf8(reinterpret_cast<const char*>(text), size);
+        xmlFree(text);
+    }
+    if (result)
+        xmlFreeDoc(result);
+    xsltFreeTransformContext(ctxt);
+    xmlFreeDoc(input);
+    xsltFreeStylesheet(style);
+    if (failed)
+        throw xml::XmlException(firstLine(sink.text, QStringLiteral("The transform failed.")), node, line);
+    return output;
+}
+
+}  // namespace Data

@@ -1,0 +1,144 @@
+#pragma once
+
+// The character-file frame every full sheet shares: how a character document is laid out
+// when written (root `wod_ulm`, indentation text nodes, plain text elements, containers,
+// the HTML form of styled fields, weapon and armor tables, the portrait) and the rules a
+// reader walks it with (dispatch by name ignoring case, entry tests, fixed groups, lists,
+// styled elements, lenient numbers). Each line's writer and reader adds only its elements.
+
+#include "platform/core/Xml.h"
+
+#include <QByteArray>
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+
+namespace charfile {
+
+// The line end of every layout text node; the same the styled-text converter uses.
+inline constexpr char16_t kLineEnd = u'\n';
+// A line end followed by five blanks per depth level (depth 1: the root's children).
+QString indentation(int depth);
+
+// Values as the files hold them.
+inline QString number(int value) { return QString::number(value); }
+inline QString flag(bool value) { return value ? QStringLiteral("True") : QStringLiteral("False"); }
+// Leading number of the text as a 32-bit integer, 0 when there is none.
+inline int readInt(const QString& text) { return xml::valInt(text); }
+// "True" in any letter case.
+bool readFlag(const QString& text);
+
+// A styled field's text cut into lines: the platform line end, CR LF and lone CR all count
+// as one line end. An empty text has no line; a text ending in a line end ends with an
+// empty line.
+QStringList splitLines(const QString& text);
+
+// Attribute names of the weapon and armor rows, in column order.
+const QStringList& weaponColumns();
+const QStringList& armorColumns();
+
+// Builds a character document as the sheets' files lay it out. Each call appends at the
+// end of the document, so the file reads in call order; nothing is ever moved.
+class Writer {
+public:
+    // A new document keeping whitespace, a line end, then the root `wod_ulm` with its type.
+    explicit Writer(const QString& type);
+
+    xml::DocPtr document() const { return doc; }
+    xml::XmlDocument& xmlDocument() const { return *doc; }
+    xml::XmlNode root() const { return rootNode; }
+
+    // A plain text element of the root: one text node with the text unchanged, also when empty.
+    xml::XmlNode text(const QString& name, const QString& value);
+
+    // A container of the root; its children go on lines ten blanks in and close() puts
+    // its end tag back on a line of its own.
+    xml::XmlNode open(const QString& name);
+    xml::XmlNode child(xml::XmlNode container, const QString& name);
+    xml::XmlNode textChild(xml::XmlNode container, const QString& name, const QString& value);
+    void close(xml::XmlNode container);
+
+    // A container of one element per row, each cell an attribute in column order.
+    void table(const QString& name, const QString& rowName, const QStringList& columns,
+               const QList<QStringList>& rows);
+    // A container of `rowName` elements carrying `name` and `value` (merit and power rows).
+    void ratedRows(const QString& name, const QString& rowName, const QStringList& names,
+                   const QList<int>& values);
+
+    // File form of a styled field: the writer's own indentation; the styled-text converter
+    // then appends its line, the element and its paragraphs and runs under root().
+    void styledIndent();
+    // HTML form of a styled field: no attribute, one `p` per line of the plain text.
+    xml::XmlNode styledLines(const QString& name, const QString& plainText);
+
+    // The portrait, file form only: a bare line end, then the base64 text.
+    void picture(const QString& base64Text);
+
+    // Closes the root with a bare line end and hands the document over.
+    xml::DocPtr finish();
+
+private:
+    xml::DocPtr doc;
+    xml::XmlNode rootNode;
+};
+
+// The text a character file holds for the document: the root and what precedes it, as
+// written, without a declaration. Characters that XML cannot carry (control characters
+// other than tab and line ends, U+FFFE, U+FFFF) are left out, so a pasted control
+// character can never make a saved character unreadable.
+QByteArray documentText(const xml::XmlDocument& doc);
+
+// ---- Reading
+
+// How a branch decides whether an element is worth reading.
+enum class Entry {
+    Text,    // at least one child, the first present: plain text, virtue/vice, picture
+    Styled,  // the same test; the "styled" attribute then picks runs or plain text
+    Rows,    // a fixed group: at least as many children as the sheet has rows
+    List,    // at least one child, every child read
+};
+
+struct Branch {
+    QString name;  // element name, compared ignoring case
+    Entry entry = Entry::Text;
+    int rows = 0;  // Entry::Rows only
+    std::function<void(const xml::XmlNode& element)> read;
+};
+
+bool enters(const Branch& branch, const xml::XmlNode& element);
+
+// Walks the root's child elements in document order and hands each to the first branch of
+// its name whose entry test it passes; unknown names and failing tests are skipped
+// silently. An XmlException from a branch ends the walk and passes to the caller.
+void walk(const xml::XmlNode& root, const QList<Branch>& branches);
+
+// What a styled element holds for its field.
+struct StyledContent {
+    enum Kind { Nothing, Runs, Plain };
+    Kind kind = Nothing;
+    QList<xml::XmlNode> runs;  // Runs: the `sr` elements of every element of that name
+    QString text;              // Plain: the first child's value
+};
+// With styled="True" (any case) the runs are gathered from the whole document under the
+// branch's own name, matched exactly; no run leaves the field as it was.
+StyledContent readStyled(const xml::XmlDocument& doc, const xml::XmlNode& element, const QString& name);
+
+// The rows of a weapon or armor table, one per child in document order. A child with any
+// non-empty cell is a row, also when its name cell is empty; a child with none adds nothing.
+QList<QStringList> readTable(const xml::XmlNode& list, const QStringList& columns);
+
+// The portrait's bytes from its base64 text; line breaks and other stray characters are skipped.
+QByteArray decodePictureText(const QString& base64Text);
+
+// ---- Names
+
+// The stylesheet of each line, by the document's `type` (ignoring case); empty when none.
+QString stylesheetForType(const QString& type);
+
+// The file name a save dialog suggests for a character: the name with path separators
+// replaced, then the extension (".xml", ".html").
+QString defaultFileName(const QString& characterName, const QString& extension);
+
+}  // namespace charfile

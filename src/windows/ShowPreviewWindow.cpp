@@ -1,0 +1,115 @@
+#include "windows/ShowPreviewWindow.h"
+
+#include "platform/HtmlViewer.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QProgressBar>
+
+namespace {
+
+// Each new preview comes a little lower and to the right of the one before.
+QPoint staggeredPlace()
+{
+    static int count = 0;
+    const int step = 22 * (count++ % 10);
+    return {40 + step, 60 + step};
+}
+
+}  // namespace
+
+ShowPreviewWindow::ShowPreviewWindow(QWidget* parent) : QWidget(parent, Qt::Window)
+{
+    setAttribute(Qt::WA_DeleteOnClose);
+    Layout();
+    CreateControls();
+    show();
+}
+
+void ShowPreviewWindow::Layout()
+{
+    setWindowTitle(QStringLiteral("Preview"));
+    resize(700, 520);
+    setMinimumSize(64, 64);
+    setMaximumSize(32000, 32000);
+    move(staggeredPlace());
+}
+
+void ShowPreviewWindow::CreateControls()
+{
+    using E = Qt::Edge;
+    HTMLViewer1 = new platform::HtmlViewer(this);
+    HTMLViewer1->setObjectName(QStringLiteral("HTMLViewer1"));
+    anchors.add(HTMLViewer1, {0, 0, 700, 491}, E::LeftEdge | E::TopEdge | E::RightEdge | E::BottomEdge);
+
+    ProgressBar1 = new QProgressBar(this);
+    ProgressBar1->setObjectName(QStringLiteral("ProgressBar1"));
+    ProgressBar1->setRange(0, 100);
+    ProgressBar1->setValue(0);
+    ProgressBar1->setTextVisible(false);
+    ProgressBar1->hide();
+    anchors.add(ProgressBar1, {20, 503, 340, 10}, E::LeftEdge | E::RightEdge | E::BottomEdge);
+
+    EditField1 = new QLineEdit(this);
+    EditField1->setObjectName(QStringLiteral("EditField1"));
+    EditField1->setReadOnly(true);
+    EditField1->setEnabled(false);
+    EditField1->setFont(formkit::arial(10));
+    anchors.add(EditField1, {440, 496, 240, 20}, E::RightEdge | E::BottomEdge);
+
+    StaticText1 = new QLabel(QStringLiteral("Status:"), this);
+    StaticText1->setObjectName(QStringLiteral("StaticText1"));
+    StaticText1->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    StaticText1->setFont(formkit::arial(10));
+    anchors.add(StaticText1, {366, 498, 62, 20}, E::RightEdge | E::BottomEdge);
+
+    connect(HTMLViewer1, &platform::HtmlViewer::documentBegin, this, &ShowPreviewWindow::HTMLViewer1_DocumentBegin);
+    connect(HTMLViewer1, &platform::HtmlViewer::documentProgressChanged, this,
+            &ShowPreviewWindow::HTMLViewer1_DocumentProgressChanged);
+    connect(HTMLViewer1, &platform::HtmlViewer::documentComplete, this, &ShowPreviewWindow::HTMLViewer1_DocumentComplete);
+    connect(HTMLViewer1, &platform::HtmlViewer::titleChanged, this, &ShowPreviewWindow::HTMLViewer1_TitleChanged);
+    connect(HTMLViewer1, &platform::HtmlViewer::statusChanged, this, &ShowPreviewWindow::HTMLViewer1_StatusChanged);
+}
+
+void ShowPreviewWindow::Show()
+{
+    show();
+    raise();
+    activateWindow();
+}
+
+void ShowPreviewWindow::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    anchors.apply(size());
+}
+
+void ShowPreviewWindow::HTMLViewer1_DocumentBegin(const QString&)
+{
+    ProgressBar1->setValue(0);
+    ProgressBar1->show();
+}
+
+void ShowPreviewWindow::HTMLViewer1_DocumentProgressChanged(const QString&, int percentageComplete)
+{
+    if (percentageComplete == -1) {
+        // A bar without maximum is drawn busy; its value reads -1 as reported.
+        ProgressBar1->setMaximum(0);
+        ProgressBar1->reset();
+        return;
+    }
+    ProgressBar1->setMaximum(100);
+    ProgressBar1->setValue(percentageComplete);
+}
+
+void ShowPreviewWindow::HTMLViewer1_DocumentComplete(const QString&) { ProgressBar1->hide(); }
+
+void ShowPreviewWindow::HTMLViewer1_TitleChanged(const QString& newTitle) { setWindowTitle(newTitle); }
+
+void ShowPreviewWindow::HTMLViewer1_StatusChanged(const QString& newStatus) { EditField1->setText(newStatus); }
+
+bool ShowPreviewWindow::_FileClose_Action()
+{
+    close();
+    return false;
+}

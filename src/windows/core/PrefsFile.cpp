@@ -1,0 +1,63 @@
+#include "windows/core/PrefsFile.h"
+
+#include <QSaveFile>
+
+namespace prefsfile {
+
+xml::DocPtr BuildDocument(const QList<LineBooks>& lines, const xml::DocPtr& former)
+{
+    xml::DocPtr doc = xml::XmlDocument::create();
+    doc->appendTopLevelText(QStringLiteral("\n"));
+    xml::XmlNode root = doc->setRoot(QStringLiteral("Gloamhold"));
+    for (const LineBooks& line : lines) {
+        root.appendText(QStringLiteral("\n     "));
+        xml::XmlNode element = root.appendElement(line.element);
+        for (const Book& book : line.books) {
+            element.appendText(QStringLiteral("\n          "));
+            xml::XmlNode b = element.appendElement(QStringLiteral("book"));
+            b.setAttribute(QStringLiteral("name"), book.name);
+            b.setAttribute(QStringLiteral("use"), book.use ? QStringLiteral("True") : QStringLiteral("False"));
+        }
+    }
+    // The books are rewritten; the recent files stay as they were.
+    if (former) {
+        const xml::XmlNode recent = former->first(QStringLiteral("//recentitems"));
+        if (recent) {
+            root.appendText(QStringLiteral("\n    "));
+            root.appendChild(doc->importNode(recent));
+        }
+    }
+    return doc;
+}
+
+bool BookChecked(const xml::DocPtr& prefs, const QString& lineElement, const QString& bookName)
+{
+    if (!prefs)
+        return true;
+    const xml::XmlNode book = prefs->first(QStringLiteral("//*[name()=$line]/book[@name=$name]"),
+                                           {{QStringLiteral("line"), lineElement}, {QStringLiteral("name"), bookName}});
+    if (!book)
+        return true;
+    return book.attribute(QStringLiteral("use")).compare(QStringLiteral("False"), Qt::CaseInsensitive) != 0;
+}
+
+bool Write(const xml::DocPtr& document, const QString& path, QString* error)
+{
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly)) {
+        if (error)
+            *error = file.errorString();
+        return false;
+    }
+    QByteArray text = document->toText();
+    text.append('\n');
+    if (file.write(text) != text.size() || !file.commit()) {
+        if (error)
+            *error = file.errorString();
+        file.cancelWriting();
+        return false;
+    }
+    return true;
+}
+
+}  // namespace prefsfile

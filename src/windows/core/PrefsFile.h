@@ -1,0 +1,40 @@
+#pragma once
+
+// The preferences file "Qel Preferences.xml": which optional sourcebooks are used per
+// line, and the recent files. The book part is written here; the recent part belongs to
+// the recent-items writer and is carried over unchanged when the books are saved.
+
+#include "platform/core/Xml.h"
+
+#include <QList>
+#include <QString>
+
+namespace prefsfile {
+
+inline const QString FileName = QStringLiteral("Qel Preferences.xml");
+
+struct Book {
+    QString name;
+    bool use = true;
+};
+
+// One line's sourcebooks, stored under its element ("WoD", "Vampire", "Werewolf", "Mage").
+struct LineBooks {
+    QString element;
+    QList<Book> books;
+};
+
+// A new preferences document with the four line elements in the given order and, when the
+// former document has one, a copy of its first recentitems element after them.
+xml::DocPtr BuildDocument(const QList<LineBooks>& lines, const xml::DocPtr& former);
+
+// Whether a sourcebook counts as used by the preferences: it does unless the first book of
+// that name under the line's element says "False" (any letter case). The name is compared
+// as a value, so any text works.
+bool BookChecked(const xml::DocPtr& prefs, const QString& lineElement, const QString& bookName);
+
+// Writes the document's text and a line end, replacing the file only once everything was
+// written. False with a reason when the file could not be written.
+bool Write(const xml::DocPtr& document, const QString& path, QString* error = nullptr);
+
+}  // namespace prefsfile

@@ -1,0 +1,207 @@
+// The character-file frame on its own: the bytes it writes and the rules it reads by.
+
+#include "sheets/common/core/CharacterFile.h"
+
+#include "TestSupport.h"
+
+#include <QFile>
+
+#include <gtest/gtest.h>
+
+using namespace charfile;
+
+namespace {
+
+QByteArray readFile(const QString& path)
+{
+    QFile f(path);
+    EXPECT_TRUE(f.open(QIODevice::ReadOnly)) << qPrintable(path);
+    return f.readAll();
+}
+
+xml::DocPtr parse(const QByteArray& text) { return xml::XmlDocument::parseText(text, xml::Whitespace::DropFormatting); }
+
+}  // namespace
+
+TEST(Frame, WritesTheLayoutByteForByte)
+{
+    Writer w(QStringLiteral("WoD"));
+    w.text(QStringLiteral("name"), QStringLiteral("Ann & <Bo> Lindqvist"));
+    w.text(QStringLiteral("player"), QString());
+    xml::XmlNode attributes = w.open(QStringLiteral("attributes"));
+    xml::XmlNode mental = w.child(attributes, QStringLiteral("mentalattributes"));
+    mental.setAttribute(QStringLiteral("intelligence"), number(2));
+    mental.setAttribute(QStringLiteral("wits"), number(-1));
+    mental.setAttribute(QStringLiteral("resolve"), number(0));
+    w.close(attributes);
+    w.ratedRows(QStringLiteral("merits"), QStringLiteral("merit"), {QStringLiteral("Allies \"Police\""), QString()}, {3, 0});
+    xml::XmlNode morality = w.open(QStringLiteral("morality"));
+    morality.setAttribute(QStringLiteral("value"), number(7));
+    w.textChild(morality, QStringLiteral("derangement"), QStringLiteral("Fear of heights"));
+    w.textChild(morality, QStringLiteral("derangement"), QString());
+    w.close(morality);
+    w.table(QStringLiteral("weapons"), QStringLiteral("weapon"), weaponColumns(), {});
+    // A short row is padded: every column is always written.
+    w.table(QStringLiteral("armorlist"), QStringLiteral("armor"), armorColumns(),
+            {{QStringLiteral("Kevlar vest"), QStringLiteral("1/3"), QStringLiteral("1"), QStringLiteral("0"), QStringLiteral("0")}});
+    // The styled-text converter follows the frame's own line with its own.
+    w.styledIndent();
+    w.root().appendText(QStringLiteral("\n    "));
+    xml::XmlNode languages = w.root().appendElement(QStringLiteral("languages"));
+    languages.setAttribute(QStringLiteral("styled"), QStringLiteral("True"));
+    languages.appendText(QStringLiteral("\n        "));
+    languages.appendElement(QStringLiteral("p")).appendText(QStringLiteral("Swedish"));
+    w.styledLines(QStringLiteral("flaws"), QStringLiteral("first\r\n\rthird"));
+    w.styledLines(QStringLiteral("notes"), QString());
+    w.picture(QStringLiteral("iVBORw0KGgo="));
+    const xml::DocPtr doc = w.finish();
+
+    EXPECT_EQ(documentText(*doc) + '\n', readFile(testsupport::fixture("charfile/frame.xml")));
+}
+
+TEST(Frame, LeavesOutCharactersXmlCannotCarry)
+{
+    Writer w(QStringLiteral("WoD"));
+    w.text(QStringLiteral("name"), QStringLiteral("A") + QChar(1) + QStringLiteral("nn\r") + QChar(0xFFFF) + QStringLiteral("é"));
+    xml::XmlNode list = w.open(QStringLiteral("weapons"));
+    w.child(list, QStringLiteral("weapon")).setAttribute(QStringLiteral("name"), QStringLiteral("Kn") + QChar(0x1B) + QStringLiteral("ife\n"));
+    w.close(list);
+    const xml::DocPtr back = parse(documentText(*w.finish()));
+    EXPECT_EQ(back->first(QStringLiteral("/wod_ulm/name")).firstChildValue(), QStringLiteral("Ann\ré"));
+    EXPECT_EQ(back->first(QStringLiteral("//weapon")).attribute(QStringLiteral("name")), QStringLiteral("Knife\n"));
+}
+
+TEST(Frame, SplitsLinesAtEveryKindOfLineEnd)
+{
+    const struct {
+        QString text;
+        QStringList lines;
+    } cases[] = {
+        {QString(), {}},
+        {QStringLiteral("one"), {QStringLiteral("one")}},
+        {QStringLiteral("a\nb"), {QStringLiteral("a"), QStringLiteral("b")}},
+        {QStringLiteral("a\rb"), {QStringLiteral("a"), QStringLiteral("b")}},
+        {QStringLiteral("a\r\nb"), {QStringLiteral("a"), QStringLiteral("b")}},
+        {QStringLiteral("a\n\nb"), {QStringLiteral("a"), QString(), QStringLiteral("b")}},
+        {QStringLiteral("a\n"), {QStringLiteral("a"), QString()}},
+        {QStringLiteral("a") + QChar(QChar::ParagraphSeparator) + QStringLiteral("b"), {QStringLiteral("a"), QStringLiteral("b")}},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(splitLines(c.text), c.lines) << qPrintable(c.text);
+}
+
+TEST(Frame, ReadsValuesLeniently)
+{
+    const struct {
+        QString text;
+        int value;
+    } ints[] = {{QStringLiteral("7"), 7}, {QStringLiteral("-3"), -3}, {QString(), 0}, {QStringLiteral("abc"), 0},
+                {QStringLiteral("4 dots"), 4}, {QStringLiteral("99999999999"), 2147483647}};
+    for (const auto& c : ints)
+        EXPECT_EQ(readInt(c.text), c.value) << qPrintable(c.text);
+    const struct {
+        QString text;
+        bool value;
+    } flags[] = {{QStringLiteral("True"), true}, {QStringLiteral("true"), true}, {QStringLiteral("TRUE"), true},
+                 {QStringLiteral("False"), false}, {QStringLiteral("1"), false}, {QString(), false}, {QStringLiteral("True "), false}};
+    for (const auto& c : flags)
+        EXPECT_EQ(readFlag(c.text), c.value) << qPrintable(c.text);
+}
+
+TEST(Frame, WalkDispatchesByNameIgnoringCaseAndTestsEntries)
+{
+    const xml::DocPtr doc = parse(
+        "<wod_ulm type=\"WoD\">"
+        "<NAME>Ann</NAME><name/><unknown>x</unknown>"
+        "<attributes><a/><b/></attributes>"      // too few children: skipped
+        "<skills><a/><b/><c/><d/></skills>"      // enough, extra ignored by the branch
+        "<weapons/><weapons><weapon name=\"Knife\"/></weapons>"
+        "<!-- a comment --></wod_ulm>");
+    QStringList seen;
+    auto record = [&](const QString& what) { return [&seen, what](const xml::XmlNode& e) { seen << what + ":" + e.name(); }; };
+    walk(doc->root(), {
+                          {QStringLiteral("name"), Entry::Text, 0, record(QStringLiteral("text"))},
+                          {QStringLiteral("attributes"), Entry::Rows, 3, record(QStringLiteral("rows"))},
+                          {QStringLiteral("skills"), Entry::Rows, 3, record(QStringLiteral("rows"))},
+                          {QStringLiteral("weapons"), Entry::List, 0, record(QStringLiteral("list"))},
+                      });
+    EXPECT_EQ(seen, (QStringList{QStringLiteral("text:NAME"), QStringLiteral("rows:skills"), QStringLiteral("list:weapons")}));
+}
+
+TEST(Frame, StyledElementsReadRunsFromTheWholeDocumentOrPlainText)
+{
+    const xml::DocPtr doc = parse(
+        "<wod_ulm type=\"WoD\">"
+        "<flaws styled=\"true\"><p>ignored</p><sr b=\"t\">Lame</sr></flaws>"
+        "<x><flaws><sr>, nested</sr></flaws></x>"
+        "<notes styled=\"True\"><p>only paragraphs</p></notes>"
+        "<history styled=\"False\">Plain story</history>"
+        "<allies>Uncle Bob</allies>"
+        "<Mentor styled=\"True\"><sr>wrong case</sr></Mentor>"
+        "</wod_ulm>");
+    auto element = [&](const char* name) { return doc->first(QStringLiteral("/wod_ulm/") + QLatin1String(name)); };
+
+    const StyledContent flaws = readStyled(*doc, element("flaws"), QStringLiteral("flaws"));
+    ASSERT_EQ(flaws.kind, StyledContent::Runs);
+    ASSERT_EQ(flaws.runs.size(), 2);
+    EXPECT_EQ(flaws.runs[1].firstChildValue(), QStringLiteral(", nested"));
+
+    EXPECT_EQ(readStyled(*doc, element("notes"), QStringLiteral("notes")).kind, StyledContent::Nothing);
+    EXPECT_EQ(readStyled(*doc, element("Mentor"), QStringLiteral("mentor")).kind, StyledContent::Nothing);
+    for (const char* plain : {"history", "allies"}) {
+        const StyledContent c = readStyled(*doc, element(plain), QLatin1String(plain));
+        EXPECT_EQ(c.kind, StyledContent::Plain) << plain;
+    }
+    EXPECT_EQ(readStyled(*doc, element("history"), QStringLiteral("history")).text, QStringLiteral("Plain story"));
+}
+
+TEST(Frame, TableRowsKeepEveryRowWithAnyCell)
+{
+    const xml::DocPtr doc = parse(
+        "<weapons>"
+        "<weapon name=\"Knife\" damage=\"1\" special=\"&quot;&amp;&lt; \"/>"
+        "<weapon name=\"\" damage=\"2\" range=\"\"/>"    // no name, other cells: kept
+        "<weapon name=\"\" damage=\"\"/>"                // nothing at all: dropped
+        "<gun name=\"Pistol\" clip=\"7\"/>"              // element names play no part
+        "</weapons>");
+    const QList<QStringList> rows = readTable(doc->root(), weaponColumns());
+    ASSERT_EQ(rows.size(), 3);
+    EXPECT_EQ(rows[0], (QStringList{"Knife", "1", "", "", "", "", "", "", "\"&< "}));
+    EXPECT_EQ(rows[1], (QStringList{"", "2", "", "", "", "", "", "", ""}));
+    EXPECT_EQ(rows[2], (QStringList{"Pistol", "", "", "", "7", "", "", "", ""}));
+}
+
+TEST(Frame, NamesAndStylesheets)
+{
+    const struct {
+        QString name;
+        QString file;
+    } names[] = {{QString(), QStringLiteral(".xml")},
+                 {QStringLiteral("Ann"), QStringLiteral("Ann.xml")},
+                 {QStringLiteral("Ann.xml"), QStringLiteral("Ann.xml.xml")},
+                 {QStringLiteral("AC/DC"), QStringLiteral("AC-DC.xml")},
+                 {QStringLiteral("../../etc/x"), QStringLiteral("..-..-etc-x.xml")},
+                 {QStringLiteral("a\\b"), QStringLiteral("a-b.xml")}};
+    for (const auto& c : names)
+        EXPECT_EQ(defaultFileName(c.name, QStringLiteral(".xml")), c.file);
+
+    const struct {
+        const char* type;
+        const char* sheet;
+    } sheets[] = {{"WoD", "wod_wod.xsl"},       {"wod", "wod_wod.xsl"},          {"Vampire", "wod_vampire.xsl"},
+                  {"Ghoul", "wod_ghoul.xsl"},   {"Werewolf", "wod_werewolf.xsl"}, {"Mage", "wod_mage.xsl"},
+                  {"Changeling", "wod_changeling.xsl"}, {"Skinchanger", "wod_skinchanger.xsl"},
+                  {"NPC", "wod_npc.xsl"},       {"CombatReference", ""}};
+    for (const auto& c : sheets)
+        EXPECT_EQ(stylesheetForType(QLatin1String(c.type)), QLatin1String(c.sheet)) << c.type;
+}
+
+TEST(Frame, PictureTextDecodesAcrossLineBreaks)
+{
+    const QByteArray bytes = QByteArray(200, '\x89');
+    QString text = QString::fromLatin1(bytes.toBase64());
+    for (qsizetype at = 76; at < text.size(); at += 77)
+        text.insert(at, u'\n');
+    EXPECT_EQ(decodePictureText(text), bytes);
+    EXPECT_EQ(decodePictureText(QString(text).replace(u'\n', QStringLiteral("\r\n"))), bytes);
+}

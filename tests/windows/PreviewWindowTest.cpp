@@ -1,0 +1,123 @@
+#include "platform/HtmlViewer.h"
+#include "windows/ShowPreviewWindow.h"
+
+#include "TestSupport.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPointer>
+#include <QProgressBar>
+#include <QSignalSpy>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class PreviewWindow : public ::testing::Test {
+protected:
+    void TearDown() override { testsupport::closeAllWindows(); }
+};
+
+}  // namespace
+
+TEST_F(PreviewWindow, LoadsAPageTakesItsTitleAndHidesTheBarOnCompletion)
+{
+    auto* preview = new ShowPreviewWindow;
+    EXPECT_TRUE(preview->isVisible());
+    EXPECT_EQ(preview->windowTitle(), "Preview");
+    EXPECT_FALSE(preview->ProgressBar1->isVisible());
+    EXPECT_TRUE(preview->EditField1->text().isEmpty());
+
+    QSignalSpy begun(preview->HTMLViewer1, &platform::HtmlViewer::documentBegin);
+    QSignalSpy completed(preview->HTMLViewer1, &platform::HtmlViewer::documentComplete);
+    preview->Show();
+    preview->HTMLViewer1->LoadPage(testsupport::fixture("windows/preview.html"));
+
+    EXPECT_EQ(begun.size(), 1);
+    EXPECT_EQ(completed.size(), 1);
+    EXPECT_EQ(preview->windowTitle(), "Mortal: Ada Quill");
+    EXPECT_FALSE(preview->ProgressBar1->isVisible());
+    EXPECT_EQ(preview->ProgressBar1->value(), 100);
+    EXPECT_TRUE(preview->HTMLViewer1->toPlainText().contains("Ada Quill"));
+
+    // A later page in the same window: the title follows it.
+    preview->HTMLViewer1->LoadPage(testsupport::fixture("windows/second.html"));
+    EXPECT_EQ(begun.size(), 2);
+    EXPECT_EQ(preview->windowTitle(), "Second Page");
+}
+
+TEST_F(PreviewWindow, APageWithoutTitleKeepsPreviewUntilATitleIsReported)
+{
+    auto* preview = new ShowPreviewWindow;
+    preview->HTMLViewer1->LoadPage(testsupport::fixture("windows/untitled.html"));
+    EXPECT_EQ(preview->windowTitle(), "Preview");
+    preview->HTMLViewer1_TitleChanged(QString());
+    EXPECT_EQ(preview->windowTitle(), QString());
+}
+
+TEST_F(PreviewWindow, ProgressReportsDriveTheBar)
+{
+    ShowPreviewWindow preview;
+    preview.HTMLViewer1_DocumentBegin("file:///x.html");
+    EXPECT_TRUE(preview.ProgressBar1->isVisible());
+    EXPECT_EQ(preview.ProgressBar1->value(), 0);
+
+    struct Step {
+        int percent;
+        int maximum;
+        int value;
+    };
+    const Step steps[] = {{40, 100, 40}, {-1, 0, -1}, {0, 100, 0}, {100, 100, 100}};
+    for (const Step& s : steps) {
+        preview.HTMLViewer1_DocumentProgressChanged("file:///x.html", s.percent);
+        EXPECT_EQ(preview.ProgressBar1->maximum(), s.maximum) << s.percent;
+        EXPECT_EQ(preview.ProgressBar1->value(), s.value) << s.percent;
+        EXPECT_TRUE(preview.ProgressBar1->isVisible()) << s.percent;
+    }
+    preview.HTMLViewer1_DocumentProgressChanged("file:///x.html", -1);
+    preview.HTMLViewer1_DocumentComplete("file:///x.html");
+    EXPECT_FALSE(preview.ProgressBar1->isVisible());
+    EXPECT_EQ(preview.ProgressBar1->maximum(), 0);  // value and maximum stay as they were
+
+    // A new load shows the bar again from 0.
+    preview.HTMLViewer1_DocumentBegin("file:///y.html");
+    EXPECT_TRUE(preview.ProgressBar1->isVisible());
+}
+
+TEST_F(PreviewWindow, HoveredLinkBecomesTheStatusAndLeavingClearsIt)
+{
+    auto* preview = new ShowPreviewWindow;
+    preview->HTMLViewer1->LoadPage(testsupport::fixture("windows/preview.html"));
+    emit preview->HTMLViewer1->highlighted(QUrl("second.html"));
+    EXPECT_EQ(preview->EditField1->text(), "second.html");
+    emit preview->HTMLViewer1->highlighted(QUrl());
+    EXPECT_EQ(preview->EditField1->text(), QString());
+}
+
+TEST_F(PreviewWindow, ControlsFollowTheWindowEdgesOnResize)
+{
+    ShowPreviewWindow preview;
+    preview.resize(800, 600);
+    QApplication::processEvents();
+    EXPECT_EQ(preview.HTMLViewer1->geometry(), QRect(0, 0, 800, 571));
+    EXPECT_EQ(preview.ProgressBar1->geometry(), QRect(20, 583, 440, 10));
+    EXPECT_EQ(preview.StaticText1->geometry(), QRect(466, 578, 62, 20));
+    EXPECT_EQ(preview.EditField1->geometry(), QRect(540, 576, 240, 20));
+}
+
+TEST_F(PreviewWindow, TwoPreviewsAreIndependentAndCloseLeavesTheFile)
+{
+    QPointer<ShowPreviewWindow> first = new ShowPreviewWindow;
+    QPointer<ShowPreviewWindow> second = new ShowPreviewWindow;
+    first->HTMLViewer1->LoadPage(testsupport::fixture("windows/preview.html"));
+    second->HTMLViewer1->LoadPage(testsupport::fixture("windows/second.html"));
+    EXPECT_NE(first->pos(), second->pos());
+    EXPECT_EQ(first->windowTitle(), "Mortal: Ada Quill");
+    EXPECT_FALSE(first->_FileClose_Action());
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(first.isNull());
+    ASSERT_FALSE(second.isNull());
+    EXPECT_EQ(second->windowTitle(), "Second Page");
+    EXPECT_TRUE(QFile::exists(testsupport::fixture("windows/preview.html")));
+}
