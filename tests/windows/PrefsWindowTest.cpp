@@ -13,6 +13,7 @@
 #include <QListWidget>
 #include <QPointer>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <QTimer>
 
 #include <gtest/gtest.h>
@@ -27,7 +28,7 @@ protected:
     void SetUp() override
     {
         platform::paths::setDataFolderOverride(testsupport::fixture("windows/ulmdata"));
-        removePreferences();
+        platform::paths::setPreferencesFolderOverride(preferencesFolder.path());
         QFile::copy(testsupport::fixture("windows/prefs_before.xml"), Data::PreferencesFilePath());
         QFile::setPermissions(Data::PreferencesFilePath(), QFile::ReadOwner | QFile::WriteOwner);
         reload();
@@ -35,8 +36,8 @@ protected:
     void TearDown() override
     {
         testsupport::closeAllWindows();
-        removePreferences();
         platform::paths::setDataFolderOverride({});
+        platform::paths::setPreferencesFolderOverride({});
     }
     static void removePreferences()
     {
@@ -70,6 +71,7 @@ protected:
         QFile f(Data::PreferencesFilePath());
         return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
     }
+    QTemporaryDir preferencesFolder;
     static void setChecked(QListWidget* list, int row, bool on) { list->item(row)->setCheckState(on ? Qt::Checked : Qt::Unchecked); }
 };
 
