@@ -20,14 +20,26 @@ const bool messagesRouted = [] {
     return true;
 }();
 
+// The Open Recent submenu's entries, newest first. Kept here until the shell's menu bar
+// (MenuBar1, submenu FileOpenRecent) lands; then these two read and fill the submenu.
+QList<RecentItem>& openRecentStandIn()
+{
+    static QList<RecentItem> items;
+    return items;
+}
+
 }  // namespace
+
+QList<RecentItem> OpenRecentMenuEntries() { return openRecentStandIn(); }
+
+void RebuildOpenRecentMenu(const QList<RecentItem>& items) { openRecentStandIn() = items; }
 
 void AddRecentOpenItem(const QString& name, const QString& path)
 {
-    PushRecentItem(name, path);
-    RebuildOpenRecentMenu();
+    const QList<RecentItem> items = PushRecentItem(OpenRecentMenuEntries(), name, path);
+    RebuildOpenRecentMenu(items);
     try {
-        WriteRecentItemsToPreferences();
+        WriteRecentItemsToPreferences(items);
     } catch (const xml::XmlException& e) {
         platform::MsgBox(e.displayText());
         return;
@@ -36,11 +48,6 @@ void AddRecentOpenItem(const QString& name, const QString& path)
     if (!failure.isEmpty())
         platform::MsgBox(QStringLiteral("The recent items could not be saved in the preferences file \"") +
                          PreferencesFilePath() + QStringLiteral("\": ") + failure);
-}
-
-void RebuildOpenRecentMenu()
-{
-    // Wired to the shell's Open Recent submenu (FileOpenRecent) once the menu bar lands.
 }
 
 QString RunTransform(const QString& name, const xml::DocPtr& document)

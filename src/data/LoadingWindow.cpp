@@ -28,7 +28,7 @@ public:
         window->ProgressBar1->setValue(window->ProgressBar1->value() + step);
         window->ProgressBar1->repaint();
     }
-    void recentItemsChanged() override { Data::RebuildOpenRecentMenu(); }
+    void recentItemsRead(const QList<Data::RecentItem>& items) override { Data::RebuildOpenRecentMenu(items); }
     void yield() override { QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents); }
 
 private:

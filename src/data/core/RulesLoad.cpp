@@ -150,8 +150,7 @@ LoadResult LoadRulesData(LoadObserver& observer)
     try {
         booksdata = xml::XmlDocument::create(QStringLiteral("books"));
         GetPreferences();
-        recentItems = RecentItemsInPreferences();
-        observer.recentItemsChanged();
+        observer.recentItemsRead(RecentItemsInPreferences());
         ResetRulesDocuments();
 
         const QString booksPath = folder.filePath(QStringLiteral("books.xml"));
