@@ -204,7 +204,7 @@
     </xsl:variable>
     <xsl:value-of select="substring($dotFull, 1, $filled)"/>
     <span class="empty"><xsl:value-of select="substring($dotEmpty, 1, $total - $filled)"/></span>
-    <xsl:if test="$n &gt; 15"><xsl:text> </xsl:text><xsl:value-of select="$n"/></xsl:if>
+    <xsl:if test="$n &gt; 15"><xsl:text> </xsl:text><xsl:value-of select="format-number($n, '0')"/></xsl:if>
   </xsl:template>
 
   <!-- A rating read leniently: not a number, or below zero, is 0. -->

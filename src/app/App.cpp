@@ -1,17 +1,329 @@
 #include "app/App.h"
 
+#include "app/MenuBar1.h"
+#include "app/Pictures.h"
+#include "app/WaitWindow.h"
+#include "app/core/FileTypes.h"
+#include "platform/Dialogs.h"
+#include "platform/WindowRegistry.h"
+
+#include <QCollator>
+#include <QEvent>
+#include <QFileInfo>
+#include <QFontDatabase>
+#include <QTimer>
+#include <QWidget>
+
+#include <algorithm>
+#include <utility>
+
 App::App(int& argc, char** argv) : platform::Application(argc, argv)
 {
     setApplicationName(QStringLiteral("Gloamhold"));
     setApplicationDisplayName(QStringLiteral("Gloamhold"));
     setOrganizationName(QStringLiteral("Gloamhold"));
+    // With no window left the start window comes back; only Quit (or closing the start
+    // window when it is alone) ends the program.
+    setQuitOnLastWindowClosed(false);
+
+    FileTypes::_Initialize();
+    ImageTypes::_Initialize();
+    MenuBar1::instance();
+    AddMenuHandlers();
 }
 
-App::~App() = default;
+App::~App()
+{
+    MenuBar1::release();
+    Pictures::releaseAll();
+}
 
-void App::start() {}
+void App::AddMenuHandlers()
+{
+    bindMenuHandler(QStringLiteral("FileOpen"), [this] { FileOpen_Action(); });
+    bindMenuHandler(QStringLiteral("AppleAbout"), [this] { AppleAbout_Action(); });
+    bindMenuHandler(QStringLiteral("HelpDiceRoller"), [this] { HelpDiceRoller_Action(); });
+    bindMenuHandler(QStringLiteral("FileNew"), [this] { FileNew_Action(); });
+    bindMenuHandler(QStringLiteral("FileCharacterWizard"), [this] { FileCharacterWizard_Action(); });
+    bindMenuHandler(QStringLiteral("FileCombatReference"), [this] { FileCombatReference_Action(); });
+    bindMenuHandler(QStringLiteral("WindowsShowCharacterMenu"), [this] { WindowsShowCharacterMenu_Action(); });
+    bindMenuHandler(QStringLiteral("WindowsReorderWindows"), [this] { WindowsReorderWindows_Action(); });
+    bindMenuHandler(QStringLiteral("EditPreferences"), [this] { EditPreferences_Action(); });
+    bindMenuHandler(QStringLiteral("CheckUpdates"), [this] { CheckUpdates_Action(); });
+    bindMenuHandler(QStringLiteral("HelpViewChangeLog"), [this] { HelpViewChangeLog_Action(); });
+}
+
+// Sees every window that hides or closes, so the program never stays on with no window.
+class WindowWatcher : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if ((event->type() == QEvent::Hide || event->type() == QEvent::Close) && watched->isWidgetType() &&
+            static_cast<QWidget*>(watched)->isWindow())
+            App::instance()->windowHiddenOrClosed(static_cast<QWidget*>(watched), event->type() == QEvent::Close);
+        return false;
+    }
+};
+
+void App::start()
+{
+    if (started)
+        return;
+    started = true;
+    installEventFilter(new WindowWatcher(this));
+    // The default window is the loading window; its timer loads the rules data and then
+    // opens a document handed over meanwhile or shows the start window.
+    // (The loading window comes with the rules data; until then nothing is loaded here.)
+    QTimer::singleShot(0, this, [this] { Event_Open(); });
+}
+
+// ---------------------------------------------------------------------------------------------
+// Application events
+
+void App::Event_Open() { buildFontsMenu(QFontDatabase::families()); }
+
+void App::buildFontsMenu(QStringList fonts)
+{
+    QCollator order;
+    std::sort(fonts.begin(), fonts.end(), [&order](const QString& a, const QString& b) { return order.compare(a, b) < 0; });
+    if (fonts.isEmpty())
+        return;
+    MenuBar1& bar = MenuBar1::instance();
+    MenuBar1::setPlainCaption(bar.FontName(0), fonts.first());
+    for (int i = 1; i < fonts.size(); ++i) {
+        QAction* member = bar.FontName(i) ? bar.FontName(i) : bar.addFontName();
+        MenuBar1::setPlainCaption(member, fonts.at(i));
+    }
+}
+
+void App::Event_OpenDocument(const QString& file)
+{
+    if (dataLoaded) {
+        WaitWindow* wait = WaitWindow::instance();
+        wait->showNow();
+        LoadXMLSheet(file);
+        if ((wait = WaitWindow::existing()))
+            wait->hide();
+        return;
+    }
+    // The rules data are not loaded yet: the file waits in the loading window (the last one
+    // handed over wins) and is opened after the load.
+    // (Handed to LoadingWindow::instance()->item / filedrop once the loading window exists.)
+}
+
+void App::Event_EnableMenuItems()
+{
+    MenuBar1::enableItems({"FileOpen", "FileNew", "FileCharacterWizard", "FileCombatReference", "EditPreferences",
+                           "WindowsShowCharacterMenu", "WindowsReorderWindows", "AppleAbout", "HelpDiceRoller",
+                           "CheckUpdates", "HelpViewChangeLog"});
+}
+
+bool App::Event_UnhandledException(const std::exception& error, int errorNumber)
+{
+    platform::MsgBox(QString::fromUtf8(error.what()) + QStringLiteral(" Error No.: ") + QString::number(errorNumber));
+    return false;
+}
 
 bool App::unhandledException(const std::exception& error, int errorNumber)
 {
-    return platform::Application::unhandledException(error, errorNumber);
+    return Event_UnhandledException(error, errorNumber);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Documents
+
+App::Reader App::readerFor(const xml::DocPtr& doc)
+{
+    const QList<xml::XmlNode> roots = doc->xql(QStringLiteral("/wod_ulm"));
+    if (roots.isEmpty())
+        return &App::LoadVampire;
+    static const QList<std::pair<QString, Reader>> readers = {
+        {QStringLiteral("Vampire"), &App::LoadVampire},
+        {QStringLiteral("Skinchanger"), &App::LoadSkinchanger},
+        {QStringLiteral("WoD"), &App::LoadWoD},
+        {QStringLiteral("Ghoul"), &App::LoadGhoul},
+        {QStringLiteral("Werewolf"), &App::LoadWerewolf},
+        {QStringLiteral("Mage"), &App::LoadMage},
+        {QStringLiteral("Changeling"), &App::LoadChangeling},
+        {QStringLiteral("NPC"), &App::LoadCreature},
+        {QStringLiteral("CombatReference"), &App::LoadCombatReference},
+    };
+    const QString type = roots.first().attribute(QStringLiteral("type"));
+    for (const auto& [name, reader] : readers)
+        if (type.compare(name, Qt::CaseInsensitive) == 0)
+            return reader;
+    return nullptr;
+}
+
+void App::LoadXMLSheet(const QString& file)
+{
+    // Cleared on every way out, an error passing through included.
+    struct LoadingFlag {
+        bool& flag;
+        explicit LoadingFlag(bool& f) : flag(f) { flag = true; }
+        ~LoadingFlag() { flag = false; }
+    } raised(loading);
+
+    try {
+        const xml::DocPtr doc = xml::XmlDocument::parseFile(file, xml::Whitespace::DropFormatting);
+        if (const Reader reader = readerFor(doc))
+            (this->*reader)(doc, file);
+    } catch (const xml::XmlException& e) {
+        platform::MsgBox(e.displayText());
+    }
+}
+
+// The readers create and fill the window of their kind; each comes with its sheet or table
+// tool and catches its own XML errors. Until a kind's reader exists its documents open nothing.
+
+void App::LoadVampire(const xml::DocPtr&, const QString&)
+{
+    // Filled in with the Vampire character file (VampSheetWindow).
+}
+
+void App::LoadWoD(const xml::DocPtr&, const QString&)
+{
+    // Filled in with the mortal character file (WodSheetWindow).
+}
+
+void App::LoadGhoul(const xml::DocPtr&, const QString&)
+{
+    // Filled in with the Ghoul character file (GhoulSheetWindow).
+}
+
+void App::LoadWerewolf(const xml::DocPtr&, const QString&)
+{
+    // Filled in with the Werewolf character file (WolfSheetWindow).
+}
+
+void App::LoadMage(const xml::DocPtr&, const QString&)
+{
+    // Filled in with the Mage character file (MageSheetWindow).
+}
+
+void App::LoadCreature(const xml::DocPtr&, const QString&)
+{
+    // Filled in with the NPC character file (NPCSheetWindow).
+}
+
+void App::LoadCombatReference(const xml::DocPtr&, const QString&)
+{
+    // Filled in with the combat reference window (CombatReferenceWindow).
+}
+
+void App::LoadSkinchanger(const xml::DocPtr&, const QString&)
+{
+    // Filled in with the Skinchanger character file (SkinchangerWindow).
+}
+
+void App::LoadChangeling(const xml::DocPtr&, const QString&)
+{
+    // Filled in with the Changeling character file (ChangelingSheetWindow).
+}
+
+void App::openDocuments(const QStringList& files)
+{
+    for (const QString& f : files)
+        Event_OpenDocument(QFileInfo(f).absoluteFilePath());
+}
+
+void App::documentsHandedOver(const QStringList& files)
+{
+    QStringList absolute;
+    for (const QString& f : files)
+        if (QFileInfo(f).isAbsolute())
+            absolute.append(f);
+    if (!absolute.isEmpty()) {
+        openDocuments(absolute);
+        return;
+    }
+    if (QWidget* front = MenuBar1::frontWindow()) {
+        front->show();
+        front->raise();
+        front->activateWindow();
+    } else {
+        showStartWindow();
+    }
+}
+
+// ---------------------------------------------------------------------------------------------
+// Window scans
+
+QString App::windowLabel(const QString& title)
+{
+    const qsizetype colon = title.indexOf(QStringLiteral(": "));
+    return colon < 0 ? title : title.left(colon);
+}
+
+bool App::isSheetLabel(const QString& label)
+{
+    static const QStringList labels = {QStringLiteral("Mortal"),   QStringLiteral("Ghoul"),
+                                       QStringLiteral("Skinchanger"), QStringLiteral("Vampire"),
+                                       QStringLiteral("Werewolf"), QStringLiteral("Mage"),
+                                       QStringLiteral("Changeling"), QStringLiteral("NPC")};
+    return labels.contains(label, Qt::CaseInsensitive);
+}
+
+QWidget* App::firstVisibleSheetWindow()
+{
+    for (QWidget* w : platform::WindowRegistry::instance().windows())
+        if (w->isVisible() && isSheetLabel(windowLabel(w->windowTitle())))
+            return w;
+    return nullptr;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Leaving
+
+void App::requestQuit()
+{
+    quitting = true;
+    for (QWidget* w : platform::WindowRegistry::instance().windows()) {
+        if (!w->isVisible())
+            continue;
+        if (!w->close()) {
+            // A window kept itself open (a cancelled save): the program goes on.
+            quitting = false;
+            return;
+        }
+    }
+    quit();
+}
+
+void App::windowHiddenOrClosed(QWidget* window, bool closed)
+{
+    if (quitting)
+        return;
+    if (closed && qstrcmp(window->metaObject()->className(), "NewOpenWindow") == 0)
+        startWindowClosed = true;
+    if (noWindowCheckQueued)
+        return;
+    noWindowCheckQueued = true;
+    QTimer::singleShot(0, this, [this] { checkForNoVisibleWindow(); });
+}
+
+void App::checkForNoVisibleWindow()
+{
+    noWindowCheckQueued = false;
+    const bool startWindowWasClosed = std::exchange(startWindowClosed, false);
+    if (quitting)
+        return;
+    for (QWidget* w : platform::WindowRegistry::instance().windows())
+        if (w->isVisible())
+            return;
+    // Closing the start window when nothing else is open quits, through the same path as
+    // Quit; any other way of being left with no window brings the start window back.
+    if (startWindowWasClosed)
+        requestQuit();
+    else
+        showStartWindow();
+}
+
+void App::showStartWindow()
+{
+    // A Linux program with no window is invisible, so the start window comes back whenever
+    // nothing else is on screen. (It arrives with the start window, NewOpenWindow.)
 }

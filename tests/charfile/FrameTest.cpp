@@ -6,6 +6,8 @@
 
 #include <QFile>
 
+#include <array>
+
 #include <gtest/gtest.h>
 
 using namespace charfile;
@@ -204,4 +206,82 @@ TEST(Frame, PictureTextDecodesAcrossLineBreaks)
         text.insert(at, u'\n');
     EXPECT_EQ(decodePictureText(text), bytes);
     EXPECT_EQ(decodePictureText(QString(text).replace(u'\n', QStringLiteral("\r\n"))), bytes);
+}
+
+TEST(Frame, SkeletonSectionsRoundTripByPosition)
+{
+    const std::array<int, 4> mental{2, 3, -1, 0}, physical{1, 5, 7, 0}, social{4, 0, 2, 0};
+    std::array<int, 9> skills{};
+    for (int i = 0; i < 8; ++i)
+        skills[i] = i;
+    const std::array<int, 21> damage{3, 2, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 2, 3};
+    const std::array<bool, 11> spent{true, false, true};
+
+    Writer w(QStringLiteral("WoD"));
+    writeAttributes(w, mental, physical, social);
+    writeSkills(w, skills, skills, skills, [](int g, int row) { return row == 4 ? QStringLiteral("g%1").arg(g) : QString(); });
+    writeLadder(w, QStringLiteral("morality"), 6, {QStringLiteral("Phobia"), QString(), QString(), QString(), QString(),
+                                                    QString(), QString(), QString(), QString(), QStringLiteral("Top")});
+    writeHealth(w, 8, damage, 15);
+    writeWillpower(w, 4, spent, 10);
+    const xml::DocPtr doc = parse(documentText(*w.finish()));
+    auto element = [&](const char* name) { return doc->first(QStringLiteral("/wod_ulm/") + QLatin1String(name)); };
+    EXPECT_EQ(element("health").childCount(), 15);
+    EXPECT_EQ(element("willpower").childCount(), 10);
+
+    std::array<int, 4> m{}, p{}, s{};
+    readAttributes(element("attributes"), m, p, s);
+    EXPECT_EQ(m, mental);
+    EXPECT_EQ(p, physical);
+    EXPECT_EQ(s, social);
+
+    std::array<int, 9> ms{}, ps{}, ss{};
+    QStringList texts;
+    readSkills(element("skills"), ms, ps, ss, [&](int g, int row, const QString& t) { texts << QStringLiteral("%1/%2:%3").arg(g).arg(row).arg(t); });
+    EXPECT_EQ(ms, skills);
+    EXPECT_EQ(ss, skills);
+    // Empty specialties come back as elements without content: nothing to set.
+    EXPECT_EQ(texts, (QStringList{"0/4:g0", "1/4:g1", "2/4:g2"}));
+
+    int morality = 0;
+    QStringList levels;
+    readLadder(element("morality"), morality, 10, [&](int level, const QString& t) { levels << QString::number(level) + t; });
+    EXPECT_EQ(morality, 6);
+    EXPECT_EQ(levels, (QStringList{"1Phobia", "10Top"}));
+
+    // Arrays shorter than the file: read what fits, never past the end.
+    int health = 0;
+    std::array<int, 4> fewBoxes{};
+    readHealth(element("health"), health, fewBoxes, 15);
+    EXPECT_EQ(health, 8);
+    EXPECT_EQ(fewBoxes, (std::array<int, 4>{3, 2, 1, 0}));
+    std::array<int, 21> allBoxes{};
+    readHealth(element("health"), health, allBoxes, 15);
+    EXPECT_EQ(allBoxes[14], 2);
+    EXPECT_EQ(allBoxes[15], 0);  // the sixteenth box is never carried
+    int willpower = 0;
+    std::array<bool, 2> fewSpent{};
+    readWillpower(element("willpower"), willpower, fewSpent, 10);
+    EXPECT_EQ(willpower, 4);
+    EXPECT_EQ(fewSpent, (std::array<bool, 2>{true, false}));
+}
+
+TEST(Frame, GroupsAreReadByPositionWhateverTheirNames)
+{
+    const xml::DocPtr doc = parse(
+        "<wod_ulm><attributes><socialattributes presence=\"4\" intelligence=\"x\"/>"
+        "<physicalattributes strength=\"2\"/><b/><c wits=\"9\"/></attributes>"
+        "<merits><merit name=\"A\" value=\"2\"/><power name=\"B\"/><merit value=\"-3\"/></merits></wod_ulm>");
+    std::array<int, 4> m{9, 9, 9, 9}, p{}, s{7, 7, 7, 7};
+    readAttributes(doc->first(QStringLiteral("//attributes")), m, p, s);
+    EXPECT_EQ(m, (std::array<int, 4>{0, 0, 0, 9}));  // "x" and missing read 0; the spare cell is untouched
+    EXPECT_EQ(p, (std::array<int, 4>{2, 0, 0, 0}));
+    EXPECT_EQ(s, (std::array<int, 4>{0, 0, 0, 7}));
+
+    std::array<int, 10> values{};
+    QStringList names;
+    readRatedRows(doc->first(QStringLiteral("//merits")), values, 9, [&](int, const QString& n) { names << n; });
+    EXPECT_EQ(names, (QStringList{"A", "B", ""}));
+    EXPECT_EQ(values[0], 2);
+    EXPECT_EQ(values[2], -3);
 }

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
+
 using namespace traits;
 
 TEST(TraitRules, ClickPositionTakesOffTheGapsLeftOfTheClick)
@@ -121,7 +123,7 @@ TEST(TraitRules, LadderBandsAndDrawingOrder)
 
 TEST(TraitRules, HealthBoxesCycleInPlaceAndNeverPastTheArray)
 {
-    QList<int> track(HealthCells, 0);
+    std::array<int, HealthCells> track{};
     // Four clicks on the sixth box of Health 6 run bashing, lethal, aggravated, empty.
     for (int expected : {1, 2, 3, 0}) {
         EXPECT_TRUE(cycleDamageBox(track, FifteenDots, 6, 5));
@@ -134,7 +136,7 @@ TEST(TraitRules, HealthBoxesCycleInPlaceAndNeverPastTheArray)
     EXPECT_FALSE(cycleDamageBox(track, FifteenDots, 6, 2));
     EXPECT_EQ(track[2], 9);
 
-    QList<int> shortTrack(3, 0);  // an array smaller than the rating
+    std::array<int, 3> shortTrack{};  // an array smaller than the rating
     EXPECT_FALSE(cycleDamageBox(shortTrack, FifteenDots, 12, 3));
     EXPECT_EQ(healthPlacements(FifteenDots, 12, shortTrack).size(), 3);
 
@@ -150,7 +152,7 @@ TEST(TraitRules, HealthBoxesCycleInPlaceAndNeverPastTheArray)
 
 TEST(TraitRules, SpentBoxesToggleOnlyWhereShownAndKeepHiddenMarks)
 {
-    QList<bool> spent(11, false);
+    std::array<bool, 11> spent{};
     EXPECT_TRUE(toggleSpentBox(spent, TenDots, 6, 5));
     EXPECT_TRUE(spent[5]);
     EXPECT_TRUE(toggleSpentBox(spent, TenDots, 6, 5));

@@ -220,6 +220,157 @@ QList<QStringList> readTable(const xml::XmlNode& list, const QStringList& column
 
 QByteArray decodePictureText(const QString& base64Text) { return QByteArray::fromBase64(base64Text.toLatin1()); }
 
+// ---- Sections of the common skeleton
+
+namespace {
+
+struct AttributeGroup {
+    const char* element;
+    const char* names[3];
+};
+constexpr AttributeGroup kAttributeGroups[3] = {
+    {"mentalattributes", {"intelligence", "wits", "resolve"}},
+    {"physicalattributes", {"strength", "dexterity", "stamina"}},
+    {"socialattributes", {"presence", "manipulation", "composure"}},
+};
+constexpr const char* kSkillElements[3] = {"mentalskill", "physicalskill", "socialskill"};
+constexpr int kSkillRows = 8;
+
+int cell(std::span<const int> values, qsizetype i) { return i < static_cast<qsizetype>(values.size()) ? values[i] : 0; }
+
+void store(std::span<int> values, qsizetype i, int value)
+{
+    if (i >= 0 && i < static_cast<qsizetype>(values.size()))
+        values[i] = value;
+}
+
+}  // namespace
+
+void writeAttributes(Writer& w, std::span<const int> mental, std::span<const int> physical, std::span<const int> social)
+{
+    const std::span<const int> groups[3] = {mental, physical, social};
+    xml::XmlNode container = w.open(QStringLiteral("attributes"));
+    for (int g = 0; g < 3; ++g) {
+        xml::XmlNode element = w.child(container, QLatin1String(kAttributeGroups[g].element));
+        for (int a = 0; a < 3; ++a)
+            element.setAttribute(QLatin1String(kAttributeGroups[g].names[a]), number(cell(groups[g], a)));
+    }
+    w.close(container);
+}
+
+void readAttributes(const xml::XmlNode& element, std::span<int> mental, std::span<int> physical, std::span<int> social)
+{
+    const std::span<int> groups[3] = {mental, physical, social};
+    const QList<xml::XmlNode> children = element.children();
+    for (int g = 0; g < 3 && g < children.size(); ++g)
+        for (int a = 0; a < 3; ++a)
+            store(groups[g], a, readInt(children[g].attribute(QLatin1String(kAttributeGroups[g].names[a]))));
+}
+
+void writeSkills(Writer& w, std::span<const int> mental, std::span<const int> physical, std::span<const int> social,
+                 const SkillText& specialty)
+{
+    const std::span<const int> groups[3] = {mental, physical, social};
+    xml::XmlNode container = w.open(QStringLiteral("skills"));
+    for (int g = 0; g < 3; ++g) {
+        for (int row = 0; row < kSkillRows; ++row) {
+            xml::XmlNode element = w.child(container, QLatin1String(kSkillElements[g]));
+            element.setAttribute(QStringLiteral("value"), number(cell(groups[g], row)));
+            element.appendText(specialty ? specialty(g, row) : QString());
+        }
+    }
+    w.close(container);
+}
+
+void readSkills(const xml::XmlNode& element, std::span<int> mental, std::span<int> physical, std::span<int> social,
+                const SetSkillText& setSpecialty)
+{
+    const std::span<int> groups[3] = {mental, physical, social};
+    const QList<xml::XmlNode> children = element.children();
+    for (int p = 0; p < 3 * kSkillRows && p < children.size(); ++p) {
+        const int g = p / kSkillRows;
+        const int row = p % kSkillRows;
+        store(groups[g], row, readInt(children[p].attribute(QStringLiteral("value"))));
+        const xml::XmlNode text = children[p].firstChild();
+        if (text && setSpecialty)
+            setSpecialty(g, row, text.value());
+    }
+}
+
+void writeTrack(Writer& w, const QString& name, int value, const QString& boxName, const QString& boxAttribute,
+                const QStringList& boxes)
+{
+    xml::XmlNode container = w.open(name);
+    container.setAttribute(QStringLiteral("value"), number(value));
+    for (const QString& box : boxes)
+        w.child(container, boxName).setAttribute(boxAttribute, box);
+    w.close(container);
+}
+
+void writeHealth(Writer& w, int health, std::span<const int> damage, int boxes)
+{
+    QStringList cells;
+    for (int i = 0; i < boxes; ++i)
+        cells.append(number(cell(damage, i)));
+    writeTrack(w, QStringLiteral("health"), health, QStringLiteral("healthbox"), QStringLiteral("damage"), cells);
+}
+
+void readHealth(const xml::XmlNode& element, int& health, std::span<int> damage, int boxes)
+{
+    health = readInt(element.attribute(QStringLiteral("value")));
+    const QList<xml::XmlNode> children = element.children();
+    for (int i = 0; i < boxes && i < children.size(); ++i)
+        store(damage, i, readInt(children[i].attribute(QStringLiteral("damage"))));
+}
+
+void writeWillpower(Writer& w, int willpower, std::span<const bool> spent, int boxes)
+{
+    QStringList cells;
+    for (int i = 0; i < boxes; ++i)
+        cells.append(flag(i < static_cast<int>(spent.size()) && spent[i]));
+    writeTrack(w, QStringLiteral("willpower"), willpower, QStringLiteral("willpowerspent"), QStringLiteral("value"), cells);
+}
+
+void readWillpower(const xml::XmlNode& element, int& willpower, std::span<bool> spent, int boxes)
+{
+    willpower = readInt(element.attribute(QStringLiteral("value")));
+    const QList<xml::XmlNode> children = element.children();
+    for (int i = 0; i < boxes && i < children.size() && i < static_cast<int>(spent.size()); ++i)
+        spent[i] = readFlag(children[i].attribute(QStringLiteral("value")));
+}
+
+void writeLadder(Writer& w, const QString& name, int value, const QStringList& derangements)
+{
+    xml::XmlNode container = w.open(name);
+    container.setAttribute(QStringLiteral("value"), number(value));
+    for (const QString& text : derangements)
+        w.textChild(container, QStringLiteral("derangement"), text);
+    w.close(container);
+}
+
+void readLadder(const xml::XmlNode& element, int& value, int levels,
+                const std::function<void(int level, const QString& text)>& setDerangement)
+{
+    value = readInt(element.attribute(QStringLiteral("value")));
+    const QList<xml::XmlNode> children = element.children();
+    for (int i = 0; i < levels && i < children.size(); ++i) {
+        const xml::XmlNode text = children[i].firstChild();
+        if (text && setDerangement)
+            setDerangement(i + 1, text.value());
+    }
+}
+
+void readRatedRows(const xml::XmlNode& element, std::span<int> values, int rows,
+                   const std::function<void(int row, const QString& name)>& setName)
+{
+    const QList<xml::XmlNode> children = element.children();
+    for (int r = 0; r < rows && r < children.size(); ++r) {
+        store(values, r, readInt(children[r].attribute(QStringLiteral("value"))));
+        if (setName)
+            setName(r, children[r].attribute(QStringLiteral("name")));
+    }
+}
+
 // ---- Names
 
 QString stylesheetForType(const QString& type)

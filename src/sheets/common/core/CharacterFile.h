@@ -14,6 +14,7 @@
 #include <QStringList>
 
 #include <functional>
+#include <span>
 
 namespace charfile {
 
@@ -131,6 +132,45 @@ QList<QStringList> readTable(const xml::XmlNode& list, const QStringList& column
 
 // The portrait's bytes from its base64 text; line breaks and other stray characters are skipped.
 QByteArray decodePictureText(const QString& base64Text);
+
+// ---- Sections of the common skeleton: the full sheets' files carry these the same way.
+// Ratings come and go as arrays of the sheet; reading never writes past an array's end.
+
+// `attributes`: `mentalattributes` (intelligence, wits, resolve), `physicalattributes`
+// (strength, dexterity, stamina), `socialattributes` (presence, manipulation, composure).
+void writeAttributes(Writer& w, std::span<const int> mental, std::span<const int> physical, std::span<const int> social);
+// The three groups by position, whatever their names (the entry rule asks for three).
+void readAttributes(const xml::XmlNode& element, std::span<int> mental, std::span<int> physical, std::span<int> social);
+
+// `skills`: 8 `mentalskill`, 8 `physicalskill`, 8 `socialskill`, each with its rating
+// `value` and its specialties as text. specialty(group, row) gives a row's text.
+using SkillText = std::function<QString(int group, int row)>;
+void writeSkills(Writer& w, std::span<const int> mental, std::span<const int> physical, std::span<const int> social,
+                 const SkillText& specialty);
+// Children 0 to 23 by position; setSpecialty runs only for a child with content.
+using SetSkillText = std::function<void(int group, int row, const QString& text)>;
+void readSkills(const xml::XmlNode& element, std::span<int> mental, std::span<int> physical, std::span<int> social,
+                const SetSkillText& setSpecialty);
+
+// A track: the container's `value` and one child per box with one attribute, for instance
+// `health` with `healthbox damage` or `willpower` with `willpowerspent value`.
+void writeTrack(Writer& w, const QString& name, int value, const QString& boxName, const QString& boxAttribute,
+                const QStringList& boxes);
+void writeHealth(Writer& w, int health, std::span<const int> damage, int boxes);
+void readHealth(const xml::XmlNode& element, int& health, std::span<int> damage, int boxes);
+void writeWillpower(Writer& w, int willpower, std::span<const bool> spent, int boxes);
+void readWillpower(const xml::XmlNode& element, int& willpower, std::span<bool> spent, int boxes);
+
+// The morality ladder (`morality`, `humanity`, `clarity`...): its `value` and one
+// `derangement` per level from level 1 up.
+void writeLadder(Writer& w, const QString& name, int value, const QStringList& derangements);
+// setDerangement(level) runs only for a child with content; levels count from 1.
+void readLadder(const xml::XmlNode& element, int& value, int levels,
+                const std::function<void(int level, const QString& text)>& setDerangement);
+
+// Merit and power rows: `name` and `value` of each child by position.
+void readRatedRows(const xml::XmlNode& element, std::span<int> values, int rows,
+                   const std::function<void(int row, const QString& name)>& setName);
 
 // ---- Names
 

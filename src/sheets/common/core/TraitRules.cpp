@@ -76,51 +76,51 @@ QList<Placement> dotRowPlacements(const RowLayout& layout, int rating)
     return out;
 }
 
-int shownBoxes(int rating, int rowPositions, qsizetype cells)
+int shownBoxes(int rating, int rowPositions, std::size_t cells)
 {
-    const qsizetype room = std::min<qsizetype>(rowPositions, cells);
-    return static_cast<int>(std::clamp<qsizetype>(rating, 0, std::max<qsizetype>(room, 0)));
+    const qint64 room = std::min<qint64>(rowPositions, static_cast<qint64>(cells));
+    return static_cast<int>(std::clamp<qint64>(rating, 0, std::max<qint64>(room, 0)));
 }
 
-QList<Placement> healthPlacements(const RowLayout& layout, int health, const QList<int>& damage)
+QList<Placement> healthPlacements(const RowLayout& layout, int health, std::span<const int> damage)
 {
     static const QString pictures[] = {QStringLiteral("square"), QStringLiteral("bash"), QStringLiteral("lethal"),
                                        QStringLiteral("agg")};
     QList<Placement> out;
     const int shown = shownBoxes(health, layout.positions, damage.size());
     for (int i = 0; i < shown; ++i) {
-        const int kind = damage[i];
+        const int kind = damage[static_cast<std::size_t>(i)];
         if (kind >= NoDamage && kind <= Aggravated)
             out.append({pictures[kind], layout.origin(i)});
     }
     return out;
 }
 
-bool cycleDamageBox(QList<int>& damage, const RowLayout& layout, int health, int box)
+bool cycleDamageBox(std::span<int> damage, const RowLayout& layout, int health, int box)
 {
     if (box < 0 || box >= shownBoxes(health, layout.positions, damage.size()))
         return false;
-    int& cell = damage[box];
+    int& cell = damage[static_cast<std::size_t>(box)];
     if (cell < NoDamage || cell > Aggravated)
         return false;
     cell = (cell + 1) % 4;
     return true;
 }
 
-QList<Placement> spentPlacements(const RowLayout& layout, int rating, const QList<bool>& spent)
+QList<Placement> spentPlacements(const RowLayout& layout, int rating, std::span<const bool> spent)
 {
     QList<Placement> out;
     const int shown = shownBoxes(rating, layout.positions, spent.size());
     for (int i = 0; i < shown; ++i)
-        out.append({spent[i] ? QStringLiteral("markedsquare") : QStringLiteral("square"), layout.origin(i)});
+        out.append({spent[static_cast<std::size_t>(i)] ? QStringLiteral("markedsquare") : QStringLiteral("square"), layout.origin(i)});
     return out;
 }
 
-bool toggleSpentBox(QList<bool>& spent, const RowLayout& layout, int rating, int box)
+bool toggleSpentBox(std::span<bool> spent, const RowLayout& layout, int rating, int box)
 {
     if (box < 0 || box >= shownBoxes(rating, layout.positions, spent.size()))
         return false;
-    spent[box] = !spent[box];
+    spent[static_cast<std::size_t>(box)] = !spent[static_cast<std::size_t>(box)];
     return true;
 }
 

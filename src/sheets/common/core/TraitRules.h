@@ -13,6 +13,7 @@
 
 #include <limits>
 #include <optional>
+#include <span>
 
 namespace traits {
 
@@ -92,26 +93,26 @@ QList<Placement> dotRowPlacements(const RowLayout& layout, int rating);
 
 // How many boxes a track shows: its rating, but never more than the row holds or the
 // array behind it has cells, and none for a rating of 0 or less.
-int shownBoxes(int rating, int rowPositions, qsizetype cells);
+int shownBoxes(int rating, int rowPositions, std::size_t cells);
 
 enum Damage { NoDamage = 0, Bashing = 1, Lethal = 2, Aggravated = 3 };
 inline constexpr int HealthCells = 21;
 
 // Health boxes: `square`, `bash`, `lethal` or `agg` for each shown cell; a cell holding
 // anything else shows no picture.
-QList<Placement> healthPlacements(const RowLayout& layout, int health, const QList<int>& damage);
+QList<Placement> healthPlacements(const RowLayout& layout, int health, std::span<const int> damage);
 
 // Steps one shown box to the next kind of damage in place (none, bashing, lethal,
 // aggravated, none); the track is not re-sorted. False when the click hit no shown box or a
 // cell holding a value that is not a kind of damage.
-bool cycleDamageBox(QList<int>& damage, const RowLayout& layout, int health, int box);
+bool cycleDamageBox(std::span<int> damage, const RowLayout& layout, int health, int box);
 
 // Spent boxes (willpower and the line's pools): `markedsquare` for a spent one, `square`
 // for a free one.
-QList<Placement> spentPlacements(const RowLayout& layout, int rating, const QList<bool>& spent);
+QList<Placement> spentPlacements(const RowLayout& layout, int rating, std::span<const bool> spent);
 
 // Flips one shown box between free and spent. False when the click hit no shown box.
-bool toggleSpentBox(QList<bool>& spent, const RowLayout& layout, int rating, int box);
+bool toggleSpentBox(std::span<bool> spent, const RowLayout& layout, int rating, int box);
 
 // The damage menu of every health track, "-" standing for a separator. Some lines end it
 // with a separator and "Heal 2 Bash".

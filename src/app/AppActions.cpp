@@ -1,0 +1,118 @@
+// The application-level menu items: they work whatever window is in front, and with none.
+
+#include "app/App.h"
+
+#include "app/WaitWindow.h"
+#include "app/core/FileTypes.h"
+#include "platform/Dialogs.h"
+#include "platform/WindowRegistry.h"
+
+#include <QWidget>
+
+bool App::FileOpen_Action()
+{
+    const QString file = platform::Dialogs::instance().openFile(QStringLiteral("Open"), FileTypes::QelXML().dialogFilter());
+    if (file.isEmpty())
+        return false;
+    WaitWindow* wait = WaitWindow::instance();
+    // Over the sheet the user works in; with none, where it last stood.
+    if (QWidget* sheet = firstVisibleSheetWindow())
+        setWindowTopLeft(wait, windowTopLeft(sheet));
+    wait->showNow();
+    LoadXMLSheet(file);
+    if ((wait = WaitWindow::existing()))
+        wait->hide();
+    return false;
+}
+
+bool App::FileNew_Action()
+{
+    // Places the start window (NewOpenWindow) over the first visible sheet and shows it;
+    // it arrives with the start window.
+    return false;
+}
+
+bool App::FileCharacterWizard_Action()
+{
+    // A new creation wizard (WoDWizard), shown; it arrives with the wizard.
+    return false;
+}
+
+bool App::FileCombatReference_Action()
+{
+    // A new, empty combat reference window (CombatReferenceWindow), shown; it arrives with
+    // the table tools.
+    return false;
+}
+
+bool App::EditPreferences_Action()
+{
+    // The preferences window (PrefsWindow), shown; it arrives with the preferences.
+    return false;
+}
+
+bool App::WindowsShowCharacterMenu_Action()
+{
+    // The character manager (CharManagerWindow), shown; it arrives with the table tools.
+    return false;
+}
+
+bool App::HelpDiceRoller_Action()
+{
+    // A new dice roller (DiceWindow), shown; it arrives with the table tools.
+    return false;
+}
+
+bool App::WindowsReorderWindows_Action()
+{
+    // The character manager's "Move this window" flag lives with the rules data module.
+    cascadeWindows(platform::WindowRegistry::instance().windows(), platform::WindowRegistry::screenAvailable(), false);
+    return false;
+}
+
+bool App::CheckUpdates_Action() { return false; }
+
+bool App::HelpViewChangeLog_Action() { return false; }
+
+bool App::AppleAbout_Action() { return false; }
+
+QPoint App::windowTopLeft(const QWidget* window) { return window->geometry().topLeft(); }
+
+void App::setWindowTopLeft(QWidget* window, const QPoint& topLeft)
+{
+    window->setGeometry(QRect(topLeft, window->size()));
+}
+
+void App::cascadeWindows(const QList<QWidget*>& frontMostFirst, const QRect& available, bool characterWindowDrag)
+{
+    constexpr int step = 25;
+    constexpr int firstTop = 2 * step;
+    constexpr int margin = 25;
+
+    // The character manager keeps the left edge unless the user freed it to move.
+    int x0 = 0;
+    for (QWidget* w : frontMostFirst)
+        if (w->isVisible() && w->windowTitle().compare(QLatin1String("Characters"), Qt::CaseInsensitive) == 0 && !characterWindowDrag)
+            x0 = windowTopLeft(w).x() + w->width();
+
+    static const QStringList tools = {QStringLiteral("Combat Summary"), QStringLiteral("WoD Dice!")};
+    const int heightLimit = available.height() - margin;
+    const int widthLimit = available.width() - margin;
+    int k = 0;
+    for (qsizetype i = frontMostFirst.size() - 1; i >= 0; --i) {
+        QWidget* w = frontMostFirst.at(i);
+        const QString label = windowLabel(w->windowTitle());
+        if (!w->isVisible() || !(isSheetLabel(label) || tools.contains(label, Qt::CaseInsensitive)))
+            continue;
+        setWindowTopLeft(w, QPoint(x0 + step * k, firstTop + step * k));
+        // Past the screen's edge the cascade wraps around; it works with the position the
+        // window system settled on.
+        const QPoint placed = windowTopLeft(w);
+        if (placed.y() > heightLimit && heightLimit > 0)
+            setWindowTopLeft(w, QPoint(placed.x(), std::max(firstTop, placed.y() % heightLimit)));
+        const QPoint wrapped = windowTopLeft(w);
+        if (wrapped.x() > widthLimit && widthLimit > 0)
+            setWindowTopLeft(w, QPoint(std::max(x0, wrapped.x() % widthLimit), wrapped.y()));
+        ++k;
+    }
+}

@@ -1,0 +1,34 @@
+#pragma once
+
+// One Gloamhold per user: a second launch hands its files to the running program through a
+// local socket that only the same user can reach, and exits. This is how a double-click in
+// a file manager reaches an open Gloamhold.
+
+#include <QObject>
+#include <QStringList>
+
+class QLocalServer;
+
+class SingleInstance : public QObject {
+    Q_OBJECT
+public:
+    // The socket's name for this user: a path in the user's private runtime folder.
+    static QString defaultServerName();
+
+    explicit SingleInstance(const QString& serverName, QObject* parent = nullptr);
+
+    // Hands the files (absolute paths; none only brings the running program forward) to a
+    // running instance. True when one took them, so this launch should end.
+    static bool handOver(const QString& serverName, const QStringList& files, int timeoutMs = 1000);
+
+    // Starts answering later launches; false when the socket cannot be made.
+    bool listen();
+
+signals:
+    // Files another launch handed over (possibly none: bring a window forward).
+    void filesReceived(const QStringList& files);
+
+private:
+    QString name;
+    QLocalServer* server = nullptr;
+};

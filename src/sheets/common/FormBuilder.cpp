@@ -1,0 +1,447 @@
+#include "sheets/common/FormBuilder.h"
+
+#include "platform/Canvas.h"
+#include "platform/ContextMenu.h"
+#include "sheets/common/Anchors.h"
+#include "sheets/common/ListBox.h"
+#include "sheets/common/PictureWell.h"
+#include "sheets/common/SheetWindow.h"
+#include "sheets/common/TabPanel.h"
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QComboBox>
+#include <QContextMenuEvent>
+#include <QGroupBox>
+#include <QHash>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QTextEdit>
+
+#include <stdexcept>
+
+namespace sheets {
+
+namespace {
+
+[[noreturn]] void formError(const ControlSpec& spec, const char* what)
+{
+    throw std::logic_error(std::string("form: ") + spec.name + ": " + what);
+}
+
+std::string eventName(Event e)
+{
+    static const char* names[] = {"TextChange", "Change", "MouseDown", "MouseEnter", "ConstructContextualMenu",
+                                  "ContextualMenuAction", "Open", "Action", "CellClick", "CellKeyDown", "KeyDown",
+                                  "DropObject"};
+    return names[static_cast<int>(e)];
+}
+
+template <class H> const H& handlerAs(const EventSpec& e)
+{
+    if (const H* h = std::get_if<H>(&e.handler))
+        return *h;
+    throw std::logic_error(std::string("form: ") + e.control + ": handler does not fit " + eventName(e.event));
+}
+
+QString text(const char* utf8) { return QString::fromUtf8(utf8 ? utf8 : ""); }
+
+}  // namespace
+
+// Turns a control's mouse, pointer and contextual-menu events into calls of the window's
+// handlers. It also serves the controls inside a container that has a contextual menu and
+// none of their own: a contextual click on them opens the container's menu.
+class EventRelay : public QObject {
+public:
+    static constexpr const char* Name = "sheetEventRelay";
+
+    EventRelay(SheetWindow& w, QWidget* c, int i) : QObject(c), window(w), control(c), index(i)
+    {
+        setObjectName(QLatin1String(Name));
+        control->installEventFilter(this);
+        if (auto* area = qobject_cast<QAbstractScrollArea*>(control))
+            area->viewport()->installEventFilter(this);
+    }
+
+    MouseHandler mouseDown;
+    PlainHandler mouseEnter;
+    MenuBuildHandler menuBuild;
+    MenuActionHandler menuAction;
+    EventRelay* menuOwner = nullptr;  // the container whose contextual menu this control shows
+
+    bool hasMenu() const { return static_cast<bool>(menuBuild); }
+
+    void suppressOwnContextMenu()
+    {
+        control->setContextMenuPolicy(Qt::PreventContextMenu);
+        if (auto* area = qobject_cast<QAbstractScrollArea*>(control))
+            area->viewport()->setContextMenuPolicy(Qt::PreventContextMenu);
+    }
+
+    void showMenu(const QPoint& globalPos)
+    {
+        platform::MenuItem base;
+        const QPoint p = control->mapFromGlobal(globalPos);
+        menuBuild(index, base, p.x(), p.y());
+        const platform::MenuItem* chosen = platform::execContextMenu(base, globalPos, control);
+        if (!chosen)
+            return;
+        if (menuAction) {
+            menuAction(index, *chosen);
+        } else if (auto* command = qobject_cast<QAction*>(chosen->tag.value<QObject*>())) {
+            // An item taken from the menu bar runs as the same menu command.
+            command->trigger();
+        }
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        switch (event->type()) {
+        case QEvent::MouseButtonPress:
+            if (mouseDown) {
+                auto* mouse = static_cast<QMouseEvent*>(event);
+                const QPoint p = control->mapFromGlobal(mouse->globalPosition().toPoint());
+                window.contextualClick = mouse->button() == Qt::RightButton;
+                bool claimed = false;
+                try {
+                    claimed = mouseDown(index, p.x(), p.y());
+                } catch (...) {
+                    window.contextualClick = false;
+                    throw;
+                }
+                window.contextualClick = false;
+                return claimed;
+            }
+            break;
+        case QEvent::Enter:
+            if (mouseEnter && watched == control)
+                mouseEnter(index);
+            break;
+        case QEvent::ContextMenu: {
+            EventRelay* owner = hasMenu() ? this : menuOwner;
+            if (owner) {
+                owner->showMenu(static_cast<QContextMenuEvent*>(event)->globalPos());
+                return true;
+            }
+            break;
+        }
+        default:
+            break;
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    SheetWindow& window;
+    QWidget* control;
+    int index;
+};
+
+namespace {
+
+// Relays are found by name: the class carries no meta-object of its own to cast to.
+EventRelay* relayOf(QWidget* control)
+{
+    return static_cast<EventRelay*>(control->findChild<QObject*>(QLatin1String(EventRelay::Name), Qt::FindDirectChildrenOnly));
+}
+
+EventRelay* relayFor(SheetWindow& window, QWidget* control, int index)
+{
+    if (EventRelay* r = relayOf(control))
+        return r;
+    return new EventRelay(window, control, index);
+}
+
+}  // namespace
+
+FormBuilder::FormBuilder(SheetWindow& w, Anchors& a) : window(w), anchors(a) {}
+
+QTextEdit* FormBuilder::createStyledField(QWidget* parent)
+{
+    auto* field = new QTextEdit(parent);
+    field->setAcceptRichText(true);
+    return field;
+}
+
+QImage FormBuilder::picture(const QString& name)
+{
+    Q_UNUSED(name);
+    return {};
+}
+
+void FormBuilder::build(const ControlSpec* first, const ControlSpec* last, const std::vector<EventSpec>& events)
+{
+    QHash<QString, QList<const EventSpec*>> eventsOf;
+    for (const EventSpec& e : events)
+        eventsOf[text(e.control)].append(&e);
+
+    for (const ControlSpec* spec = first; spec != last; ++spec) {
+        QWidget* control = create(*spec);
+        window.form.add(text(spec->name), spec->index, control, text(spec->parent));
+        if (spec->kind == Kind::Canvas && spec->style.backdrop)
+            static_cast<platform::Canvas*>(control)->setBackdrop(picture(text(spec->style.backdrop)));
+        applySettings(control, *spec);
+        for (const EventSpec* e : eventsOf.value(text(spec->name)))
+            connectEvent(control, spec->index, *e);
+    }
+    for (auto it = eventsOf.cbegin(); it != eventsOf.cend(); ++it)
+        if (!window.form.find(it.key()) && !window.form.isArray(it.key()))
+            throw std::logic_error("form: events listed for a control the form does not create: " + it.key().toStdString());
+    forwardContextMenus();
+}
+
+QWidget* FormBuilder::create(const ControlSpec& spec)
+{
+    QWidget* parent = window.content();
+    switch (spec.kind) {
+    case Kind::TabPanel: return new TabPanel(parent);
+    case Kind::GroupBox: return new QGroupBox(parent);
+    case Kind::StaticText: return new QLabel(parent);
+    case Kind::Canvas: return new platform::Canvas(parent);
+    case Kind::TextField: return new QLineEdit(parent);
+    case Kind::StyledField: return createStyledField(parent);
+    case Kind::PopupMenu: return new QComboBox(parent);
+    case Kind::Separator: return new QFrame(parent);
+    case Kind::ListBox: return new ListBox(parent);
+    case Kind::BevelButton: return new QPushButton(parent);
+    case Kind::ImageWell: return new PictureWell(parent);
+    case Kind::Placard: return new QFrame(parent);
+    }
+    formError(spec, "unknown kind");
+}
+
+void FormBuilder::applySettings(QWidget* control, const ControlSpec& spec)
+{
+    const Style& st = spec.style;
+    const QRect rect(spec.geom.left, spec.geom.top, spec.geom.width, spec.geom.height);
+    control->setGeometry(rect);
+
+    QFont font(QString::fromLatin1(st.font));
+    font.setPixelSize(st.fontSize);
+    font.setBold(st.bold);
+    font.setItalic(st.italic);
+    font.setUnderline(st.underline);
+    control->setFont(font);
+
+    QPalette palette = control->palette();
+    const QColor ink = QColor::fromRgb(st.color);
+    palette.setColor(QPalette::WindowText, ink);
+    palette.setColor(QPalette::Text, ink);
+    palette.setColor(QPalette::ButtonText, ink);
+    palette.setColor(QPalette::Base, Qt::white);
+
+    switch (spec.kind) {
+    case Kind::TabPanel:
+        static_cast<TabPanel*>(control)->setCaptions(text(spec.text).split(QLatin1Char('\t')));
+        break;
+    case Kind::GroupBox:
+        static_cast<QGroupBox*>(control)->setTitle(text(spec.text));
+        break;
+    case Kind::StaticText: {
+        auto* label = static_cast<QLabel*>(control);
+        // Hover texts come from the rules data: never interpret them as markup.
+        label->setTextFormat(Qt::PlainText);
+        label->setText(text(spec.text));
+        label->setAlignment(st.align | Qt::AlignVCenter);
+        label->setWordWrap(st.multiline);
+        break;
+    }
+    case Kind::Canvas:
+        control->setFocusPolicy(Qt::NoFocus);
+        break;
+    case Kind::TextField: {
+        auto* field = static_cast<QLineEdit*>(control);
+        field->setText(text(spec.text));
+        field->setReadOnly(st.readOnly);
+        field->setAlignment(st.align | Qt::AlignVCenter);
+        break;
+    }
+    case Kind::StyledField: {
+        auto* field = static_cast<QTextEdit*>(control);
+        field->setTabChangesFocus(!st.tabIsText);
+        field->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+        field->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        field->setReadOnly(st.readOnly);
+        field->setPlainText(text(spec.text));
+        break;
+    }
+    case Kind::PopupMenu:
+        break;
+    case Kind::Separator: {
+        auto* line = static_cast<QFrame*>(control);
+        line->setFrameShape(QFrame::HLine);
+        line->setFrameShadow(QFrame::Sunken);
+        break;
+    }
+    case Kind::ListBox: {
+        auto* list = static_cast<ListBox*>(control);
+        list->setHeadings(text(spec.text));
+        list->setColumnWidths(text(st.columnWidths));
+        list->setHorizontalScrollBarPolicy(st.hScroll ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff);
+        break;
+    }
+    case Kind::BevelButton: {
+        auto* button = static_cast<QPushButton*>(control);
+        button->setText(text(spec.text));
+        button->setCheckable(st.toggle);
+        button->setAutoDefault(false);
+        if (st.toggle)
+            button->setFocusPolicy(Qt::NoFocus);
+        break;
+    }
+    case Kind::ImageWell:
+        break;
+    case Kind::Placard: {
+        auto* panel = static_cast<QFrame*>(control);
+        panel->setFrameShape(QFrame::StyledPanel);
+        panel->setFrameShadow(QFrame::Raised);
+        break;
+    }
+    }
+    control->setPalette(palette);
+
+    if (st.anchors != AnchorNone)
+        anchors.add(control, st.anchors, rect);
+
+    if (spec.page > 0) {
+        // The page belongs to the tab panel among the control's containers.
+        TabPanel* panel = nullptr;
+        for (QString p = text(spec.parent); !p.isEmpty() && !panel; ) {
+            QWidget* container = window.form.find(p);
+            if (!container)
+                break;
+            panel = qobject_cast<TabPanel*>(container);
+            p = window.form.parentOf(container);
+        }
+        if (!panel)
+            formError(spec, "a page control needs a tab panel among its containers");
+        if (spec.page > panel->count())
+            formError(spec, "page beyond the tab panel's tabs");
+        panel->addControl(control, spec.page);
+    }
+}
+
+void FormBuilder::connectEvent(QWidget* control, int index, const EventSpec& e)
+{
+    const auto unfit = [&] {
+        throw std::logic_error(std::string("form: ") + e.control + " cannot report " + eventName(e.event));
+    };
+    switch (e.event) {
+    case Event::TextChange: {
+        const PlainHandler h = handlerAs<PlainHandler>(e);
+        if (auto* line = qobject_cast<QLineEdit*>(control))
+            QObject::connect(line, &QLineEdit::textChanged, control, [h, index] { h(index); });
+        else if (auto* styled = qobject_cast<QTextEdit*>(control))
+            QObject::connect(styled, &QTextEdit::textChanged, control, [h, index] { h(index); });
+        else
+            unfit();
+        break;
+    }
+    case Event::Change: {
+        const PlainHandler h = handlerAs<PlainHandler>(e);
+        if (auto* popup = qobject_cast<QComboBox*>(control))
+            QObject::connect(popup, &QComboBox::currentIndexChanged, control, [h, index] { h(index); });
+        else if (auto* panel = qobject_cast<TabPanel*>(control))
+            QObject::connect(panel, &TabPanel::change, control, [h, index] { h(index); });
+        else if (auto* list = qobject_cast<ListBox*>(control))
+            QObject::connect(list, &ListBox::change, control, [h, index] { h(index); });
+        else
+            unfit();
+        break;
+    }
+    case Event::MouseDown: {
+        const MouseHandler h = handlerAs<MouseHandler>(e);
+        if (auto* canvas = qobject_cast<platform::Canvas*>(control)) {
+            QObject::connect(canvas, &platform::Canvas::mouseDown, control, [h, index](int x, int y) { h(index, x, y); });
+        } else {
+            EventRelay* relay = relayFor(window, control, index);
+            relay->mouseDown = h;
+            // The handler answers contextual clicks itself; the field's own menu would follow it.
+            if (!relay->hasMenu())
+                relay->suppressOwnContextMenu();
+        }
+        break;
+    }
+    case Event::MouseEnter: {
+        const PlainHandler h = handlerAs<PlainHandler>(e);
+        if (auto* canvas = qobject_cast<platform::Canvas*>(control))
+            QObject::connect(canvas, &platform::Canvas::mouseEnter, control, [h, index] { h(index); });
+        else
+            relayFor(window, control, index)->mouseEnter = h;
+        break;
+    }
+    case Event::ConstructContextualMenu:
+        relayFor(window, control, index)->menuBuild = handlerAs<MenuBuildHandler>(e);
+        control->setContextMenuPolicy(Qt::DefaultContextMenu);
+        break;
+    case Event::ContextualMenuAction:
+        relayFor(window, control, index)->menuAction = handlerAs<MenuActionHandler>(e);
+        break;
+    case Event::Open:
+        window.openHandlers.append(handlerAs<PlainHandler>(e));
+        window.openIndices.append(index);
+        break;
+    case Event::Action: {
+        const PlainHandler h = handlerAs<PlainHandler>(e);
+        auto* button = qobject_cast<QAbstractButton*>(control);
+        if (!button)
+            unfit();
+        QObject::connect(button, &QAbstractButton::clicked, control, [h, index] { h(index); });
+        break;
+    }
+    case Event::CellClick:
+    case Event::CellKeyDown:
+    case Event::KeyDown: {
+        auto* list = qobject_cast<ListBox*>(control);
+        if (!list)
+            unfit();
+        if (e.event == Event::CellClick) {
+            const CellClickHandler h = handlerAs<CellClickHandler>(e);
+            list->onCellClick = [h, index](int r, int c, int x, int y) { return h(index, r, c, x, y); };
+        } else if (e.event == Event::CellKeyDown) {
+            const CellKeyHandler h = handlerAs<CellKeyHandler>(e);
+            list->onCellKeyDown = [h, index](int r, int c, const QString& k) { return h(index, r, c, k); };
+        } else {
+            const KeyHandler h = handlerAs<KeyHandler>(e);
+            list->onKeyDown = [h, index](const QString& k) { return h(index, k); };
+        }
+        break;
+    }
+    case Event::DropObject: {
+        const DropHandler h = handlerAs<DropHandler>(e);
+        auto* well = qobject_cast<PictureWell*>(control);
+        if (!well)
+            unfit();
+        QObject::connect(well, &PictureWell::dropObject, control,
+                         [h, index](const DropItem& item, int action) { h(index, item, action); });
+        break;
+    }
+    }
+}
+
+void FormBuilder::forwardContextMenus()
+{
+    const ControlRegistry& form = window.form;
+    for (QWidget* control : form.controls()) {
+        EventRelay* own = relayOf(control);
+        if (own && own->hasMenu())
+            continue;
+        // The nearest container with a contextual menu of its own serves this control.
+        for (QString p = form.parentOf(control); !p.isEmpty(); ) {
+            QWidget* container = form.find(p);
+            if (!container)
+                break;
+            EventRelay* relay = relayOf(container);
+            if (relay && relay->hasMenu()) {
+                relayFor(window, control, form.indexOf(control))->menuOwner = relay;
+                break;
+            }
+            p = form.parentOf(container);
+        }
+    }
+}
+
+}  // namespace sheets

@@ -1,0 +1,40 @@
+#pragma once
+
+// The one builder of every sheet's form. For each row, in order: create the control of its
+// kind, register it under its name (and index), apply its settings, then connect the events
+// listed for its name. Settings always precede events, so building runs no handler.
+
+#include "sheets/common/ControlSpec.h"
+
+#include <vector>
+
+class QWidget;
+class QTextEdit;
+
+namespace sheets {
+
+class Anchors;
+class SheetWindow;
+
+class FormBuilder {
+public:
+    FormBuilder(SheetWindow& window, Anchors& anchors);
+
+    void build(const ControlSpec* first, const ControlSpec* last, const std::vector<EventSpec>& events);
+
+    // The one place that makes multi-line styled text fields.
+    static QTextEdit* createStyledField(QWidget* parent);
+    // Application pictures by resource name (the canvases' backdrops).
+    static QImage picture(const QString& name);
+
+private:
+    QWidget* create(const ControlSpec& spec);
+    void applySettings(QWidget* control, const ControlSpec& spec);
+    void connectEvent(QWidget* control, int index, const EventSpec& event);
+    void forwardContextMenus();
+
+    SheetWindow& window;
+    Anchors& anchors;
+};
+
+}  // namespace sheets

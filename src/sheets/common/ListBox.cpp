@@ -1,0 +1,334 @@
+#include "sheets/common/ListBox.h"
+
+#include <QDropEvent>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QScrollBar>
+#include <QStyledItemDelegate>
+
+namespace sheets {
+
+// Draws each cell with its column's alignment and lets the window see the keys typed into
+// an open cell before the view acts on them (Tab in particular).
+class ListBoxDelegate : public QStyledItemDelegate {
+public:
+    explicit ListBoxDelegate(ListBox* list) : QStyledItemDelegate(list), list(list) {}
+
+    QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option, const QModelIndex& index) const override
+    {
+        QWidget* editor = QStyledItemDelegate::createEditor(parent, option, index);
+        if (auto* line = qobject_cast<QLineEdit*>(editor))
+            line->setAlignment(list->columnAlignment(index.column()));
+        editor->setProperty("cellRow", index.row());
+        editor->setProperty("cellColumn", index.column());
+        return editor;
+    }
+
+protected:
+    void initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const override
+    {
+        QStyledItemDelegate::initStyleOption(option, index);
+        option->displayAlignment = list->columnAlignment(index.column()) | Qt::AlignVCenter;
+    }
+
+    bool eventFilter(QObject* object, QEvent* event) override
+    {
+        if (event->type() == QEvent::KeyPress && list->onCellKeyDown) {
+            auto* editor = qobject_cast<QWidget*>(object);
+            auto* key = static_cast<QKeyEvent*>(event);
+            const QString text = ListBox::keyText(key);
+            if (editor && !text.isEmpty()
+                && list->onCellKeyDown(editor->property("cellRow").toInt(), editor->property("cellColumn").toInt(), text))
+                return true;
+        }
+        return QStyledItemDelegate::eventFilter(object, event);
+    }
+
+private:
+    ListBox* list;
+};
+
+ListBox::ListBox(QWidget* parent) : QTableWidget(parent)
+{
+    setItemDelegate(new ListBoxDelegate(this));
+    setEditTriggers(QAbstractItemView::NoEditTriggers);
+    setSelectionMode(QAbstractItemView::SingleSelection);
+    setSelectionBehavior(QAbstractItemView::SelectRows);
+    setDragEnabled(true);
+    setAcceptDrops(true);
+    setDragDropMode(QAbstractItemView::InternalMove);
+    setDefaultDropAction(Qt::MoveAction);
+    setDropIndicatorShown(true);
+    setDragDropOverwriteMode(false);
+    verticalHeader()->hide();
+    horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
+    horizontalHeader()->setHighlightSections(false);
+    horizontalHeader()->setSortIndicatorShown(false);
+    setSortingEnabled(false);
+    setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setWordWrap(false);
+
+    connect(model(), &QAbstractItemModel::dataChanged, this, &ListBox::contentChanged);
+    connect(model(), &QAbstractItemModel::rowsInserted, this, &ListBox::contentChanged);
+    connect(model(), &QAbstractItemModel::rowsRemoved, this, &ListBox::contentChanged);
+}
+
+void ListBox::contentChanged()
+{
+    if (!quiet)
+        emit change();
+}
+
+void ListBox::setHeadings(const QString& tabSeparated)
+{
+    const QStringList headings = tabSeparated.split(QLatin1Char('\t'));
+    setColumnCount(static_cast<int>(headings.size()));
+    setHorizontalHeaderLabels(headings);
+    while (alignments.size() < headings.size())
+        alignments.append(Qt::AlignLeft);
+    applyWidths();
+}
+
+QString ListBox::heading(int column) const
+{
+    const QTableWidgetItem* h = horizontalHeaderItem(column);
+    return h ? h->text() : QString();
+}
+
+QList<int> ListBox::computeWidths(const QString& spec, int columns, int available)
+{
+    QList<int> widths(columns, -1);
+    const QStringList parts = spec.split(QLatin1Char(','), Qt::SkipEmptyParts);
+    int used = 0;
+    int stars = 0;
+    for (int c = 0; c < columns; ++c) {
+        const QString part = c < parts.size() ? parts.at(c).trimmed() : QStringLiteral("*");
+        bool ok = false;
+        if (part.endsWith(QLatin1Char('%'))) {
+            const double share = part.chopped(1).toDouble(&ok);
+            if (ok)
+                widths[c] = static_cast<int>(available * share / 100.0);
+        } else if (part != QLatin1String("*")) {
+            const int pixels = part.toInt(&ok);
+            if (ok)
+                widths[c] = pixels;
+        }
+        if (widths[c] < 0)
+            ++stars;
+        else
+            used += widths[c];
+    }
+    if (stars > 0) {
+        const int rest = qMax(0, available - used);
+        int given = 0;
+        int left = stars;
+        for (int c = 0; c < columns; ++c) {
+            if (widths[c] >= 0)
+                continue;
+            // Hand the rounding remainder to the last star column, so the columns fill the list.
+            widths[c] = --left == 0 ? rest - given : rest / stars;
+            given += widths[c];
+        }
+    }
+    return widths;
+}
+
+void ListBox::setColumnWidths(const QString& spec)
+{
+    widthSpec = spec;
+    applyWidths();
+}
+
+void ListBox::applyWidths()
+{
+    const QList<int> widths = computeWidths(widthSpec, columnCount(), viewport()->width());
+    for (int c = 0; c < widths.size(); ++c)
+        setColumnWidth(c, widths.at(c));
+}
+
+void ListBox::setColumnAlignment(int column, Qt::Alignment alignment)
+{
+    if (column < 0 || column >= columnCount())
+        return;
+    while (alignments.size() <= column)
+        alignments.append(Qt::AlignLeft);
+    alignments[column] = alignment & Qt::AlignHorizontal_Mask;
+    viewport()->update();
+}
+
+Qt::Alignment ListBox::columnAlignment(int column) const
+{
+    return column >= 0 && column < alignments.size() ? alignments.at(column) : Qt::Alignment(Qt::AlignLeft);
+}
+
+int ListBox::addRow(const QString& firstCell)
+{
+    const int row = rowCount();
+    {
+        quiet = true;
+        insertRow(row);
+        for (int c = 0; c < columnCount(); ++c)
+            setItem(row, c, new QTableWidgetItem(c == 0 ? firstCell : QString()));
+        quiet = false;
+    }
+    emit change();
+    return row;
+}
+
+QString ListBox::cell(int row, int column) const
+{
+    const QTableWidgetItem* it = item(row, column);
+    return it ? it->text() : QString();
+}
+
+void ListBox::setCell(int row, int column, const QString& text)
+{
+    if (row < 0 || row >= rowCount() || column < 0 || column >= columnCount())
+        return;
+    if (QTableWidgetItem* it = item(row, column))
+        it->setText(text);
+    else
+        setItem(row, column, new QTableWidgetItem(text));
+}
+
+int ListBox::listIndex() const
+{
+    const QList<QTableWidgetSelectionRange> ranges = selectedRanges();
+    return ranges.isEmpty() ? -1 : ranges.first().topRow();
+}
+
+void ListBox::setListIndex(int row)
+{
+    if (row < 0 || row >= rowCount()) {
+        clearSelection();
+        return;
+    }
+    selectRow(row);
+}
+
+bool ListBox::isEditing() const { return state() == QAbstractItemView::EditingState; }
+
+void ListBox::editCell(int row, int column)
+{
+    if (row < 0 || row >= rowCount() || column < 0 || column >= columnCount())
+        return;
+    if (isEditing()) {
+        if (QWidget* editor = indexWidget(currentIndex())) {
+            commitData(editor);
+            closeEditor(editor, QAbstractItemDelegate::NoHint);
+        }
+    }
+    if (!item(row, column))
+        setItem(row, column, new QTableWidgetItem);
+    setCurrentCell(row, column);
+    editItem(item(row, column));
+}
+
+void ListBox::moveRow(int from, int to)
+{
+    if (from < 0 || from >= rowCount() || to < 0 || to > rowCount() || to == from || to == from + 1)
+        return;
+    quiet = true;
+    QList<QTableWidgetItem*> cells;
+    for (int c = 0; c < columnCount(); ++c)
+        cells.append(takeItem(from, c));
+    removeRow(from);
+    const int target = to > from ? to - 1 : to;
+    insertRow(target);
+    for (int c = 0; c < cells.size(); ++c)
+        setItem(target, c, cells.at(c) ? cells.at(c) : new QTableWidgetItem);
+    quiet = false;
+    selectRow(target);
+    emit change();
+}
+
+QString ListBox::keyText(const QKeyEvent* event)
+{
+    switch (event->key()) {
+    case Qt::Key_Delete: return QString(QChar(127));
+    case Qt::Key_Backspace: return QString(QChar(8));
+    case Qt::Key_Tab:
+    case Qt::Key_Backtab: return QString(QChar(9));
+    case Qt::Key_Return:
+    case Qt::Key_Enter: return QString(QChar(13));
+    case Qt::Key_Escape: return QString(QChar(27));
+    case Qt::Key_Left: return QString(QChar(28));
+    case Qt::Key_Right: return QString(QChar(29));
+    case Qt::Key_Up: return QString(QChar(30));
+    case Qt::Key_Down: return QString(QChar(31));
+    default: return event->text();
+    }
+}
+
+void ListBox::mousePressEvent(QMouseEvent* event)
+{
+    QTableWidget::mousePressEvent(event);
+    if (event->button() != Qt::LeftButton || !onCellClick)
+        return;
+    const QModelIndex index = indexAt(event->position().toPoint());
+    if (!index.isValid())
+        return;
+    const QRect r = visualRect(index);
+    const QPoint p = event->position().toPoint();
+    onCellClick(index.row(), index.column(), p.x() - r.x(), p.y() - r.y());
+}
+
+void ListBox::keyPressEvent(QKeyEvent* event)
+{
+    if (onKeyDown) {
+        const QString text = keyText(event);
+        if (!text.isEmpty() && onKeyDown(text)) {
+            event->accept();
+            return;
+        }
+    }
+    QTableWidget::keyPressEvent(event);
+}
+
+void ListBox::resizeEvent(QResizeEvent* event)
+{
+    QTableWidget::resizeEvent(event);
+    applyWidths();
+}
+
+void ListBox::dragEnterEvent(QDragEnterEvent* event)
+{
+    // Rows move within the list only; nothing is taken from elsewhere.
+    if (event->source() != this) {
+        event->ignore();
+        return;
+    }
+    QTableWidget::dragEnterEvent(event);
+}
+
+void ListBox::dragMoveEvent(QDragMoveEvent* event)
+{
+    if (event->source() != this) {
+        event->ignore();
+        return;
+    }
+    QTableWidget::dragMoveEvent(event);
+}
+
+void ListBox::dropEvent(QDropEvent* event)
+{
+    if (event->source() != this) {
+        event->ignore();
+        return;
+    }
+    const int from = currentRow();
+    const QPoint p = event->position().toPoint();
+    int to = rowAt(p.y());
+    if (to < 0)
+        to = rowCount();
+    else if (p.y() > visualRect(model()->index(to, 0)).center().y())
+        ++to;
+    // We move the row ourselves: the table's own move would overwrite the target row.
+    event->setDropAction(Qt::IgnoreAction);
+    event->accept();
+    moveRow(from, to);
+}
+
+}  // namespace sheets

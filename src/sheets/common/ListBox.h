@@ -1,0 +1,80 @@
+#pragma once
+
+// A list with a heading row and columns: headings from tab-separated text, widths as
+// "20%,*,10%" lists, an alignment per column, cells opened for editing only by code, one
+// selected row at most and rows reordered by dragging them within the list.
+
+#include <QList>
+#include <QTableWidget>
+
+#include <functional>
+
+class QKeyEvent;
+
+namespace sheets {
+
+class ListBox : public QTableWidget {
+    Q_OBJECT
+public:
+    explicit ListBox(QWidget* parent = nullptr);
+
+    void setHeadings(const QString& tabSeparated);
+    QString heading(int column) const;
+
+    // Each column's width: "20%" a share of the list's width, a plain number pixels, "*" an
+    // equal share of what is left; columns beyond the list count as "*". Empty: all equal.
+    void setColumnWidths(const QString& spec);
+    QString columnWidths() const { return widthSpec; }
+    static QList<int> computeWidths(const QString& spec, int columns, int available);
+
+    void setColumnAlignment(int column, Qt::Alignment alignment);
+    Qt::Alignment columnAlignment(int column) const;
+
+    // Adds a row at the end with this text in its first cell; returns its row.
+    int addRow(const QString& firstCell = {});
+    QString cell(int row, int column) const;
+    void setCell(int row, int column, const QString& text);
+
+    // The selected row, -1 when none.
+    int listIndex() const;
+    void setListIndex(int row);
+
+    // Opens a cell for editing, closing (and keeping) an edit under way first.
+    void editCell(int row, int column);
+    bool isEditing() const;
+
+    // Moves a row to a new place, keeping its cells; `to` counts rows before the move.
+    void moveRow(int from, int to);
+
+    // The key as a one-character text: Delete 127, Backspace 8, Tab 9, Return 13, Escape 27,
+    // arrows 28 to 31 (left, right, up, down), otherwise the typed text.
+    static QString keyText(const QKeyEvent* event);
+
+    // Window handlers; a true result consumes the click or key.
+    std::function<bool(int row, int column, int x, int y)> onCellClick;
+    std::function<bool(int row, int column, const QString& key)> onCellKeyDown;
+    std::function<bool(const QString& key)> onKeyDown;
+
+signals:
+    // The list's content changed: a cell's text, a row added, removed or moved.
+    void change();
+
+protected:
+    void mousePressEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dragMoveEvent(QDragMoveEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
+
+private:
+    friend class ListBoxDelegate;
+    void applyWidths();
+    void contentChanged();
+
+    QString widthSpec;
+    QList<Qt::Alignment> alignments;
+    bool quiet = false;
+};
+
+}  // namespace sheets

@@ -1,0 +1,101 @@
+#include "sheets/common/TabPanel.h"
+
+#include <QFrame>
+#include <QTabBar>
+
+namespace sheets {
+
+TabPanel::TabPanel(QWidget* parent) : QWidget(parent), bar(new QTabBar(this)), frame(new QFrame(this))
+{
+    frame->setFrameShape(QFrame::StyledPanel);
+    frame->setFrameShadow(QFrame::Sunken);
+    bar->setExpanding(false);
+    bar->setDrawBase(false);
+    bar->raise();
+    connect(bar, &QTabBar::currentChanged, this, [this] {
+        showSelectedPage();
+        emit change();
+    });
+}
+
+void TabPanel::setCaptions(const QStringList& captions)
+{
+    const QSignalBlocker quiet(bar);
+    while (bar->count() > 0)
+        bar->removeTab(0);
+    for (const QString& c : captions)
+        bar->addTab(c);
+    bar->setCurrentIndex(captions.isEmpty() ? -1 : 0);
+    placeBar();
+    showSelectedPage();
+}
+
+QStringList TabPanel::captions() const
+{
+    QStringList all;
+    for (int i = 0; i < bar->count(); ++i)
+        all.append(bar->tabText(i));
+    return all;
+}
+
+int TabPanel::count() const { return bar->count(); }
+
+int TabPanel::value() const { return bar->currentIndex(); }
+
+void TabPanel::setValue(int tab)
+{
+    if (tab >= 0 && tab < bar->count())
+        bar->setCurrentIndex(tab);
+}
+
+void TabPanel::addControl(QWidget* control, int page)
+{
+    pageControls.append({control, page});
+    control->setVisible(page == value() + 1);
+}
+
+int TabPanel::pageOf(const QWidget* control) const
+{
+    for (const auto& [c, page] : pageControls)
+        if (c == control)
+            return page;
+    return 0;
+}
+
+QList<QWidget*> TabPanel::controlsOf(int page) const
+{
+    QList<QWidget*> found;
+    for (const auto& [c, p] : pageControls)
+        if (c && p == page)
+            found.append(c.data());
+    return found;
+}
+
+void TabPanel::showSelectedPage()
+{
+    const int shown = value() + 1;
+    // Hide before showing, so focus never lands on a control of the page being left.
+    for (const auto& [c, page] : pageControls)
+        if (c && page != shown)
+            c->setVisible(false);
+    for (const auto& [c, page] : pageControls)
+        if (c && page == shown)
+            c->setVisible(true);
+}
+
+void TabPanel::placeBar()
+{
+    const QSize hint = bar->sizeHint();
+    const int w = qMin(hint.width(), width());
+    bar->setGeometry((width() - w) / 2, 0, w, hint.height());
+    const int top = hint.height() / 2;
+    frame->setGeometry(0, top, width(), qMax(0, height() - top));
+}
+
+void TabPanel::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    placeBar();
+}
+
+}  // namespace sheets

@@ -1,0 +1,52 @@
+#pragma once
+
+// A tab bar over a frame. The controls of a page are not children of the panel: they stand on
+// the window at their own window coordinates and the panel shows only the selected page's.
+
+#include <QList>
+#include <QPair>
+#include <QPointer>
+#include <QStringList>
+#include <QWidget>
+
+class QFrame;
+class QTabBar;
+
+namespace sheets {
+
+class TabPanel : public QWidget {
+    Q_OBJECT
+public:
+    explicit TabPanel(QWidget* parent = nullptr);
+
+    void setCaptions(const QStringList& captions);
+    QStringList captions() const;
+    int count() const;
+
+    // The selected tab, counted from 0; pages in the form tables are counted from 1.
+    int value() const;
+    void setValue(int tab);
+
+    void addControl(QWidget* control, int page);
+    int pageOf(const QWidget* control) const;  // 0 when not a page control
+    QList<QWidget*> controlsOf(int page) const;
+
+    QTabBar* tabBar() const { return bar; }
+
+signals:
+    // The selected tab changed; the new page is already shown.
+    void change();
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    void showSelectedPage();
+    void placeBar();
+
+    QTabBar* bar;
+    QFrame* frame;
+    QList<QPair<QPointer<QWidget>, int>> pageControls;
+};
+
+}  // namespace sheets

@@ -1,0 +1,266 @@
+#include "TestSupport.h"
+
+#include "app/App.h"
+#include "app/MenuBar1.h"
+#include "app/MenuHandler.h"
+
+#include <QLineEdit>
+#include <QMainWindow>
+#include <QMenu>
+#include <QMenuBar>
+#include <QTest>
+#include <QTextEdit>
+#include <QVBoxLayout>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+MenuBar1& bar() { return MenuBar1::instance(); }
+
+bool enabled(const char* name)
+{
+    QAction* a = bar().item(QString::fromLatin1(name));
+    EXPECT_NE(a, nullptr) << name;
+    return a && a->isEnabled();
+}
+
+// A window that answers some items, as a sheet or a tool window would.
+class HandlerWindow : public QMainWindow, public MenuHandler {
+public:
+    explicit HandlerWindow(QStringList answered) : items(std::move(answered))
+    {
+        MenuBar1::instance().installOn(this);
+        for (const QString& name : items)
+            bindMenuHandler(name, [this, name] { chosen.append(name); });
+        setCentralWidget(field = new QLineEdit);
+    }
+    void Event_EnableMenuItems() override
+    {
+        for (const QString& name : items)
+            MenuBar1::instance().item(name)->setEnabled(true);
+    }
+    QStringList items;
+    QStringList chosen;
+    QLineEdit* field = nullptr;
+};
+
+// A focused control that answers the Format menu, as the styled text field does.
+class StyledControl : public QTextEdit, public MenuHandler {
+public:
+    StyledControl()
+    {
+        bindMenuHandler(QStringLiteral("FormatBold"), [this] { ++bold; });
+        bindMenuHandler(QStringLiteral("FontName"), [this](int index) { fontIndex = index; });
+    }
+    void Event_EnableMenuItems() override
+    {
+        MenuBar1::enableItems({"FormatBigger", "FormatBold", "FormatItalic", "FormatSmaller", "FormatUnderline",
+                               "FormatShowColors", "FormatFonts"});
+    }
+    int bold = 0;
+    int fontIndex = -1;
+};
+
+void activate(QWidget* w)
+{
+    w->show();
+    w->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(w));
+}
+
+}  // namespace
+
+TEST(MenuBar, holdsEveryItemInMenuOrderWithCaptionsAndShortcuts)
+{
+    struct Row {
+        const char* name;
+        const char* caption;
+        const char* shortcut;
+    };
+    // Separators are checked by name only.
+    const Row rows[] = {
+        {"FileMenu", "&File", ""}, {"FileNew", "New", "Ctrl+N"}, {"FileOpen", "Open...", "Ctrl+O"},
+        {"FileOpenRecent", "Open Recent", ""}, {"UntitledItem", nullptr, ""}, {"FileClose", "Close", "Ctrl+W"},
+        {"FileSave", "Save", "Ctrl+S"}, {"FileSaveAs", "Save As...", "Ctrl+Shift+S"}, {"UntitledItem", nullptr, ""},
+        {"FileCharacterWizard", "Character Creator...", ""}, {"FileCombatReference", "Combat Reference...", ""},
+        {"UntitledItem", nullptr, ""}, {"FileHTMLExport", "HTML Export", ""}, {"HTMLExportPreview", "Preview...", ""},
+        {"HTMLExportSaveasHTML", "Save as HTML...", ""}, {"UntitledItem", nullptr, ""}, {"FileQuit", "Quit", "Ctrl+Q"},
+        {"EditMenu", "&Edit", ""}, {"EditUndo", "&Undo", "Ctrl+Z"}, {"UntitledMenu0", nullptr, ""},
+        {"EditCut", "Cu&t", "Ctrl+X"}, {"EditCopy", "&Copy", "Ctrl+C"}, {"EditPaste", "&Paste", "Ctrl+V"},
+        {"UntitledItem", nullptr, ""}, {"EditSelectAll", "Select All", "Ctrl+A"}, {"EditClear", "Clear", ""},
+        {"UntitledSeparator1", nullptr, ""}, {"EditPreferences", "Preferences...", "Ctrl+,"},
+        {"FormatMenu", "Format", ""}, {"FormatBold", "Bold", "Ctrl+B"}, {"FormatItalic", "Italic", "Ctrl+I"},
+        {"FormatUnderline", "Underline", "Ctrl+U"}, {"UntitledSeparator", nullptr, ""},
+        {"FormatBigger", "Bigger", "Ctrl+>"}, {"FormatSmaller", "Smaller", "Ctrl+<"},
+        {"UntitledSeparator3", nullptr, ""}, {"FormatShowColors", "Show Colors...", ""},
+        {"UntitledSeparator4", nullptr, ""}, {"FormatFonts", "Fonts", ""}, {"FontName", "Untitled", ""},
+        {"WindowMenu", "Windows", ""}, {"WindowsShowCharacterMenu", "Show Character Menu...", ""},
+        {"WindowsReorderWindows", "Reorder Windows", ""}, {"HelpMenu", "Help", ""},
+        {"HelpDiceRoller", "Dice Roller...", "Ctrl+D"}, {"HelpStartingPoints", "Starting Points...", ""},
+        {"UntitledSeparator0", nullptr, ""}, {"CheckUpdates", "Check for Updates...", ""},
+        {"HelpViewChangeLog", "View Change Log...", ""}, {"UntitledSeparator2", nullptr, ""},
+        {"AppleAbout", "About...", ""},
+    };
+    QStringList expectedNames;
+    for (const Row& r : rows) {
+        expectedNames.append(QString::fromLatin1(r.name));
+        if (!r.caption)
+            continue;
+        QAction* a = bar().item(QString::fromLatin1(r.name));
+        ASSERT_NE(a, nullptr) << r.name;
+        EXPECT_EQ(MenuBar1::caption(a), QString::fromLatin1(r.caption)) << r.name;
+        EXPECT_EQ(a->shortcut(), QKeySequence::fromString(QString::fromLatin1(r.shortcut), QKeySequence::PortableText))
+            << r.name;
+    }
+    EXPECT_EQ(bar().itemNames(), expectedNames);
+    EXPECT_EQ(bar().item("FileQuit")->menuRole(), QAction::QuitRole);
+    EXPECT_EQ(bar().item("EditPreferences")->menuRole(), QAction::PreferencesRole);
+    EXPECT_EQ(bar().item("AppleAbout")->menuRole(), QAction::AboutRole);
+    // Look-up ignores letter case, as handler binding does.
+    EXPECT_EQ(bar().item("HTMLExportSaveAsHTML"), bar().item("HTMLExportSaveasHTML"));
+    EXPECT_EQ(bar().item("NoSuchItem"), nullptr);
+}
+
+TEST(MenuBar, everyWindowShowsTheSameActionsInItsOwnMenuBar)
+{
+    QMainWindow a, b;
+    bar().installOn(&a);
+    bar().installOn(&b);
+    const QList<QMenu*> menusA = a.menuBar()->findChildren<QMenu*>(QString(), Qt::FindDirectChildrenOnly);
+    QStringList titles;
+    for (QAction* m : a.menuBar()->actions())
+        titles.append(m->text());
+    EXPECT_EQ(titles, (QStringList{"&File", "&Edit", "Format", "Windows", "Help"}));
+    auto fileMenu = [](QMainWindow& w) { return w.menuBar()->actions().first()->menu(); };
+    EXPECT_TRUE(fileMenu(a)->actions().contains(bar().item("FileSave")));
+    EXPECT_TRUE(fileMenu(b)->actions().contains(bar().item("FileSave")));
+    auto* htmlExport = fileMenu(a)->findChild<QMenu*>("FileHTMLExport");
+    ASSERT_NE(htmlExport, nullptr);
+    EXPECT_EQ(htmlExport->actions(), (QList<QAction*>{bar().item("HTMLExportPreview"), bar().item("HTMLExportSaveasHTML")}));
+}
+
+TEST(MenuBar, withNoHandlerWindowOnlyTheApplicationItemsAreEnabled)
+{
+    testsupport::closeAllWindows();
+    bar().refresh();
+    for (const char* name : {"FileNew", "FileOpen", "FileCharacterWizard", "FileCombatReference", "EditPreferences",
+                             "WindowsShowCharacterMenu", "WindowsReorderWindows", "HelpDiceRoller", "CheckUpdates",
+                             "HelpViewChangeLog", "AppleAbout", "FileQuit"})
+        EXPECT_TRUE(enabled(name)) << name;
+    for (const char* name : {"FileClose", "FileSave", "FileSaveAs", "HTMLExportPreview", "HTMLExportSaveasHTML",
+                             "FileHTMLExport", "HelpStartingPoints", "FormatBold", "FormatItalic", "FormatUnderline",
+                             "FormatBigger", "FormatSmaller", "FormatShowColors", "FormatFonts", "FontName"})
+        EXPECT_FALSE(enabled(name)) << name;
+}
+
+TEST(MenuBar, enablingAndChoosingFollowFocusedControlThenFrontWindowThenApplication)
+{
+    HandlerWindow sheet({"FileSave", "FileSaveAs", "FileClose", "HTMLExportPreview", "HTMLExportSaveasHTML"});
+    auto* styled = new StyledControl;
+    sheet.centralWidget()->setParent(nullptr);
+    delete sheet.field;
+    sheet.field = nullptr;
+    auto* plain = new QLineEdit;
+    auto* holder = new QWidget;
+    holder->setLayout(new QVBoxLayout);
+    holder->layout()->addWidget(styled);
+    holder->layout()->addWidget(plain);
+    sheet.setCentralWidget(holder);
+    activate(&sheet);
+
+    plain->setFocus();
+    bar().refresh();
+    EXPECT_TRUE(enabled("FileSave"));
+    EXPECT_TRUE(enabled("FileHTMLExport"));
+    EXPECT_TRUE(enabled("FileOpen"));  // the application's items stay
+    EXPECT_FALSE(enabled("HelpStartingPoints"));
+    EXPECT_FALSE(enabled("FormatBold"));  // a plain text field answers no Format item
+
+    styled->setFocus();
+    bar().refresh();
+    EXPECT_TRUE(enabled("FormatBold"));
+    EXPECT_TRUE(enabled("FormatFonts"));
+    EXPECT_TRUE(enabled("FontName"));  // members follow the Fonts submenu
+    EXPECT_TRUE(enabled("FileSave"));
+
+    bar().item("FormatBold")->trigger();
+    EXPECT_EQ(styled->bold, 1);
+    bar().item("FileSave")->trigger();
+    EXPECT_EQ(sheet.chosen, QStringList{"FileSave"});
+    QAction* second = bar().FontName(1) ? bar().FontName(1) : bar().addFontName();
+    bar().refresh();
+    second->trigger();
+    EXPECT_EQ(styled->fontIndex, 1);
+}
+
+TEST(MenuBar, handlersAreBoundByNameIgnoringCase)
+{
+    HandlerWindow tool({"htmlexportsaveashtml"});
+    activate(&tool);
+    bar().refresh();
+    EXPECT_TRUE(enabled("HTMLExportSaveasHTML"));
+    bar().item("HTMLExportSaveasHTML")->trigger();
+    EXPECT_EQ(tool.chosen.size(), 1);
+}
+
+TEST(MenuBar, openRecentIsRebuiltFromNameAndPathPairsInEveryWindow)
+{
+    QMainWindow w;
+    bar().installOn(&w);
+    const QList<OpenRecentEntry> entries = {{"Anna & Bo.xml", "/tmp/a/Anna & Bo.xml"}, {"Carl.xml", "/tmp/Carl.xml"}};
+    bar().setOpenRecentItems(entries);
+    EXPECT_EQ(bar().openRecentItems(), entries);
+    auto* recent = w.menuBar()->actions().first()->menu()->findChild<QMenu*>("FileOpenRecent");
+    ASSERT_NE(recent, nullptr);
+    ASSERT_EQ(recent->actions().size(), 2);
+    // A file name is shown as written: "&" is no access key.
+    EXPECT_EQ(recent->actions().first()->text(), QStringLiteral("Anna && Bo.xml"));
+    EXPECT_EQ(MenuBar1::caption(recent->actions().first()), QStringLiteral("Anna & Bo.xml"));
+    bar().refresh();
+    EXPECT_TRUE(enabled("FileOpenRecent"));
+    EXPECT_TRUE(recent->actions().first()->isEnabled());
+
+    bar().setOpenRecentItems({});
+    EXPECT_TRUE(recent->actions().isEmpty());
+    bar().refresh();
+    EXPECT_FALSE(enabled("FileOpenRecent"));
+}
+
+TEST(MenuBar, fontsSubmenuListsFontsSortedWithMatchingIndices)
+{
+    App::instance()->buildFontsMenu({"Times", "Arial", "Courier"});
+    ASSERT_GE(bar().fontNameCount(), 3);
+    EXPECT_EQ(MenuBar1::caption(bar().FontName(0)), "Arial");
+    EXPECT_EQ(MenuBar1::caption(bar().FontName(1)), "Courier");
+    EXPECT_EQ(MenuBar1::caption(bar().FontName(2)), "Times");
+    EXPECT_EQ(bar().FontName(2)->data().toInt(), 2);
+    QMainWindow w;
+    bar().installOn(&w);
+    auto* fonts = w.menuBar()->findChild<QMenu*>("FormatFonts");
+    ASSERT_NE(fonts, nullptr);
+    EXPECT_EQ(fonts->actions().at(2), bar().FontName(2));
+}
+
+TEST(MenuBar, editItemsFollowTheFocusedTextField)
+{
+    QMainWindow w;
+    bar().installOn(&w);
+    auto* field = new QLineEdit("some text");
+    w.setCentralWidget(field);
+    activate(&w);
+    field->setFocus();
+    field->setSelection(0, 4);
+    bar().refresh();
+    EXPECT_TRUE(enabled("EditCopy"));
+    EXPECT_TRUE(enabled("EditCut"));
+    EXPECT_TRUE(enabled("EditSelectAll"));
+    bar().item("EditClear")->trigger();
+    EXPECT_EQ(field->text(), " text");
+    field->setReadOnly(true);
+    field->selectAll();
+    bar().refresh();
+    EXPECT_FALSE(enabled("EditCut"));
+    EXPECT_FALSE(enabled("EditPaste"));
+    EXPECT_TRUE(enabled("EditCopy"));
+}
