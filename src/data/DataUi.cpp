@@ -1,5 +1,6 @@
 #include "data/DataUi.h"
 
+#include "app/MenuBar1.h"
 #include "data/core/Preferences.h"
 #include "data/core/Transform.h"
 #include "platform/Dialogs.h"
@@ -20,19 +21,24 @@ const bool messagesRouted = [] {
     return true;
 }();
 
-// The Open Recent submenu's entries, newest first. Kept here until the shell's menu bar
-// (MenuBar1, submenu FileOpenRecent) lands; then these two read and fill the submenu.
-QList<RecentItem>& openRecentStandIn()
+}  // namespace
+
+// The submenu is the working copy of the recent list.
+QList<RecentItem> OpenRecentMenuEntries()
 {
-    static QList<RecentItem> items;
+    QList<RecentItem> items;
+    for (const OpenRecentEntry& e : MenuBar1::instance().openRecentItems())
+        items.append({e.name, e.path});
     return items;
 }
 
-}  // namespace
-
-QList<RecentItem> OpenRecentMenuEntries() { return openRecentStandIn(); }
-
-void RebuildOpenRecentMenu(const QList<RecentItem>& items) { openRecentStandIn() = items; }
+void RebuildOpenRecentMenu(const QList<RecentItem>& items)
+{
+    QList<OpenRecentEntry> entries;
+    for (const RecentItem& r : items)
+        entries.append({r.name, r.path});
+    MenuBar1::instance().setOpenRecentItems(entries);
+}
 
 void AddRecentOpenItem(const QString& name, const QString& path)
 {
