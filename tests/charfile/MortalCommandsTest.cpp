@@ -3,6 +3,7 @@
 
 #include "MortalFileSupport.h"
 
+#include "data/DataUi.h"
 #include "data/core/Preferences.h"
 #include "platform/HtmlViewer.h"
 #include "platform/core/Paths.h"
@@ -70,8 +71,8 @@ TEST_F(MortalCommands, SaveAsksForAFileOnlyWhenUnboundAndBindsTheSheet)
     EXPECT_EQ(readFile(first), fileText(sheet->ExportXML(false)));
     EXPECT_EQ(sheet->saveaspath, first);
     EXPECT_FALSE(sheet->modified);
-    ASSERT_FALSE(Data::recentItems.isEmpty());
-    EXPECT_EQ(Data::recentItems.first(), (Data::RecentItem{QStringLiteral("first.xml"), first}));
+    ASSERT_FALSE(Data::OpenRecentMenuEntries().isEmpty());
+    EXPECT_EQ(Data::OpenRecentMenuEntries().first(), (Data::RecentItem{QStringLiteral("first.xml"), first}));
 
     // Bound: no dialog, the file is replaced whole.
     field(*sheet, "PlayerField")->setText(QStringLiteral("Jo"));

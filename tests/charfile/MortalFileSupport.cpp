@@ -1,11 +1,15 @@
 #include "MortalFileSupport.h"
 
+#include "app/App.h"
 #include "data/core/Data.h"
 #include "sheets/common/core/CharacterFile.h"
 
 #include "TestSupport.h"
 
+#include <QApplication>
 #include <QComboBox>
+#include <QSet>
+#include <QTemporaryDir>
 #include <QFile>
 #include <QLineEdit>
 #include <QTextEdit>
@@ -52,6 +56,42 @@ QByteArray readFile(const QString& path)
 }
 
 QByteArray fileText(const xml::DocPtr& doc) { return doc ? charfile::documentText(*doc) + '\n' : QByteArray(); }
+
+namespace {
+
+QSet<WodSheetWindow*> sheets()
+{
+    QSet<WodSheetWindow*> found;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (auto* sheet = qobject_cast<WodSheetWindow*>(w))
+            found.insert(sheet);
+    return found;
+}
+
+}  // namespace
+
+WodSheetWindow* openFile(const QString& path)
+{
+    const QSet<WodSheetWindow*> before = sheets();
+    App::instance()->LoadXMLSheet(path);
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    for (WodSheetWindow* sheet : sheets())
+        if (!before.contains(sheet))
+            return sheet;
+    return nullptr;
+}
+
+WodSheetWindow* openText(const QByteArray& text)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("character.xml"));
+    QFile f(path);
+    if (!f.open(QIODevice::WriteOnly))
+        return nullptr;
+    f.write(text);
+    f.close();
+    return openFile(path);
+}
 
 void MortalFileTest::TearDown() { testsupport::closeAllWindows(); }
 

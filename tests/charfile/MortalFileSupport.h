@@ -34,3 +34,13 @@ protected:
 };
 
 }  // namespace mortaltest
+
+namespace mortaltest {
+
+// Opens a character file the way every road does (App::LoadXMLSheet) and returns the
+// sheet it made, or nullptr when none was made.
+WodSheetWindow* openFile(const QString& path);
+// The same for a document text written to a temporary file first.
+WodSheetWindow* openText(const QByteArray& text);
+
+}  // namespace mortaltest

@@ -9,6 +9,7 @@
 #include "sheets/common/SheetWindow.h"
 #include "windows/ShowPreviewWindow.h"
 
+#include <QAbstractButton>
 #include <QComboBox>
 #include <QDir>
 #include <QFileInfo>
@@ -155,6 +156,31 @@ charfile::Branch tableBranch(SheetWindow& sheet, const QString& element, const Q
 QImage readPicture(const xml::XmlNode& element)
 {
     return Data::DecodePicture(charfile::decodePictureText(element.firstChildValue()));
+}
+
+SheetWindow* readCharacter(const ReadTarget& target, const xml::DocPtr& doc, const QList<charfile::Branch>& branches,
+                           const QString& file)
+{
+    SheetWindow* sheet = target.sheet;
+    try {
+        charfile::walk(doc->root(), branches);
+        if (target.drawAll)
+            target.drawAll();
+    } catch (const xml::XmlException& e) {
+        platform::MsgBox(e.displayText());
+        // A half-read character is closed rather than left open looking complete.
+        *target.modified = false;
+        sheet->close();
+        return nullptr;
+    }
+    sheet->setWindowTitle(target.label + QStringLiteral(": ") + text(*sheet, QStringLiteral("NameField")));
+    const QFileInfo info(file);
+    *target.saveaspath = info.absoluteFilePath();
+    *target.modified = false;
+    Data::AddRecentOpenItem(info.fileName(), info.absoluteFilePath());
+    sheet->show();
+    require<QAbstractButton>(*sheet, QStringLiteral("LockButton"))->setChecked(true);
+    return sheet;
 }
 
 // ---- Commands

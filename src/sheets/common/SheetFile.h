@@ -9,8 +9,11 @@
 #include "sheets/common/core/CharacterFile.h"
 
 #include <QImage>
+#include <QList>
 #include <QString>
 #include <QStringList>
+
+#include <functional>
 
 class QWidget;
 
@@ -57,6 +60,21 @@ charfile::Branch tableBranch(SheetWindow& sheet, const QString& element, const Q
 
 // The portrait's text as a picture: a null picture when the text holds none.
 QImage readPicture(const xml::XmlNode& element);
+
+// What a reader does with a new sheet window of its line.
+struct ReadTarget {
+    SheetWindow* sheet;
+    QString label;          // the line's title label: "Mortal", "Vampire"...
+    QString* saveaspath;    // the sheet's bookkeeping
+    bool* modified;
+    std::function<void()> drawAll;  // redraws every row and track after the walk
+};
+// Walks the document's root into the sheet, draws it, titles it "<label>: <name>", binds
+// it to the file, clears `modified`, records the recent item, shows it and presses its
+// "Lock Dots". An XML error stops the read: its message is shown and the half-filled
+// window is closed. Returns the shown sheet, or nullptr after a failed read.
+SheetWindow* readCharacter(const ReadTarget& target, const xml::DocPtr& doc, const QList<charfile::Branch>& branches,
+                           const QString& file);
 
 // ---- Commands
 

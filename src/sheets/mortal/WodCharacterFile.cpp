@@ -1,18 +1,13 @@
 // The mortal character file: WodSheetWindow::ExportXML writes it, App::LoadWoD reads it.
 // Its elements are the common skeleton every full sheet's file extends.
 
-#include "sheets/mortal/WodCharacterFile.h"
 #include "sheets/mortal/WodSheetWindow.h"
 
 #include "app/App.h"
-#include "data/DataUi.h"
 #include "platform/Dialogs.h"
 #include "sheets/common/SheetFile.h"
 #include "sheets/common/core/CharacterFile.h"
 
-#include <QAbstractButton>
-#include <QFileInfo>
-#include <QLineEdit>
 
 using charfile::Branch;
 using charfile::Entry;
@@ -207,11 +202,10 @@ QList<Branch> mortalBranches(WodSheetWindow& sheet, const xml::XmlDocument& doc)
 
 }  // namespace
 
-void loadWoDDocument(const xml::DocPtr& doc, const QString& file)
+void App::LoadWoD(const xml::DocPtr& doc, const QString& file)
 {
     auto* sheet = new WodSheetWindow;
-    try {
-        charfile::walk(doc->root(), mortalBranches(*sheet, *doc));
+    const auto drawAll = [sheet] {
         for (int i = 0; i < 3; ++i) {
             sheet->DrawMentalAttributeDots(i);
             sheet->DrawPhysicalAttributeDots(i);
@@ -231,19 +225,7 @@ void loadWoDDocument(const xml::DocPtr& doc, const QString& file)
         sheet->DrawWillpowerDots();
         sheet->DrawWillpowerSpent();
         sheet->DrawHumanityDots();
-    } catch (const xml::XmlException& e) {
-        platform::MsgBox(e.displayText());
-        // A half-read character is closed rather than left behind looking complete.
-        sheet->modified = false;
-        sheet->close();
-        return;
-    }
-    sheet->setWindowTitle(QStringLiteral("Mortal: ") + file::text(*sheet, QStringLiteral("NameField")));
-    const QFileInfo info(file);
-    sheet->saveaspath = info.absoluteFilePath();
-    sheet->modified = false;
-    Data::AddRecentOpenItem(info.fileName(), info.absoluteFilePath());
-    sheet->show();
-    if (auto* lock = sheet->findControl<QAbstractButton>(QStringLiteral("LockButton")))
-        lock->setChecked(true);
+    };
+    file::readCharacter({sheet, QStringLiteral("Mortal"), &sheet->saveaspath, &sheet->modified, drawAll}, doc,
+                        mortalBranches(*sheet, *doc), file);
 }

@@ -4,6 +4,7 @@
 #include "sheets/mortal/WodSheetWindow.h"
 
 #include "app/App.h"
+#include "app/core/FileTypes.h"
 #include "data/core/Data.h"
 #include "platform/Dialogs.h"
 #include "sheets/common/SheetFile.h"
@@ -100,13 +101,13 @@ bool WodSheetWindow::Event_CancelClose(bool)
 
 bool WodSheetWindow::SaveFile()
 {
-    return file::saveCharacter(this, ExportXML(false), QStringLiteral("QelWoD (*.xml)"), file::text(*this, QStringLiteral("NameField")),
+    return file::saveCharacter(this, ExportXML(false), FileTypes::QelWoD().dialogFilter(), file::text(*this, QStringLiteral("NameField")),
                                false, saveaspath, modified);
 }
 
 bool WodSheetWindow::SaveFileAs()
 {
-    return file::saveCharacter(this, ExportXML(false), QStringLiteral("QelWoD (*.xml)"), file::text(*this, QStringLiteral("NameField")),
+    return file::saveCharacter(this, ExportXML(false), FileTypes::QelWoD().dialogFilter(), file::text(*this, QStringLiteral("NameField")),
                                true, saveaspath, modified);
 }
 
