@@ -16,6 +16,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenuBar>
 #include <QTest>
 #include <QTextEdit>
 
@@ -311,4 +312,6 @@ TEST(WodSheetForm, TwoSheetsHaveTheirOwnControlsAndState)
     EXPECT_EQ(b->chMerits[3], 0);
     EXPECT_TRUE(b->findControl<QLineEdit>(QStringLiteral("NameField"))->text().isEmpty());
     EXPECT_NE(a->pos(), b->pos()) << "sheets open staggered";
+    ASSERT_NE(a->menuBar(), nullptr);
+    EXPECT_EQ(a->menuBar()->actions(), b->menuBar()->actions()) << "one menu bar's items serve every sheet";
 }
