@@ -2,6 +2,9 @@
 
 #include "ShippedData.h"
 
+#include "data/core/Data.h"
+#include "data/core/RulesLoad.h"
+
 #include <QDir>
 #include <QFileInfo>
 #include <QSet>
@@ -23,24 +26,37 @@ TEST(ShippedBooks, EveryListedFileExistsParsesAndFeedsExactlyItsOwnRules)
         xml::DocPtr doc;
         ASSERT_NO_THROW(doc = xml::XmlDocument::parseFile(path));
         // A name matching no test is skipped silently; one matching two loads twice.
-        const QList<Route>& table = file.prime ? coreRoutes() : bookRoutes();
-        const QList<int> routes = matchingRoutes(table, file.name);
-        ASSERT_EQ(routes.size(), 1);
-        EXPECT_EQ(doc->root().name(), table[routes.first()].fileRoot);
-        // Loaders copy only the entries directly under the root.
-        const QString entries = table[routes.first()].entries;
+        const QList<int> tests = matchingTests(file);
+        ASSERT_EQ(tests.size(), 1);
+        EXPECT_EQ(doc->root().name(), fileRootOfTest(file, tests.first()));
+        // Loaders copy only the entries directly under the root, some only skill/merit/covenant.
         const QList<xml::XmlNode> top = doc->root().childElements();
         EXPECT_FALSE(top.isEmpty());
-        if (entries != "*") {
+        const QString root = doc->root().name();
+        if (root == "skills" || root == "merits" || root == "covenants") {
             for (const xml::XmlNode& entry : top)
-                EXPECT_EQ(entry.name(), entries);
+                EXPECT_EQ(entry.name() + "s", root);
         }
     }
 }
 
+TEST(ShippedBooks, EveryKindOfRulesDataLoadsOnFirstRunBeforeAnyBookIsChosen)
+{
+    // Until the preferences are saved once, only the core files load.
+    QSet<int> fed;
+    for (const ListedFile& file : shipped().files) {
+        if (file.prime) {
+            for (int test : matchingTests(file))
+                fed.insert(test);
+        }
+    }
+    for (int test = 0; test < Data::CoreKeywordTests().size(); ++test)
+        EXPECT_TRUE(fed.contains(test)) << Data::CoreKeywordTests()[test].keywords.join('+').toStdString();
+}
+
 TEST(ShippedBooks, OptionsStandWhereThePreferencesWindowLooksAndHaveUniqueNames)
 {
-    const Shipped& s = shipped();
+    shipped();
     const QStringList lines{R"(//core[@name="World of Darkness"]/option)",
                             R"(//vampire[@name="Vampire: the Requiem"]/option)",
                             R"(//werewolf[@name="Werewolf: the Forsaken"]/option)",
@@ -48,16 +64,16 @@ TEST(ShippedBooks, OptionsStandWhereThePreferencesWindowLooksAndHaveUniqueNames)
     int offered = 0;
     for (const QString& query : lines) {
         SCOPED_TRACE(query.toStdString());
-        const QList<xml::XmlNode> options = s.books->xql(query);
+        const QList<xml::XmlNode> options = Data::booksdata->xql(query);
         EXPECT_FALSE(options.isEmpty());
         offered += options.size();
         for (const xml::XmlNode& option : options)
             EXPECT_FALSE(option.childElements("file").isEmpty());
     }
     // An option anywhere else can never be chosen.
-    EXPECT_EQ(s.books->xql("//option").size(), offered);
+    EXPECT_EQ(Data::booksdata->xql("//option").size(), offered);
     QSet<QString> names;
-    for (const xml::XmlNode& option : s.books->xql("//option")) {
+    for (const xml::XmlNode& option : Data::booksdata->xql("//option")) {
         const QString name = option.attribute("name");
         EXPECT_FALSE(name.isEmpty() || name.contains('"'));
         EXPECT_FALSE(names.contains(name)) << name.toStdString();
@@ -67,7 +83,8 @@ TEST(ShippedBooks, OptionsStandWhereThePreferencesWindowLooksAndHaveUniqueNames)
 
 TEST(ShippedSkills, AllTwentyFourAreFoundByTheirCaptionsWithSpecialties)
 {
-    const xml::DocPtr skills = shipped().doc("skilldata");
+    shipped();
+    const xml::DocPtr skills = Data::skilldata;
     const QStringList types{"Mental", "Physical", "Social"};
     for (int i = 0; i < skillCaptions().size(); ++i) {
         const QString& caption = skillCaptions()[i];
@@ -91,7 +108,8 @@ TEST(ShippedSkills, AllTwentyFourAreFoundByTheirCaptionsWithSpecialties)
 
 TEST(ShippedVirtuesAndVices, SevenOfEachAsThePopupsReadThem)
 {
-    const xml::DocPtr doc = shipped().doc("vicesvirtuesdata");
+    shipped();
+    const xml::DocPtr doc = Data::vicesvirtuesdata;
     const QStringList expected[2] = {{"Charity", "Faith", "Fortitude", "Hope", "Justice", "Prudence", "Temperance"},
                                      {"Envy", "Gluttony", "Greed", "Lust", "Pride", "Sloth", "Wrath"}};
     const QString queries[2] = {"/vicesvirtues/virtues", "/vicesvirtues/vices"};

@@ -3,6 +3,9 @@
 
 #include "ShippedData.h"
 
+#include "data/core/Data.h"
+#include "sheets/common/core/Prerequisites.h"
+
 #include <QRegularExpression>
 #include <QSet>
 
@@ -12,59 +15,59 @@ using namespace rulesdata;
 
 namespace {
 
-const QStringList kMeritDocuments{"wodmeritdata", "vtrmeritdata", "wtfmeritdata",
-                                  "mtameritdata", "ctlmeritdata", "sknchngrmeritdata"};
+struct MeritDocument {
+    const char* name;
+    xml::DocPtr doc;
+};
 
-bool isPlainDots(const QString& text, int low = 1, int high = 5)
+QList<MeritDocument> meritDocuments()
 {
-    static const QRegularExpression digits("^[0-9]+$");
-    return digits.match(text).hasMatch() && text.toInt() >= low && text.toInt() <= high;
+    shipped();
+    return {{"wod", Data::wodmeritdata}, {"vtr", Data::vtrmeritdata}, {"wtf", Data::wtfmeritdata},
+            {"mta", Data::mtameritdata}, {"ctl", Data::ctlmeritdata}, {"skinchanger", Data::sknchngrmeritdata}};
+}
+
+bool isPlainDots(const QString& text)
+{
+    static const QRegularExpression digits("^[1-5]$");
+    return digits.match(text).hasMatch();
 }
 
 QStringList allSpecialties()
 {
     QStringList all;
-    for (const xml::XmlNode& skill : shipped().doc("skilldata")->xql("//skill"))
+    for (const xml::XmlNode& skill : Data::skilldata->xql("//skill"))
         all << skill.attribute("specialties").split(',');
     return all;
 }
 
-// What is wrong with one prerequisite string, empty when nothing is.
-QStringList prerequisiteFaults(const QString& prerequisite, const QSet<QString>& merits)
+// What is wrong with one prerequisite string as the grammar reads it; empty when nothing is.
+QStringList prerequisiteFaults(const QString& text, const QSet<QString>& merits)
 {
     QStringList faults;
-    if (prerequisite.isEmpty())
-        return faults;
-    const QStringList parts = prerequisite.split('/');
-    if (parts.size() > 3)
-        faults << "more than three parts";
-    static const QStringList specialties = allSpecialties();
-    for (int p = 0; p < qMin(3, int(parts.size())); ++p) {
-        const QString& part = parts[p];
-        if (part.isEmpty())
-            continue;
-        if (part.contains('|') && part.contains(';'))
-            faults << "part mixes | and ;: " + part;
-        const QStringList items = part.split(part.contains('|') ? '|' : ';');
-        for (const QString& item : items) {
-            if (p == 1 && item.startsWith('(') && item.endsWith(')')) {
-                if (!specialties.contains(item.mid(1, item.size() - 2)))
-                    faults << "specialty no skill offers: " + item;
-                continue;
-            }
-            const QStringList fields = item.split(',');
-            if (fields.size() != 2 || !isPlainDots(fields[1])) {
-                faults << "item is not Name,dots: " + item;
-                continue;
-            }
-            const QString& name = fields[0];
-            const bool known = p == 0 ? attributeNames().contains(name)
-                             : p == 1 ? skillCaptions().contains(name)
-                                      : merits.contains(name);
+    if (text.count('/') > 2)
+        faults << "text after a third /";
+    const sheets::Prerequisite prerequisite = sheets::Prerequisite::parse(text);
+    const sheets::PrereqPart* parts[3] = {&prerequisite.attributes, &prerequisite.skills, &prerequisite.merits};
+    for (int p = 0; p < 3; ++p) {
+        const sheets::PrereqPart& part = *parts[p];
+        if (part.text.contains('|') && part.text.contains(';'))
+            faults << "part mixes | and ;: " + part.text;
+        for (const sheets::PrereqItem& item : part.items) {
+            if (p == 1 && item.name.startsWith('(') && item.valueText.isEmpty())
+                continue;  // a specialty standing as an item of its own
+            if (!isPlainDots(item.valueText))
+                faults << "not Name,dots: " + item.name + "," + item.valueText;
+            const bool known = p == 0 ? attributeNames().contains(item.name)
+                             : p == 1 ? skillCaptions().contains(item.name)
+                                      : merits.contains(item.name);
             if (!known)
-                faults << "unknown name: " + name;
+                faults << "unknown name: " + item.name;
         }
     }
+    static const QStringList specialties = allSpecialties();
+    if (prerequisite.needsSpecialty && !specialties.contains(prerequisite.specialty))
+        faults << "a specialty no skill offers: " + prerequisite.specialty;
     return faults;
 }
 
@@ -72,24 +75,23 @@ QStringList prerequisiteFaults(const QString& prerequisite, const QSet<QString>&
 
 TEST(ShippedMerits, EveryRecordHasAKnownKindCostsAndAParsablePrerequisite)
 {
-    for (const QString& document : kMeritDocuments) {
-        SCOPED_TRACE(document.toStdString());
-        const xml::DocPtr doc = shipped().doc(document);
+    for (const MeritDocument& document : meritDocuments()) {
+        SCOPED_TRACE(document.name);
         QSet<QString> names;
-        for (const xml::XmlNode& merit : doc->xql("/merits/merit"))
+        for (const xml::XmlNode& merit : document.doc->xql("/merits/merit"))
             names.insert(merit.attribute("name"));
         QStringList kinds{"mental", "physical", "social", "ESP", "Mediumist", "Psychokinetic",
                           "Telepathic", "Thaumaturge", "Thaumaturge Collection"};
-        if (document == "sknchngrmeritdata")
+        if (document.doc == Data::sknchngrmeritdata)
             kinds << "thieving aspect" << "talisman aspect" << "aspect";
-        const QList<xml::XmlNode> merits = doc->xql("/merits/merit");
+        const QList<xml::XmlNode> merits = document.doc->xql("/merits/merit");
         EXPECT_FALSE(merits.isEmpty());
         for (const xml::XmlNode& merit : merits) {
             const QString name = merit.attribute("name");
             SCOPED_TRACE(name.toStdString());
             EXPECT_FALSE(name.isEmpty());
             EXPECT_EQ(name, name.trimmed());
-            EXPECT_FALSE(name.contains(QRegularExpression(R"([/;|,"])")));
+            EXPECT_FALSE(name.contains(QRegularExpression(R"([/;|,"()])")));
             EXPECT_TRUE(kinds.contains(merit.attribute("type"))) << merit.attribute("type").toStdString();
             const QString cost = merit.attribute("cost");
             if (!cost.isEmpty()) {
@@ -106,39 +108,68 @@ TEST(ShippedMerits, EveryRecordHasAKnownKindCostsAndAParsablePrerequisite)
     }
 }
 
+TEST(ShippedMerits, EveryMeritCanBeTakenByACharacterWhoHasEverything)
+{
+    for (const MeritDocument& document : meritDocuments()) {
+        SCOPED_TRACE(document.name);
+        sheets::SheetTraits everything;
+        for (const QString& attribute : attributeNames())
+            everything.attributes << sheets::RatedTrait{attribute, 5};
+        for (const QString& skill : skillCaptions())
+            everything.skills << sheets::RatedTrait{skill, 5};
+        everything.specialties = allSpecialties();
+        const QList<xml::XmlNode> merits = document.doc->xql("/merits/merit");
+        for (const xml::XmlNode& merit : merits)
+            everything.meritRows << sheets::RatedTrait{merit.attribute("name"), 5};
+        for (const xml::XmlNode& merit : merits) {
+            const sheets::MeritRecord record = sheets::MeritRecord::fromNode(merit);
+            if (record.type == "Thaumaturge Collection")
+                continue;  // a menu of merits, never rated itself
+            SCOPED_TRACE(record.name.toStdString());
+            EXPECT_TRUE(sheets::Prerequisite::parse(record.prerequisite).isMetBy(everything));
+            // Its highest allowed rating can be chosen from nothing, and its first dot clears it.
+            const int top = record.cost.isEmpty() ? 5 : record.cost.split(',').last().toInt();
+            EXPECT_EQ(sheets::checkDotPress(record, everything, 0, top), std::optional<int>(top));
+            EXPECT_EQ(sheets::checkDotPress(record, everything, top, 1), std::optional<int>(0));
+        }
+    }
+}
+
 TEST(ShippedMerits, EachNameIsDefinedOnceAndTheHoverFindsItsOwnRecord)
 {
-    for (const QString& document : kMeritDocuments) {
-        SCOPED_TRACE(document.toStdString());
-        const QList<xml::XmlNode> merits = shipped().doc(document)->xql("//merit");
+    for (const MeritDocument& document : meritDocuments()) {
+        SCOPED_TRACE(document.name);
         QSet<QString> seen;
-        for (const xml::XmlNode& merit : merits) {
+        for (const xml::XmlNode& merit : document.doc->xql("//merit")) {
             const QString name = merit.attribute("name");
             EXPECT_FALSE(seen.contains(name.toLower())) << "defined twice: " << name.toStdString();
             seen.insert(name.toLower());
             // The merit-row hover takes the last merit whose name the row text contains.
-            QString shown;
-            for (const xml::XmlNode& other : merits)
-                if (name.contains(other.attribute("name"), Qt::CaseInsensitive))
-                    shown = other.attribute("name");
-            EXPECT_EQ(shown, name) << "a row reading " << name.toStdString() << " explains " << shown.toStdString();
+            const std::optional<sheets::MeritRecord> shown = sheets::findMeritContainedIn(*document.doc, name);
+            ASSERT_TRUE(shown.has_value());
+            EXPECT_EQ(shown->name, name) << "a row reading " << name.toStdString() << " explains "
+                                         << shown->name.toStdString();
         }
     }
 }
 
 TEST(ShippedMerits, EveryLineOffersMentalPhysicalAndSocialMerits)
 {
-    for (const QString& document : kMeritDocuments)
+    for (const MeritDocument& document : meritDocuments())
         for (const QString kind : {"mental", "physical", "social"})
-            EXPECT_GE(shipped().doc(document)->xql("/merits/merit[@type=$k]", {{"k", kind}}).size(), 8)
-                << document.toStdString() << " " << kind.toStdString();
+            EXPECT_GE(document.doc->xql("/merits/merit[@type=$k]", {{"k", kind}}).size(), 8)
+                << document.name << " " << kind.toStdString();
     // The Mage wizard writes this merit into the first row when an order is chosen.
-    EXPECT_EQ(shipped().doc("mtameritdata")->xql(R"(//merit[@name="High Speech"])").size(), 1);
+    EXPECT_EQ(Data::mtameritdata->xql(R"(//merit[@name="High Speech"])").size(), 1);
+    // The Skinchanger sheet's aspect rows: row 0, row 1, rows 2 to 8.
+    for (const QString kind : {"thieving aspect", "talisman aspect", "aspect"})
+        EXPECT_FALSE(Data::sknchngrmeritdata->xql("/merits/merit[@type=$k]", {{"k", kind}}).isEmpty())
+            << kind.toStdString();
 }
 
 TEST(ShippedMerits, PowerMenuHasEveryPsychicKindAndTraditionsOfRealThaumaturgeMerits)
 {
-    const xml::DocPtr doc = shipped().doc("wodmeritdata");
+    const xml::DocPtr doc = (shipped(), Data::wodmeritdata);
     for (const QString kind : {"ESP", "Mediumist", "Psychokinetic", "Telepathic", "Thaumaturge"})
         EXPECT_GE(doc->xql("/merits/merit[@type=$k]", {{"k", kind}}).size(), 3) << kind.toStdString();
     QSet<QString> thaumaturge;
@@ -146,12 +177,13 @@ TEST(ShippedMerits, PowerMenuHasEveryPsychicKindAndTraditionsOfRealThaumaturgeMe
         thaumaturge.insert(merit.attribute("name"));
     const QList<xml::XmlNode> collections = doc->xql(R"(//merit[@type="Thaumaturge Collection"])");
     EXPECT_FALSE(collections.isEmpty());
-    for (const xml::XmlNode& collection : collections) {
-        SCOPED_TRACE(collection.attribute("name").toStdString());
-        EXPECT_TRUE(thaumaturge.contains(collection.attribute("primary")));
-        ASSERT_GT(collection.childCount(), 0);
+    for (const xml::XmlNode& node : collections) {
+        const sheets::MeritRecord collection = sheets::MeritRecord::fromNode(node);
+        SCOPED_TRACE(collection.name.toStdString());
+        EXPECT_TRUE(thaumaturge.contains(collection.primary));
+        ASSERT_TRUE(collection.hasContent);
         // Menu items are taken as they stand: a blank after a comma would name nothing.
-        for (const QString& member : collection.firstChildValue().split(','))
+        for (const QString& member : collection.members.split(','))
             EXPECT_TRUE(thaumaturge.contains(member)) << "'" << member.toStdString() << "'";
     }
 }

@@ -1,11 +1,11 @@
 #pragma once
 
-// The shipped ulmdata loaded the way the program loads it, with every optional book used,
-// so the checks run the sheets' own queries against what users get.
+// The shipped ulmdata loaded through the program's own loaders and routing tables, with
+// every optional book used, so the checks run the sheets' own queries against what users get.
 
 #include "platform/core/Xml.h"
 
-#include <QMap>
+#include <QList>
 #include <QString>
 #include <QStringList>
 
@@ -15,34 +15,22 @@ namespace rulesdata {
 
 struct ListedFile {
     QString name;
-    bool prime = false;   // core file, else a book option's file
-    QString option;       // the option that lists it
+    bool prime = false;  // core file, else a book option's file
+    QString option;      // the option that lists it
 };
-
-// One line of a routing table: the keywords a file name must all contain, and the
-// rules documents the file then feeds.
-struct Route {
-    QStringList keywords;
-    QString fileRoot;
-    QString entries;  // element name merged, "*" for every element child
-    QStringList documents;
-};
-
-const QList<Route>& coreRoutes();
-const QList<Route>& bookRoutes();
-// Indexes of the routes whose keywords all occur in the name (ignoring case).
-QList<int> matchingRoutes(const QList<Route>& table, const QString& fileName);
 
 struct Shipped {
     QString folder;
-    xml::DocPtr books;
     QList<ListedFile> files;
-    QMap<QString, xml::DocPtr> docs;  // by document name ("skilldata", "wodmeritdata", ...)
-    xml::DocPtr doc(const QString& name) const { return docs.value(name); }
 };
 
-// Loaded once per test program.
+// Loaded once per test program; the Data documents then hold the shipped rules.
 const Shipped& shipped();
+
+// Indexes of the routing tests (core or book table) a file name matches.
+QList<int> matchingTests(const ListedFile& file);
+// The root element the loaders of that test read.
+QString fileRootOfTest(const ListedFile& file, int test);
 
 const QStringList& attributeNames();
 const QStringList& skillCaptions();

@@ -23,6 +23,8 @@
 
 #include <memory>
 
+inline void PrintTo(const QString& text, std::ostream* out) { *out << text.toStdString(); }
+
 using sheets::NoIndex;
 
 namespace {

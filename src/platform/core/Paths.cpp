@@ -23,6 +23,12 @@ QString& stylesheetsOverride()
     return path;
 }
 
+QString& preferencesOverride()
+{
+    static QString path;
+    return path;
+}
+
 QString besideProgram(const QString& name)
 {
     const QString appDir = QCoreApplication::applicationDirPath();
@@ -46,6 +52,8 @@ QString stylesheetsFolder()
 
 QString preferencesFolder()
 {
+    if (!preferencesOverride().isEmpty())
+        return preferencesOverride();
     const QString dir = QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation);
     QDir().mkpath(dir);
     return dir;
@@ -61,5 +69,6 @@ QString tempFolder()
 
 void setDataFolderOverride(const QString& path) { dataOverride() = path; }
 void setStylesheetsFolderOverride(const QString& path) { stylesheetsOverride() = path; }
+void setPreferencesFolderOverride(const QString& path) { preferencesOverride() = path; }
 
 }  // namespace platform::paths

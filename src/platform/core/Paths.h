@@ -16,5 +16,7 @@ QString tempFolder();
 // Tests point the program at fixture folders; an empty path restores the default.
 void setDataFolderOverride(const QString& path);
 void setStylesheetsFolderOverride(const QString& path);
+// Tests that write the preferences file give each run a folder of its own.
+void setPreferencesFolderOverride(const QString& path);
 
 }  // namespace platform::paths

@@ -1,5 +1,6 @@
 #include "sheets/common/FormBuilder.h"
 
+#include "data/EditStyledField.h"
 #include "platform/Canvas.h"
 #include "platform/ContextMenu.h"
 #include "sheets/common/Anchors.h"
@@ -73,6 +74,13 @@ public:
 
     bool hasMenu() const { return static_cast<bool>(menuBuild); }
 
+    QObject* pressTarget() const
+    {
+        if (auto* area = qobject_cast<QAbstractScrollArea*>(control))
+            return area->viewport();
+        return control;
+    }
+
     void suppressOwnContextMenu()
     {
         control->setContextMenuPolicy(Qt::PreventContextMenu);
@@ -101,7 +109,9 @@ protected:
     {
         switch (event->type()) {
         case QEvent::MouseButtonPress:
-            if (mouseDown) {
+            // A press the viewport of a scroll area leaves unclaimed travels on to the area
+            // itself; it is one press, reported once.
+            if (mouseDown && watched == pressTarget()) {
                 auto* mouse = static_cast<QMouseEvent*>(event);
                 const QPoint p = control->mapFromGlobal(mouse->globalPosition().toPoint());
                 window.contextualClick = mouse->button() == Qt::RightButton;
@@ -161,9 +171,7 @@ FormBuilder::FormBuilder(SheetWindow& w, Anchors& a) : window(w), anchors(a) {}
 
 QTextEdit* FormBuilder::createStyledField(QWidget* parent)
 {
-    auto* field = new QTextEdit(parent);
-    field->setAcceptRichText(true);
-    return field;
+    return new EditStyledField(parent);
 }
 
 QImage FormBuilder::picture(const QString& name)
@@ -224,6 +232,11 @@ void FormBuilder::applySettings(QWidget* control, const ControlSpec& spec)
     font.setBold(st.bold);
     font.setItalic(st.italic);
     font.setUnderline(st.underline);
+    if (spec.kind == Kind::StyledField) {
+        // Style runs measure their size in points; the same size expressed in points keeps
+        // the field's Bigger and Smaller steps working from the designed pixel size.
+        font.setPointSizeF(st.fontSize * 72.0 / control->logicalDpiY());
+    }
     control->setFont(font);
 
     QPalette palette = control->palette();

@@ -1,0 +1,173 @@
+#include "data/LoadingWindow.h"
+#include "data/core/Data.h"
+#include "data/core/Preferences.h"
+#include "platform/core/Paths.h"
+#include "windows/PrefsWindow.h"
+
+#include "TestSupport.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QListWidget>
+#include <QPointer>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+using testsupport::dialogs;
+
+namespace {
+
+// Rules data from a small data folder, preferences from a fixture file.
+class Preferences : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        platform::paths::setDataFolderOverride(testsupport::fixture("windows/ulmdata"));
+        platform::paths::setPreferencesFolderOverride(preferencesFolder.path());
+        QFile::copy(testsupport::fixture("windows/prefs_before.xml"), Data::PreferencesFilePath());
+        QFile::setPermissions(Data::PreferencesFilePath(), QFile::ReadOwner | QFile::WriteOwner);
+        reload();
+    }
+    void TearDown() override
+    {
+        testsupport::closeAllWindows();
+        platform::paths::setDataFolderOverride({});
+        platform::paths::setPreferencesFolderOverride({});
+    }
+    static void removePreferences()
+    {
+        const QString path = Data::PreferencesFilePath();
+        if (QFileInfo(path).isDir())
+            QDir(path).removeRecursively();
+        else
+            QFile::remove(path);
+    }
+    // Runs the load a shown loading window would run at its timer.
+    static void reload()
+    {
+        LoadingWindow* loading = LoadingWindow::instance();
+        loading->Timer1->stop();
+        loading->Timer1_Action();
+        QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+    static bool hasMerit(const QString& name)
+    {
+        return !Data::wodmeritdata->first(QStringLiteral("//merit[@name=$n]"), {{QStringLiteral("n"), name}}).isNull();
+    }
+    static QStringList rows(const QListWidget* list)
+    {
+        QStringList out;
+        for (int i = 0; i < list->count(); ++i)
+            out.append(list->item(i)->text() + (list->item(i)->checkState() == Qt::Checked ? " [x]" : " [ ]"));
+        return out;
+    }
+    static QByteArray preferencesFile()
+    {
+        QFile f(Data::PreferencesFilePath());
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    }
+    QTemporaryDir preferencesFolder;
+    static void setChecked(QListWidget* list, int row, bool on) { list->item(row)->setCheckState(on ? Qt::Checked : Qt::Unchecked); }
+};
+
+}  // namespace
+
+TEST_F(Preferences, ListsTheSourcebooksWithTheirCheckStates)
+{
+    PrefsWindow* prefs = PrefsWindow::instance();
+    EXPECT_EQ(prefs->windowTitle(), "Preferences");
+    EXPECT_EQ(prefs->size(), QSize(447, 500));
+    ASSERT_EQ(prefs->Label.size(), 4);
+    EXPECT_EQ(prefs->Label[2]->text(), "Werewolf Options");
+    // "false" in any case clears; a book the preferences do not list is checked.
+    EXPECT_EQ(rows(prefs->WoDListBox), QStringList({"Sample Book One [ ]", "The \"Quoted\" Companion [x]"}));
+    EXPECT_EQ(rows(prefs->VampireListBox), QStringList({"Night Book [x]"}));
+    EXPECT_EQ(rows(prefs->WerewolfListBox), QStringList());
+    EXPECT_EQ(rows(prefs->MageListBox), QStringList({"Tome of O'Neil [ ]"}));
+}
+
+TEST_F(Preferences, SaveWritesTheFileKeepsRecentFilesAndReloadsTheRules)
+{
+    EXPECT_FALSE(hasMerit("Lantern Eyes"));  // "false" is not "True": not loaded
+    EXPECT_FALSE(hasMerit("Quiet Tongue"));   // not listed in the preferences: not loaded
+    EXPECT_TRUE(hasMerit("Iron Stamina"));
+
+    QPointer<PrefsWindow> prefs = PrefsWindow::instance();
+    prefs->show();
+    setChecked(prefs->WoDListBox, 0, true);
+    prefs->SaveButton->click();
+    EXPECT_FALSE(prefs->isVisible());
+    ASSERT_NE(LoadingWindow::existing(), nullptr);
+
+    const QByteArray expected =
+        "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n\n\n"
+        "<Gloamhold>\n"
+        "     <WoD>\n"
+        "          <book name=\"Sample Book One\" use=\"True\"/>\n"
+        "          <book name=\"The &quot;Quoted&quot; Companion\" use=\"True\"/></WoD>\n"
+        "     <Vampire>\n"
+        "          <book name=\"Night Book\" use=\"True\"/></Vampire>\n"
+        "     <Werewolf/>\n"
+        "     <Mage>\n"
+        "          <book name=\"Tome of O'Neil\" use=\"False\"/></Mage>\n"
+        "    <recentitems>\n"
+        "        <openrecent name=\"Ada.xml\" path=\"/home/u/Ada.xml\"/></recentitems></Gloamhold>\n\n";
+    EXPECT_EQ(preferencesFile().toStdString(), expected.toStdString());
+
+    reload();
+    EXPECT_TRUE(hasMerit("Lantern Eyes"));
+    EXPECT_TRUE(hasMerit("Quiet Tongue"));  // a name with quotes reaches its files
+    EXPECT_EQ(Data::recentItems, QList<Data::RecentItem>({{"Ada.xml", "/home/u/Ada.xml"}}));
+
+    // Shown again: the same window, as it was saved; turning the book off drops its merits.
+    ASSERT_EQ(PrefsWindow::instance(), prefs.data());
+    setChecked(prefs->WoDListBox, 0, false);
+    prefs->SaveButton->click();
+    reload();
+    EXPECT_FALSE(hasMerit("Lantern Eyes"));
+    EXPECT_TRUE(hasMerit("Quiet Tongue"));
+}
+
+TEST_F(Preferences, WithoutAPreferencesFileEverythingIsCheckedAndSavingMakesOne)
+{
+    removePreferences();
+    reload();
+    PrefsWindow* prefs = PrefsWindow::instance();
+    EXPECT_EQ(rows(prefs->WoDListBox), QStringList({"Sample Book One [x]", "The \"Quoted\" Companion [x]"}));
+    EXPECT_EQ(rows(prefs->MageListBox), QStringList({"Tome of O'Neil [x]"}));
+    prefs->SaveButton->click();
+    const QByteArray written = preferencesFile();
+    EXPECT_TRUE(written.endsWith("<book name=\"Tome of O'Neil\" use=\"True\"/></Mage></Gloamhold>\n\n")) << written.toStdString();
+    EXPECT_FALSE(written.contains("recentitems"));
+}
+
+TEST_F(Preferences, AFailedWriteIsReportedAndNothingIsReloaded)
+{
+    removePreferences();
+    ASSERT_TRUE(QDir().mkpath(Data::PreferencesFilePath()));  // a folder where the file belongs
+    const xml::DocPtr before = Data::prefsdata;
+    PrefsWindow* prefs = PrefsWindow::instance();
+    prefs->show();
+    prefs->SaveButton->click();
+    EXPECT_EQ(dialogs().takeMessages(), QStringList{"The preferences file is invalid."});
+    EXPECT_EQ(LoadingWindow::existing(), nullptr);
+    EXPECT_EQ(Data::prefsdata, before);
+    EXPECT_TRUE(prefs->isVisible());  // the choices are still there to save again or cancel
+}
+
+TEST_F(Preferences, CancelForgetsUnsavedTicks)
+{
+    QPointer<PrefsWindow> prefs = PrefsWindow::instance();
+    prefs->show();
+    setChecked(prefs->MageListBox, 0, true);
+    prefs->CancelButton->click();
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(prefs.isNull());
+    EXPECT_EQ(rows(PrefsWindow::instance()->MageListBox), QStringList({"Tome of O'Neil [ ]"}));
+    EXPECT_EQ(LoadingWindow::existing(), nullptr);
+}
