@@ -5,6 +5,7 @@
 #include "data/core/RulesLoad.h"
 #include "platform/Canvas.h"
 #include "platform/WindowRegistry.h"
+#include "windows/NewOpenWindow.h"
 
 #include <QCoreApplication>
 #include <QImage>
@@ -41,8 +42,7 @@ const char* const kSheetLabels[] = {"Mortal", "Ghoul", "Skinchanger", "Vampire",
 // window shown; wired once the shell lands.
 void openHandedOverDocument(const QString& /*path*/) {}
 
-// Hook: the start window (NewOpenWindow) comes with its own window; until then nothing is shown.
-void showStartWindow() {}
+void showStartWindow() { NewOpenWindow::instance()->show(); }
 
 }  // namespace
 

@@ -3,6 +3,9 @@
 // WodCharacterFile.cpp ...); an empty handler does nothing and claims nothing.
 
 #include "sheets/mortal/WodSheetWindow.h"
+#include "windows/SelectWindow.h"
+
+#include <QLineEdit>
 
 // ===== trait editing and rendering =======================================================
 
@@ -82,7 +85,13 @@ bool WodSheetWindow::ArmorList_ConstructContextualMenu(platform::MenuItem&, int,
 void WodSheetWindow::ArmorList_Open() {}
 bool WodSheetWindow::ArmorList_ContextualMenuAction(const platform::MenuItem&) { return false; }
 bool WodSheetWindow::ArmorList_KeyDown(const QString&) { return false; }
-void WodSheetWindow::EquipmentSelectButton_Action() {}
+void WodSheetWindow::EquipmentSelectButton_Action()
+{
+    // Every press opens a new picker; the sheet keeps the newest.
+    const auto* name = findControl<QLineEdit>(QStringLiteral("NameField"));
+    EquipmentSelectWindow = SelectWindow::OpenFor(this, QStringLiteral("Wod"), name ? name->text() : QString());
+    equipselectopen = true;
+}
 
 void WodSheetWindow::MorePowersField_TextChange() {}
 bool WodSheetWindow::MorePowersField_MouseDown(int, int) { return false; }
