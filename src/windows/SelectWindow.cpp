@@ -107,6 +107,10 @@ void SelectWindow::CreateControls()
     CancelButton->setAutoDefault(false);
     anchors.add(CancelButton, {464, 416, 80, 20}, E::RightEdge | E::BottomEdge);
 
+    // List-box rows, not table rows.
+    for (sheets::ListBox* list : {TypeListBox, ItemListBox})
+        list->verticalHeader()->setDefaultSectionSize(list->fontMetrics().height() + 6);
+
     connect(CategoryPopupMenu, &QComboBox::currentIndexChanged, this, [this] { CategoryPopupMenu_Change(); });
     TypeListBox->onCellClick = [this](int row, int column, int x, int y) { return TypeListBox_CellClick(row, column, x, y); };
     connect(SelectButton, &QPushButton::clicked, this, &SelectWindow::SelectButton_Action);
@@ -130,10 +134,20 @@ void SelectWindow::keyPressEvent(QKeyEvent* event)
         QWidget::keyPressEvent(event);
 }
 
+namespace {
+
+// Before the first load of the rules data there is no equipment document: no categories.
+QList<xml::XmlNode> equipmentQuery(const QString& xpath, const xml::XPathVars& vars = {})
+{
+    return Data::wodequipmentdata ? Data::wodequipmentdata->xql(xpath, vars) : QList<xml::XmlNode>();
+}
+
+}  // namespace
+
 void SelectWindow::CategoryPopupMenu_Open()
 {
     QStringList names;
-    for (const xml::XmlNode& category : Data::wodequipmentdata->xql(QStringLiteral("//category")))
+    for (const xml::XmlNode& category : equipmentQuery(QStringLiteral("//category")))
         names.append(category.attribute(QStringLiteral("name")));
     const QSignalBlocker quiet(CategoryPopupMenu);
     CategoryPopupMenu->addItems(equipment::SortedDistinct(names));
@@ -145,8 +159,7 @@ void SelectWindow::CategoryPopupMenu_Change()
 {
     const QString category = CategoryPopupMenu->currentText();
     QStringList types;
-    for (const xml::XmlNode& type : Data::wodequipmentdata->xql(QStringLiteral("//category[@name=$c]/type"),
-                                                                {{QStringLiteral("c"), category}}))
+    for (const xml::XmlNode& type : equipmentQuery(QStringLiteral("//category[@name=$c]/type"), {{QStringLiteral("c"), category}}))
         types.append(type.attribute(QStringLiteral("name")));
     TypeListBox->setRowCount(0);
     for (const QString& name : equipment::SortedDistinct(types))
@@ -170,7 +183,7 @@ bool SelectWindow::TypeListBox_CellClick(int row, int, int, int)
 {
     const QString type = TypeListBox->cell(row, 0);
     const QList<xml::XmlNode> items =
-        Data::wodequipmentdata->xql(QStringLiteral("//type[@name=$t]/item"), {{QStringLiteral("t"), type}});
+        equipmentQuery(QStringLiteral("//type[@name=$t]/item"), {{QStringLiteral("t"), type}});
     ItemListBox->setRowCount(0);
     const equipment::Layout* layout = equipment::LayoutFor(CategoryPopupMenu->currentText());
     for (const xml::XmlNode& item : items) {

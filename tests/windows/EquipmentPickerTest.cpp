@@ -304,3 +304,14 @@ TEST_F(EquipmentPicker, APickerWhoseSheetIsGoneWritesNothingAndCloses)
     stray->close();
     EXPECT_TRUE(sheet->equipselectopen);
 }
+
+TEST_F(EquipmentPicker, WithoutCategoriesThePopupIsEmpty)
+{
+    for (const xml::DocPtr& data : {xml::XmlDocument::create("equipment"), xml::DocPtr()}) {
+        Data::wodequipmentdata = data;
+        SelectWindow* picker = openPicker(newSheet());
+        EXPECT_EQ(picker->CategoryPopupMenu->count(), 0);
+        picker->SelectButton->click();
+        EXPECT_EQ(picker->ItemListBox->rowCount(), 0);
+    }
+}
