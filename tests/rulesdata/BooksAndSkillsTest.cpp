@@ -3,6 +3,7 @@
 #include "ShippedData.h"
 
 #include "data/core/Data.h"
+#include "data/core/RulesLoad.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -37,6 +38,20 @@ TEST(ShippedBooks, EveryListedFileExistsParsesAndFeedsExactlyItsOwnRules)
                 EXPECT_EQ(entry.name() + "s", root);
         }
     }
+}
+
+TEST(ShippedBooks, EveryKindOfRulesDataLoadsOnFirstRunBeforeAnyBookIsChosen)
+{
+    // Until the preferences are saved once, only the core files load.
+    QSet<int> fed;
+    for (const ListedFile& file : shipped().files) {
+        if (file.prime) {
+            for (int test : matchingTests(file))
+                fed.insert(test);
+        }
+    }
+    for (int test = 0; test < Data::CoreKeywordTests().size(); ++test)
+        EXPECT_TRUE(fed.contains(test)) << Data::CoreKeywordTests()[test].keywords.join('+').toStdString();
 }
 
 TEST(ShippedBooks, OptionsStandWhereThePreferencesWindowLooksAndHaveUniqueNames)

@@ -140,23 +140,6 @@ void WodSheetWindow::CharImageWell_DropObject(const sheets::DropItem&, int) {}
 void WodSheetWindow::ClearImageButton_Action() {}
 void WodSheetWindow::CopyImageButton_Action() {}
 
-// ===== merits, powers and prerequisites ===================================================
-
-void WodSheetWindow::ShowMeritPrereqs(int) {}
-void WodSheetWindow::ShowPowerPrereqs(int) {}
-void WodSheetWindow::MeritField_TextChange(int) {}
-void WodSheetWindow::MeritField_MouseEnter(int) {}
-bool WodSheetWindow::MeritField_ConstructContextualMenu(int, platform::MenuItem&, int, int) { return false; }
-bool WodSheetWindow::MeritField_ContextualMenuAction(int, const platform::MenuItem&) { return false; }
-bool WodSheetWindow::MeritDot_MouseDown(int, int, int) { return false; }
-void WodSheetWindow::MeritDot_MouseEnter(int) {}
-void WodSheetWindow::PowerField_TextChange(int) {}
-void WodSheetWindow::PowerField_MouseEnter(int) {}
-bool WodSheetWindow::PowerField_ContextualMenuAction(int, const platform::MenuItem&) { return false; }
-bool WodSheetWindow::PowerField_ConstructContextualMenu(int, platform::MenuItem&, int, int) { return false; }
-void WodSheetWindow::PowerDot_MouseEnter(int) {}
-bool WodSheetWindow::PowerDot_MouseDown(int, int, int) { return false; }
-
 // ===== commands and character file ========================================================
 
 void WodSheetWindow::AddMenuHandlers() {}
