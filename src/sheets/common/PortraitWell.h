@@ -1,0 +1,31 @@
+#pragma once
+
+// The portrait of every sheet: what a drop on the picture well brings, the picture fitted to
+// the well, and the copy to the clipboard.
+
+#include <QImage>
+#include <QSize>
+#include <QStringList>
+
+namespace sheets {
+struct DropItem;
+}
+
+namespace traits {
+
+// Extensions of the picture files the well accepts (those of the picture file types).
+QStringList portraitFileExtensions();
+
+// The picture a drop carries: the dropped picture itself, else the dropped file read as a
+// picture. Null when the drop brings neither, or the file is no readable picture or one too
+// large to hold.
+QImage droppedPicture(const sheets::DropItem& item);
+
+// A blank white picture of the well's size with the picture drawn into its top-left corner
+// at the size traits::fitInto gives. Null for a null picture or an empty well.
+QImage fitToWell(const QImage& picture, QSize well);
+
+// Puts the picture on the system clipboard; a null picture leaves the clipboard as it was.
+void copyPicture(const QImage& picture);
+
+}  // namespace traits
