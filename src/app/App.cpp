@@ -3,6 +3,7 @@
 #include "app/MenuBar1.h"
 #include "app/Pictures.h"
 #include "app/WaitWindow.h"
+#include "data/LoadingWindow.h"
 #include "app/core/FileTypes.h"
 #include "platform/Dialogs.h"
 #include "platform/WindowRegistry.h"
@@ -77,7 +78,7 @@ void App::start()
     installEventFilter(new WindowWatcher(this));
     // The default window is the loading window; its timer loads the rules data and then
     // opens a document handed over meanwhile or shows the start window.
-    // (The loading window comes with the rules data; until then nothing is loaded here.)
+    LoadingWindow::instance();
     QTimer::singleShot(0, this, [this] { Event_Open(); });
 }
 
@@ -112,7 +113,9 @@ void App::Event_OpenDocument(const QString& file)
     }
     // The rules data are not loaded yet: the file waits in the loading window (the last one
     // handed over wins) and is opened after the load.
-    // (Handed to LoadingWindow::instance()->item / filedrop once the loading window exists.)
+    LoadingWindow* loadingWindow = LoadingWindow::instance();
+    loadingWindow->item = file;
+    loadingWindow->filedrop = true;
 }
 
 void App::Event_EnableMenuItems()

@@ -1,5 +1,6 @@
 #include "data/DataUi.h"
 
+#include "app/MenuBar1.h"
 #include "data/core/Preferences.h"
 #include "data/core/Transform.h"
 #include "platform/Dialogs.h"
@@ -22,12 +23,29 @@ const bool messagesRouted = [] {
 
 }  // namespace
 
+// The submenu is the working copy of the recent list.
+QList<RecentItem> OpenRecentMenuEntries()
+{
+    QList<RecentItem> items;
+    for (const OpenRecentEntry& e : MenuBar1::instance().openRecentItems())
+        items.append({e.name, e.path});
+    return items;
+}
+
+void RebuildOpenRecentMenu(const QList<RecentItem>& items)
+{
+    QList<OpenRecentEntry> entries;
+    for (const RecentItem& r : items)
+        entries.append({r.name, r.path});
+    MenuBar1::instance().setOpenRecentItems(entries);
+}
+
 void AddRecentOpenItem(const QString& name, const QString& path)
 {
-    PushRecentItem(name, path);
-    RebuildOpenRecentMenu();
+    const QList<RecentItem> items = PushRecentItem(OpenRecentMenuEntries(), name, path);
+    RebuildOpenRecentMenu(items);
     try {
-        WriteRecentItemsToPreferences();
+        WriteRecentItemsToPreferences(items);
     } catch (const xml::XmlException& e) {
         platform::MsgBox(e.displayText());
         return;
@@ -36,11 +54,6 @@ void AddRecentOpenItem(const QString& name, const QString& path)
     if (!failure.isEmpty())
         platform::MsgBox(QStringLiteral("The recent items could not be saved in the preferences file \"") +
                          PreferencesFilePath() + QStringLiteral("\": ") + failure);
-}
-
-void RebuildOpenRecentMenu()
-{
-    // Wired to the shell's Open Recent submenu (FileOpenRecent) once the menu bar lands.
 }
 
 QString RunTransform(const QString& name, const xml::DocPtr& document)

@@ -3,6 +3,7 @@
 // The half of the Data module that shows dialogs or works on menus and fields.
 
 #include "data/core/Data.h"
+#include "data/core/Preferences.h"
 
 #include <QString>
 
@@ -16,8 +17,9 @@ namespace Data {
 // this still completes.
 void AddRecentOpenItem(const QString& name, const QString& path);
 
-// Makes the Open Recent submenu show Data::recentItems, newest first.
-void RebuildOpenRecentMenu();
+// The Open Recent submenu: its entries newest first, and refilling it.
+QList<RecentItem> OpenRecentMenuEntries();
+void RebuildOpenRecentMenu(const QList<RecentItem>& items);
 
 // The named stylesheet of the stylesheets folder applied to the document; asks the user
 // to locate a missing stylesheet. The empty text when no transform took place.

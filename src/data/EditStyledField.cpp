@@ -1,5 +1,6 @@
 #include "data/EditStyledField.h"
 
+#include "app/MenuBar1.h"
 #include "platform/Dialogs.h"
 
 #include <QTextBlock>
@@ -12,6 +13,19 @@
 EditStyledField::EditStyledField(QWidget* parent) : QTextEdit(parent)
 {
     setAcceptRichText(false);
+    bindMenuHandler(QStringLiteral("FormatBold"), [this] { FormatBold_Action(); });
+    bindMenuHandler(QStringLiteral("FormatItalic"), [this] { FormatItalic_Action(); });
+    bindMenuHandler(QStringLiteral("FormatUnderline"), [this] { FormatUnderline_Action(); });
+    bindMenuHandler(QStringLiteral("FormatBigger"), [this] { FormatBigger_Action(); });
+    bindMenuHandler(QStringLiteral("FormatSmaller"), [this] { FormatSmaller_Action(); });
+    bindMenuHandler(QStringLiteral("FormatShowColors"), [this] { FormatShowColors_Action(); });
+    bindMenuHandler(QStringLiteral("FontName"), std::function<void(int)>([this](int index) { FontName_Action(index); }));
+}
+
+void EditStyledField::Event_EnableMenuItems()
+{
+    MenuBar1::enableItems({"FormatBigger", "FormatBold", "FormatItalic", "FormatSmaller", "FormatUnderline",
+                           "FormatShowColors", "FormatFonts"});
 }
 
 Data::StyledText EditStyledField::styledText() const { return Data::StyledText::fromDocument(*document()); }
@@ -144,9 +158,10 @@ bool EditStyledField::FormatShowColors_Action()
     return false;
 }
 
-bool EditStyledField::FontName_Action(int /*index*/)
+bool EditStyledField::FontName_Action(int index)
 {
-    // Wired to the caption of the Fonts submenu member once the shell's menu bar lands.
+    if (const QAction* member = MenuBar1::instance().FontName(index))
+        setSelectionFont(MenuBar1::caption(member));
     return false;
 }
 

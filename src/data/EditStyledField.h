@@ -4,21 +4,26 @@
 // Format menu (bold, italic, underline, bigger, smaller, colours, fonts) while it has the
 // keyboard focus.
 
+#include "app/MenuHandler.h"
 #include "data/core/StyledText.h"
 
 #include <QTextEdit>
 
 #include <functional>
 
-class EditStyledField : public QTextEdit {
+class EditStyledField : public QTextEdit, public MenuHandler {
     Q_OBJECT
 public:
     explicit EditStyledField(QWidget* parent = nullptr);
 
+    // While it has the focus: every Format item and the Fonts submenu, whatever is selected.
+    void Event_EnableMenuItems() override;
+
     // The field's text as style runs (what the character-file writers store).
     Data::StyledText styledText() const;
 
-    // Format actions; each works on the selection and returns false.
+    // Format actions; each works on the selection and returns false. FontName_Action takes
+    // the font named by the caption of that member of the Fonts submenu.
     bool FormatBold_Action();
     bool FormatItalic_Action();
     bool FormatUnderline_Action();

@@ -1,6 +1,7 @@
 #include "data/LoadingWindow.h"
 
 #include "app/App.h"
+#include "app/WaitWindow.h"
 #include "data/DataUi.h"
 #include "data/core/RulesLoad.h"
 #include "platform/Canvas.h"
@@ -29,18 +30,22 @@ public:
         window->ProgressBar1->setValue(window->ProgressBar1->value() + step);
         window->ProgressBar1->repaint();
     }
-    void recentItemsChanged() override { Data::RebuildOpenRecentMenu(); }
+    void recentItemsRead(const QList<Data::RecentItem>& items) override { Data::RebuildOpenRecentMenu(items); }
     void yield() override { QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents); }
 
 private:
     LoadingWindow* window;
 };
 
-const char* const kSheetLabels[] = {"Mortal", "Ghoul", "Skinchanger", "Vampire", "Werewolf", "Mage", "Changeling", "NPC"};
-
-// Hook: hands a document over to the shell's dispatcher (App::LoadXMLSheet) with the wait
-// window shown; wired once the shell lands.
-void openHandedOverDocument(const QString& /*path*/) {}
+// The document handed over during the load, opened with the wait window where it stands.
+void openHandedOverDocument(const QString& path)
+{
+    WaitWindow* wait = WaitWindow::instance();
+    wait->showNow();
+    App::instance()->LoadXMLSheet(path);
+    if ((wait = WaitWindow::existing()))
+        wait->hide();
+}
 
 void showStartWindow() { NewOpenWindow::instance()->show(); }
 
@@ -119,16 +124,15 @@ void LoadingWindow::LoadData()
     }
 }
 
-bool LoadingWindow::anySheetWindowVisible() const
+bool LoadingWindow::AnySheetWindowVisible()
 {
     bool found = false;
     for (QWidget* w : platform::WindowRegistry::instance().windows()) {
         if (!w || !w->isVisible())
             continue;
-        const QString label = w->windowTitle().section(QLatin1Char(':'), 0, 0);
-        for (const char* sheet : kSheetLabels)
-            if (label.compare(QLatin1String(sheet), Qt::CaseInsensitive) == 0)
-                found = true;
+        // The label is the title before the first ":" (a blank after it is not cut).
+        if (App::isSheetLabel(w->windowTitle().section(QLatin1Char(':'), 0, 0)))
+            found = true;
     }
     return found;
 }
@@ -142,7 +146,7 @@ void LoadingWindow::Timer1_Action()
     }
     if (!item.isEmpty() && filedrop)
         openHandedOverDocument(item);
-    else if (!anySheetWindowVisible())
+    else if (!AnySheetWindowVisible())
         showStartWindow();
     close();
 }

@@ -40,10 +40,12 @@ public:
     void Timer1_Action();
     void LoadData();
 
+    // Whether a visible window's label (its title before the first ":") names a sheet.
+    static bool AnySheetWindowVisible();
+
 private:
     LoadingWindow();
     void CreateControls();
-    bool anySheetWindowVisible() const;
 
     bool quitting = false;  // the data folder or the sourcebook list is missing
 

@@ -1,3 +1,4 @@
+#include "data/DataUi.h"
 #include "data/LoadingWindow.h"
 #include "data/core/Data.h"
 #include "data/core/Preferences.h"
@@ -122,7 +123,7 @@ TEST_F(Preferences, SaveWritesTheFileKeepsRecentFilesAndReloadsTheRules)
     reload();
     EXPECT_TRUE(hasMerit("Lantern Eyes"));
     EXPECT_TRUE(hasMerit("Quiet Tongue"));  // a name with quotes reaches its files
-    EXPECT_EQ(Data::recentItems, QList<Data::RecentItem>({{"Ada.xml", "/home/u/Ada.xml"}}));
+    EXPECT_EQ(Data::OpenRecentMenuEntries(), QList<Data::RecentItem>({{"Ada.xml", "/home/u/Ada.xml"}}));
 
     // Shown again: the same window, as it was saved; turning the book off drops its merits.
     ASSERT_EQ(PrefsWindow::instance(), prefs.data());

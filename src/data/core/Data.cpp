@@ -2,6 +2,8 @@
 
 #include <QDebug>
 
+#include <cstring>
+
 namespace Data {
 
 xml::DocPtr skilldata;
@@ -37,18 +39,31 @@ MessageHandler& messageHandler()
     return handler;
 }
 
-// Copies the query's nodes of the source to the end of the target's root.
+const xml::XmlDocument* handedOver = nullptr;
+
+// The entries a query "/<sourceRoot>/<entry>" selects ("*": every element): element
+// children of the root, and only when the root has that name.
+QList<xml::XmlNode> entriesOf(const xml::DocPtr& source, const char* sourceRoot, const char* entry)
+{
+    const xml::XmlNode root = source->root();
+    if (!root || root.name() != QLatin1String(sourceRoot))
+        return {};
+    return std::strcmp(entry, "*") == 0 ? root.childElements() : root.childElements(QString::fromLatin1(entry));
+}
+
+// Appends the selected entries of the source to the end of the target's root.
 //
 // Readers may still hold the document that is in the global; they must keep seeing it
 // as it was, so the merge then works on a deep copy and stores that as the new document.
 // While nobody else holds it (the usual case during a load) the entries are appended in
 // place: no reader can tell the difference, and a load costs no repeated copying.
-void merge(xml::DocPtr& target, const char* rootName, const xml::DocPtr& source, const char* query)
+void merge(xml::DocPtr& target, const char* rootName, const xml::DocPtr& source, const char* sourceRoot,
+           const char* entry)
 {
     try {
         if (!source)
             return;
-        const QList<xml::XmlNode> nodes = source->xql(QString::fromLatin1(query));
+        const QList<xml::XmlNode> nodes = entriesOf(source, sourceRoot, entry);
         xml::DocPtr working;
         if (!target || !target->root())
             working = xml::XmlDocument::create(QString::fromLatin1(rootName));
@@ -57,8 +72,9 @@ void merge(xml::DocPtr& target, const char* rootName, const xml::DocPtr& source,
         else
             working = target;
         xml::XmlNode root = working->root();
+        const bool take = source.get() == handedOver;
         for (const xml::XmlNode& node : nodes)
-            root.appendChild(working->importNode(node));
+            root.appendChild(take ? working->adoptNode(node) : working->importNode(node));
         target = working;
     } catch (const xml::XmlException& e) {
         ShowMessage(e.displayText());
@@ -96,33 +112,33 @@ const RulesDocument kRulesDocuments[] = {
 
 }  // namespace
 
-void LoadSkillData(const xml::DocPtr& s) { merge(skilldata, "skills", s, "/skills/skill"); }
-void LoadVicesVirtues(const xml::DocPtr& s) { merge(vicesvirtuesdata, "vicesvirtues", s, "/vicesvirtues/*"); }
-void LoadWoDMeritData(const xml::DocPtr& s) { merge(wodmeritdata, "merits", s, "/merits/merit"); }
-void LoadWoDEquipmentData(const xml::DocPtr& s) { merge(wodequipmentdata, "equipment", s, "/equipment/*"); }
-void LoadWoDSAData(const xml::DocPtr& s) { merge(wodSAdata, "supernaturaladvantage", s, "/supernaturaladvantage/*"); }
-void LoadNumina(const xml::DocPtr& s) { merge(numinadata, "numina", s, "/numina/*"); }
-void LoadClanBloodlineData(const xml::DocPtr& s) { merge(clanbloodlinedata, "clansbloodlines", s, "/clansbloodlines/*"); }
-void LoadCovenantsData(const xml::DocPtr& s) { merge(covenantsdata, "covenants", s, "/covenants/covenant"); }
+void LoadSkillData(const xml::DocPtr& s) { merge(skilldata, "skills", s, "skills", "skill"); }
+void LoadVicesVirtues(const xml::DocPtr& s) { merge(vicesvirtuesdata, "vicesvirtues", s, "vicesvirtues", "*"); }
+void LoadWoDMeritData(const xml::DocPtr& s) { merge(wodmeritdata, "merits", s, "merits", "merit"); }
+void LoadWoDEquipmentData(const xml::DocPtr& s) { merge(wodequipmentdata, "equipment", s, "equipment", "*"); }
+void LoadWoDSAData(const xml::DocPtr& s) { merge(wodSAdata, "supernaturaladvantage", s, "supernaturaladvantage", "*"); }
+void LoadNumina(const xml::DocPtr& s) { merge(numinadata, "numina", s, "numina", "*"); }
+void LoadClanBloodlineData(const xml::DocPtr& s) { merge(clanbloodlinedata, "clansbloodlines", s, "clansbloodlines", "*"); }
+void LoadCovenantsData(const xml::DocPtr& s) { merge(covenantsdata, "covenants", s, "covenants", "covenant"); }
 void LoadDisciplineData(const xml::DocPtr& s)
 {
-    merge(disciplinedata, "disciplinesritualsdevotions", s, "/disciplinesritualsdevotions/*");
+    merge(disciplinedata, "disciplinesritualsdevotions", s, "disciplinesritualsdevotions", "*");
 }
-void LoadVTRMeritData(const xml::DocPtr& s) { merge(vtrmeritdata, "merits", s, "/merits/merit"); }
-void LoadAuspicesTribesData(const xml::DocPtr& s) { merge(wtfauspicetribedata, "auspicestribes", s, "/auspicestribes/*"); }
-void LoadGiftsData(const xml::DocPtr& s) { merge(wtfgiftdata, "gifts", s, "/giftsrites/*"); }
-void LoadWTFMeritData(const xml::DocPtr& s) { merge(wtfmeritdata, "merits", s, "/merits/merit"); }
-void LoadArcanaRotes(const xml::DocPtr& s) { merge(mtaarcanarotesdata, "arcanarotes", s, "/arcanaspells/*"); }
-void LoadPathOrderData(const xml::DocPtr& s) { merge(mtapathorderdata, "pathsorders", s, "/pathsorders/*"); }
-void LoadMTAMeritData(const xml::DocPtr& s) { merge(mtameritdata, "merits", s, "/merits/merit"); }
-void LoadContractData(const xml::DocPtr& s) { merge(ctlcontractdata, "contracts", s, "/contracts/*"); }
+void LoadVTRMeritData(const xml::DocPtr& s) { merge(vtrmeritdata, "merits", s, "merits", "merit"); }
+void LoadAuspicesTribesData(const xml::DocPtr& s) { merge(wtfauspicetribedata, "auspicestribes", s, "auspicestribes", "*"); }
+void LoadGiftsData(const xml::DocPtr& s) { merge(wtfgiftdata, "gifts", s, "giftsrites", "*"); }
+void LoadWTFMeritData(const xml::DocPtr& s) { merge(wtfmeritdata, "merits", s, "merits", "merit"); }
+void LoadArcanaRotes(const xml::DocPtr& s) { merge(mtaarcanarotesdata, "arcanarotes", s, "arcanaspells", "*"); }
+void LoadPathOrderData(const xml::DocPtr& s) { merge(mtapathorderdata, "pathsorders", s, "pathsorders", "*"); }
+void LoadMTAMeritData(const xml::DocPtr& s) { merge(mtameritdata, "merits", s, "merits", "merit"); }
+void LoadContractData(const xml::DocPtr& s) { merge(ctlcontractdata, "contracts", s, "contracts", "*"); }
 void LoadSeemingKithCourtData(const xml::DocPtr& s)
 {
-    merge(ctlseemingkithcourtdata, "seemingkithcourt", s, "/seemingkithcourt/*");
+    merge(ctlseemingkithcourtdata, "seemingkithcourt", s, "seemingkithcourt", "*");
 }
-void LoadCTLMeritData(const xml::DocPtr& s) { merge(ctlmeritdata, "merits", s, "/merits/merit"); }
-void LoadSkinchangerMeritData(const xml::DocPtr& s) { merge(sknchngrmeritdata, "merits", s, "/merits/merit"); }
-void LoadBooksData(const xml::DocPtr& s) { merge(booksdata, "books", s, "/books/*"); }
+void LoadCTLMeritData(const xml::DocPtr& s) { merge(ctlmeritdata, "merits", s, "merits", "merit"); }
+void LoadSkinchangerMeritData(const xml::DocPtr& s) { merge(sknchngrmeritdata, "merits", s, "merits", "merit"); }
+void LoadBooksData(const xml::DocPtr& s) { merge(booksdata, "books", s, "books", "*"); }
 
 void ResetRulesDocuments()
 {
@@ -148,6 +164,9 @@ void ReleaseDocuments()
     booksdata.reset();
     prefsdata.reset();
 }
+
+SourceHandOver::SourceHandOver(const xml::DocPtr& source) { handedOver = source.get(); }
+SourceHandOver::~SourceHandOver() { handedOver = nullptr; }
 
 void SetMessageHandler(MessageHandler handler) { messageHandler() = std::move(handler); }
 

@@ -69,6 +69,17 @@ void LoadCTLMeritData(const xml::DocPtr& source);
 void LoadSkinchangerMeritData(const xml::DocPtr& source);
 void LoadBooksData(const xml::DocPtr& source);
 
+// While one of these lives, the loaders may move the entries out of that source instead
+// of copying them. The data load hands over each file it parsed privately for the last
+// loader the file feeds; every other caller's source is only read.
+class SourceHandOver {
+public:
+    explicit SourceHandOver(const xml::DocPtr& source);
+    ~SourceHandOver();
+    SourceHandOver(const SourceHandOver&) = delete;
+    SourceHandOver& operator=(const SourceHandOver&) = delete;
+};
+
 // Stores a new document holding only its root element in each of the twenty rules
 // documents, in the order every load creates them.
 void ResetRulesDocuments();

@@ -9,8 +9,6 @@
 
 namespace Data {
 
-QList<RecentItem> recentItems;
-
 namespace {
 const QString kLineEnd = QStringLiteral("\n");
 }
@@ -35,22 +33,23 @@ QList<RecentItem> RecentItemsInPreferences()
     return out;
 }
 
-void PushRecentItem(const QString& name, const QString& path)
+QList<RecentItem> PushRecentItem(QList<RecentItem> items, const QString& name, const QString& path)
 {
-    for (qsizetype i = 0; i < recentItems.size(); ++i) {
-        const RecentItem& r = recentItems[i];
+    for (qsizetype i = 0; i < items.size(); ++i) {
+        const RecentItem& r = items[i];
         if (r.name.compare(name, Qt::CaseInsensitive) == 0 && r.path.compare(path, Qt::CaseInsensitive) == 0) {
-            recentItems.removeAt(i);
+            items.removeAt(i);
             break;
         }
     }
     // One entry goes whatever the count, so a hand-edited longer list shrinks slowly.
-    if (recentItems.size() >= kMaxRecentItems)
-        recentItems.removeLast();
-    recentItems.prepend({name, path});
+    if (items.size() >= kMaxRecentItems)
+        items.removeLast();
+    items.prepend({name, path});
+    return items;
 }
 
-void WriteRecentItemsToPreferences()
+void WriteRecentItemsToPreferences(const QList<RecentItem>& items)
 {
     if (!prefsdata)
         prefsdata = xml::XmlDocument::create();
@@ -58,7 +57,6 @@ void WriteRecentItemsToPreferences()
     if (!root) {
         // First run: no preferences file yet. Give the document the root the
         // preferences window writes, so the recent items have somewhere to live.
-        prefsdata->appendTopLevelText(kLineEnd);
         root = prefsdata->setRoot(QStringLiteral("Gloamhold"));
     }
     xml::XmlNode list = prefsdata->first(QStringLiteral("//recentitems"));
@@ -69,7 +67,7 @@ void WriteRecentItemsToPreferences()
         root.appendText(kLineEnd + QStringLiteral("    "));
         list = root.appendElement(QStringLiteral("recentitems"));
     }
-    for (const RecentItem& r : recentItems) {
+    for (const RecentItem& r : items) {
         list.appendText(kLineEnd + QStringLiteral("        "));
         xml::XmlNode item = list.appendElement(QStringLiteral("openrecent"));
         item.setAttribute(QStringLiteral("name"), r.name);

@@ -15,11 +15,6 @@ struct RecentItem {
     bool operator==(const RecentItem&) const = default;
 };
 
-// The recent items, newest first, exactly as the Open Recent submenu shows them: the
-// data load fills it from the preferences and Data::AddRecentOpenItem keeps it, the
-// submenu and the file in step.
-extern QList<RecentItem> recentItems;
-
 // Most entries Data::AddRecentOpenItem keeps (a hand-edited file may hold more).
 constexpr int kMaxRecentItems = 15;
 
@@ -33,13 +28,13 @@ void GetPreferences();
 // Every `openrecent` element of the preferences, in document order, at any depth.
 QList<RecentItem> RecentItemsInPreferences();
 
-// Puts (name, path) at the top of recentItems, removing its first repeat (name and path
-// both equal ignoring case), and keeps at most kMaxRecentItems when it had to drop one.
-void PushRecentItem(const QString& name, const QString& path);
+// The list with (name, path) put at the top: its first repeat (name and path both equal
+// ignoring case) is removed, and one entry is dropped from the end when 15 or more remain.
+QList<RecentItem> PushRecentItem(QList<RecentItem> items, const QString& name, const QString& path);
 
-// Rewrites the first `recentitems` element of Data::prefsdata from recentItems (creating
-// the root "Gloamhold" and the element when missing).
-void WriteRecentItemsToPreferences();
+// Rewrites the first `recentitems` element of Data::prefsdata from the list (creating the
+// root "Gloamhold" and the element when missing).
+void WriteRecentItemsToPreferences(const QList<RecentItem>& items);
 
 // Writes Data::prefsdata whole to the preferences file, replacing it safely. Returns an
 // empty text on success, else why it failed.

@@ -85,20 +85,31 @@ void routeFile(const QDir& folder, const xml::XmlNode& entry, const QList<Keywor
                                    "Rules files must be placed directly in the ulmdata folder."));
         return;
     }
+    QList<const KeywordTest*> tests;
+    for (const KeywordTest& test : table)
+        if (test.matches(name))
+            tests << &test;
+    if (tests.isEmpty())
+        return;
     const QString path = folder.filePath(name);
-    xml::DocPtr parsed;  // one parse serves every test the name matches
-    for (const KeywordTest& test : table) {
-        if (!test.matches(name))
-            continue;
-        if (!QFileInfo(path).isFile()) {
+    if (!QFileInfo(path).isFile()) {
+        for (qsizetype i = 0; i < tests.size(); ++i)
             ShowMessage(QStringLiteral("The file \"") + name +
                         QStringLiteral("\" does not exist. Please place a copy of this file in the ulmdata folder."));
-            continue;
+        return;
+    }
+    // One parse serves every test the name matches; the parsed file is ours alone, so
+    // its last loader may take the entries instead of copying them.
+    const xml::DocPtr parsed = xml::XmlDocument::parseFile(path, xml::Whitespace::DropFormatting);
+    for (const KeywordTest* test : tests) {
+        for (qsizetype i = 0; i < test->loaders.size(); ++i) {
+            if (test == tests.last() && i == test->loaders.size() - 1) {
+                const SourceHandOver last(parsed);
+                test->loaders[i](parsed);
+            } else {
+                test->loaders[i](parsed);
+            }
         }
-        if (!parsed)
-            parsed = xml::XmlDocument::parseFile(path, xml::Whitespace::DropFormatting);
-        for (MergeLoader loader : test.loaders)
-            loader(parsed);
     }
 }
 
@@ -150,8 +161,7 @@ LoadResult LoadRulesData(LoadObserver& observer)
     try {
         booksdata = xml::XmlDocument::create(QStringLiteral("books"));
         GetPreferences();
-        recentItems = RecentItemsInPreferences();
-        observer.recentItemsChanged();
+        observer.recentItemsRead(RecentItemsInPreferences());
         ResetRulesDocuments();
 
         const QString booksPath = folder.filePath(QStringLiteral("books.xml"));

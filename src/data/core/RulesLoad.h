@@ -3,6 +3,7 @@
 // The data load: the sourcebook list, the preferences and every chosen rules file,
 // routed to the rules documents by keywords in the file names.
 
+#include "data/core/Preferences.h"
 #include "platform/core/Xml.h"
 
 #include <QList>
@@ -30,8 +31,8 @@ public:
     virtual ~LoadObserver() = default;
     virtual void setStatus(const QString& /*text*/) {}
     virtual void advanceProgress(int /*step*/) {}
-    // Data::recentItems was refilled from the preferences: rebuild the Open Recent submenu.
-    virtual void recentItemsChanged() {}
+    // The recent items of the preferences just read: the Open Recent submenu shows them.
+    virtual void recentItemsRead(const QList<RecentItem>& /*items*/) {}
     // A moment for the interface between files.
     virtual void yield() {}
 };

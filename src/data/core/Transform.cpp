@@ -1,6 +1,7 @@
 #include "data/core/Transform.h"
 
 #include <QFileInfo>
+#include <QRegularExpression>
 
 #include <libexslt/exslt.h>
 #include <libxml/parser.h>
@@ -78,10 +79,20 @@ struct GenericErrorScope {
     ~GenericErrorScope() { xsltSetGenericErrorFunc(nullptr, nullptr); }
 };
 
-QString firstLine(const QString& text, const QString& fallback)
+// libxslt's messages as one exception; where it names the instruction ("... line 12
+// element document"), that is the node and the line.
+xml::XmlException transformError(const QString& text, const QString& fallback, QString node, int line)
 {
-    const QString trimmed = text.trimmed();
-    return trimmed.isEmpty() ? fallback : trimmed.section(QLatin1Char('\n'), 0, 0).trimmed();
+    QStringList lines;
+    for (const QString& l : text.split(QLatin1Char('\n'), Qt::SkipEmptyParts))
+        lines << l.trimmed();
+    static const QRegularExpression where(QStringLiteral("line (\\d+) element (\\S+)"));
+    const QRegularExpressionMatch m = where.match(text);
+    if (m.hasMatch() && node.isEmpty()) {
+        line = m.captured(1).toInt();
+        node = m.captured(2);
+    }
+    return xml::XmlException(lines.isEmpty() ? fallback : lines.join(QLatin1Char(' ')), node, line);
 }
 
 }  // namespace
@@ -98,8 +109,8 @@ QString TransformDocument(const QString& stylesheetPath, const xml::DocPtr& docu
     if (!style || style->errors > 0) {
         if (style)
             xsltFreeStylesheet(style);
-        throw xml::XmlException(firstLine(sink.text, QStringLiteral("The stylesheet could not be compiled.")),
-                                QFileInfo(stylesheetPath).fileName(), 0);
+        throw transformError(sink.text, QStringLiteral("The stylesheet could not be compiled."),
+                             QFileInfo(stylesheetPath).fileName(), 0);
     }
     // The transform may strip white space from its input; the caller's document stays as it is.
     xmlDocPtr input = xmlCopyDoc(document->raw(), 1);
@@ -128,7 +139,7 @@ QString TransformDocument(const QString& stylesheetPath, const xml::DocPtr& docu
     xmlFreeDoc(input);
     xsltFreeStylesheet(style);
     if (failed)
-        throw xml::XmlException(firstLine(sink.text, QStringLiteral("The transform failed.")), node, line);
+        throw transformError(sink.text, QStringLiteral("The transform failed."), node, line);
     return output;
 }
 

@@ -350,6 +350,21 @@ XmlNode XmlDocument::importNode(XmlNode node)
     return XmlNode(xmlDocCopyNode(node.raw(), d, 1));
 }
 
+XmlNode XmlDocument::adoptNode(XmlNode node)
+{
+    if (!node)
+        return {};
+    xmlNode* n = node.raw();
+    xmlDoc* from = n->doc;
+    xmlUnlinkNode(n);
+    // Re-homes names the other document's dictionary owns and the nodes' document.
+    if (from != d && xmlDOMWrapAdoptNode(nullptr, from, n, d, nullptr, 0) != 0) {
+        xmlFreeNode(n);
+        throw XmlException(QStringLiteral("A node could not be moved between documents."), node.name());
+    }
+    return XmlNode(n);
+}
+
 QByteArray XmlDocument::toText(bool withDeclaration) const
 {
     if (withDeclaration) {

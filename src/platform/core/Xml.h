@@ -106,6 +106,9 @@ public:
     XmlNode appendTopLevelText(const QString& text);  // text node at document level, before the root
     // Deep copy of a node of any document into this one, unlinked.
     XmlNode importNode(XmlNode node);
+    // Moves a node (with everything below it) out of its document into this one, unlinked.
+    // Cheaper than importNode when the other document no longer needs it.
+    XmlNode adoptNode(XmlNode node);
 
     // The document's text without reformatting. With the declaration it starts with
     // <?xml version="1.0" encoding="UTF-8"?> and a line end.

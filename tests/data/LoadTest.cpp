@@ -1,0 +1,196 @@
+#include "data/core/Data.h"
+#include "data/core/RulesLoad.h"
+
+#include "TestSupport.h"
+#include "Version.h"
+#include "platform/core/Paths.h"
+
+#include <QFile>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using Data::KeywordTest;
+
+// 1-based numbers of the tests of a table that a file name matches.
+QList<int> matching(const QString& fileName, const QList<KeywordTest>& table)
+{
+    QList<int> out;
+    for (int i = 0; i < table.size(); ++i)
+        if (table[i].matches(fileName))
+            out << i + 1;
+    return out;
+}
+
+TEST(KeywordRouting, FileNamesPickTheirTests)
+{
+    struct Case {
+        const char* name;
+        QList<int> core;
+        QList<int> expanded;
+    };
+    const Case cases[] = {
+        {"skills.xml", {1}, {}},
+        {"SKILLS.XML", {1}, {}},
+        {"supernatural_advantage.xml", {2}, {}},
+        {"supernaturaladvantage.xml", {}, {}},
+        {"numina_wod.xml", {3}, {}},
+        {"numina_wtf_b4.xml", {}, {12}},
+        {"merits_wod.xml", {4}, {1}},
+        {"merits_wod_vtr.xml", {4, 5}, {1, 2}},
+        {"merits_ctl.xml", {8}, {}},
+        {"merits_skinchangers_b3.xml", {}, {5}},
+        {"equipment_wod.xml", {9}, {6}},
+        {"pathorder.xml", {16}, {13}},
+        {"pathsorders.xml", {}, {}},
+        {"arcanarotes.xml", {17}, {14}},
+        {"contracts_skills.xml", {1, 19}, {}},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(matching(c.name, Data::CoreKeywordTests()), c.core) << c.name;
+        EXPECT_EQ(matching(c.name, Data::ExpandedKeywordTests()), c.expanded) << c.name;
+    }
+}
+
+TEST(KeywordRouting, MortalMeritsFeedSixDocumentsAsCoreFileButFiveFromABook)
+{
+    const QList<Data::MergeLoader> core = Data::CoreKeywordTests()[3].loaders;
+    const QList<Data::MergeLoader> book = Data::ExpandedKeywordTests()[0].loaders;
+    EXPECT_EQ(core.size(), 6);
+    EXPECT_TRUE(core.contains(&Data::LoadCTLMeritData));
+    EXPECT_EQ(book.size(), 5);
+    EXPECT_FALSE(book.contains(&Data::LoadCTLMeritData));
+}
+
+class Recorder final : public Data::LoadObserver {
+public:
+    QStringList statuses;
+    int progress = 0;
+    QList<Data::RecentItem> recent;
+    bool recentRead = false;
+    void setStatus(const QString& text) override { statuses << text; }
+    void advanceProgress(int step) override { progress += step; }
+    void recentItemsRead(const QList<Data::RecentItem>& items) override
+    {
+        recent = items;
+        recentRead = true;
+    }
+};
+
+class DataLoad : public ::testing::Test {
+protected:
+    void TearDown() override
+    {
+        platform::paths::setDataFolderOverride({});
+        QFile::remove(Data::PreferencesFilePath());
+    }
+    static void useData(const QString& folder) { platform::paths::setDataFolderOverride(testsupport::fixture(folder)); }
+    static void usePreferences(const QString& fixtureFile)
+    {
+        QFile::remove(Data::PreferencesFilePath());
+        ASSERT_TRUE(QFile::copy(testsupport::fixture(fixtureFile), Data::PreferencesFilePath()));
+    }
+    static QStringList entryNames(const xml::DocPtr& doc)
+    {
+        QStringList out;
+        for (const xml::XmlNode& n : doc->root().childElements())
+            out << n.attribute("name");
+        return out;
+    }
+};
+
+TEST_F(DataLoad, RoutesCoreFilesAndUsedBooks)
+{
+    useData("data/load/ulmdata");
+    usePreferences("data/load/preferences.xml");
+    Recorder observer;
+    EXPECT_EQ(Data::LoadRulesData(observer), Data::LoadResult::Completed);
+
+    EXPECT_EQ(testsupport::dialogs().takeMessages(),
+              QStringList({"The file \"absent_merits_wod_mta.xml\" does not exist. Please place a copy of this file in the ulmdata folder.",
+                           "The file \"absent_merits_wod_mta.xml\" does not exist. Please place a copy of this file in the ulmdata folder.",
+                           "The file \"../outside_skills.xml\" named in books.xml is not a plain file name and was skipped. "
+                           "Rules files must be placed directly in the ulmdata folder."}));
+
+    EXPECT_EQ(entryNames(Data::skilldata), QStringList({"Academics", "Brawl"}));
+    EXPECT_EQ(entryNames(Data::wodmeritdata), QStringList({"Shared Merit"}));
+    EXPECT_EQ(entryNames(Data::vtrmeritdata), QStringList({"Shared Merit", "Shared Merit"})) << "matched two core tests";
+    EXPECT_EQ(entryNames(Data::ctlmeritdata), QStringList({"Shared Merit"})) << "no Changeling merits from a book";
+    EXPECT_EQ(entryNames(Data::sknchngrmeritdata), QStringList({"Shared Merit", "Aspect A"}));
+    EXPECT_EQ(entryNames(Data::numinadata), QStringList({"Numen A"}));
+    EXPECT_EQ(Data::wodSAdata->root().childCount(), 0);
+    EXPECT_EQ(Data::wtfgiftdata->root().name(), "gifts");
+    EXPECT_EQ(entryNames(Data::wtfgiftdata), QStringList({"Gift A", "Rite A"}));
+    EXPECT_EQ(Data::booksdata->xql("/books/prime/file").size(), 7);
+
+    EXPECT_EQ(observer.statuses, QStringList({"Loading core data...", "Loading expanded data..."}));
+    // Seven core entries step 7 each (the empty one too); two used books step 25 each.
+    EXPECT_EQ(observer.progress, 7 * 7 + 2 * 25);
+    ASSERT_EQ(observer.recent.size(), 2);
+    EXPECT_EQ(observer.recent[1].name, "Two & <Three>.xml");
+}
+
+TEST_F(DataLoad, FirstRunLoadsOnlyCoreFiles)
+{
+    useData("data/load/ulmdata");
+    Recorder observer;
+    EXPECT_EQ(Data::LoadRulesData(observer), Data::LoadResult::Completed);
+    testsupport::dialogs().takeMessages();
+    EXPECT_FALSE(Data::prefsdata->root());
+    EXPECT_TRUE(observer.recentRead);
+    EXPECT_TRUE(observer.recent.isEmpty());
+    EXPECT_EQ(entryNames(Data::sknchngrmeritdata), QStringList({"Shared Merit"}));
+    EXPECT_EQ(observer.progress, 49);
+}
+
+TEST_F(DataLoad, MissingDataFolderOrSourcebookListEndsTheProgram)
+{
+    platform::paths::setDataFolderOverride(testsupport::fixture("data/no such folder"));
+    Recorder observer;
+    EXPECT_EQ(Data::LoadRulesData(observer), Data::LoadResult::MissingDataFolder);
+    EXPECT_EQ(testsupport::dialogs().takeMessages(),
+              QStringList("This application requires the ulmdata folder and related xml files to reside in the same "
+                          "directory as the application. Please place the ulmdata folder with all its files in the same "
+                          "directory as this application, and restart the application."));
+
+    useData("data/nobooks/ulmdata");
+    EXPECT_EQ(Data::LoadRulesData(observer), Data::LoadResult::MissingBooksFile);
+    EXPECT_EQ(testsupport::dialogs().takeMessages(),
+              QStringList("The books.xml file was not found in the ulmdata directory. This file is necessary to run "
+                          "Gloamhold " + QString(Version::LongText) +
+                          ". Please return this file to the ulmdata directory, or replace the ulmdata directory with "
+                          "newer data files."));
+}
+
+TEST_F(DataLoad, BrokenSourcebookListStopsTheLoadWithEmptyDocuments)
+{
+    useData("data/badbooks/ulmdata");
+    Recorder observer;
+    EXPECT_EQ(Data::LoadRulesData(observer), Data::LoadResult::XmlError);
+    const QStringList messages = testsupport::dialogs().takeMessages();
+    ASSERT_EQ(messages.size(), 1);
+    EXPECT_TRUE(messages[0].contains("\n At node: "));
+    EXPECT_EQ(Data::skilldata->root().name(), "skills");
+    EXPECT_EQ(Data::skilldata->root().childCount(), 0);
+}
+
+TEST_F(DataLoad, BrokenPreferencesStopBeforeTheRulesAreRebuilt)
+{
+    useData("data/load/ulmdata");
+    Recorder observer;
+    ASSERT_EQ(Data::LoadRulesData(observer), Data::LoadResult::Completed);
+    testsupport::dialogs().takeMessages();
+    const xml::DocPtr skillsBefore = Data::skilldata;
+
+    usePreferences("data/badbooks/ulmdata/books.xml");
+    Recorder second;
+    EXPECT_EQ(Data::LoadRulesData(second), Data::LoadResult::XmlError);
+    EXPECT_EQ(testsupport::dialogs().takeMessages().size(), 1);
+    EXPECT_FALSE(second.recentRead);
+    EXPECT_EQ(Data::skilldata, skillsBefore);
+    ASSERT_TRUE(Data::prefsdata);
+    EXPECT_FALSE(Data::prefsdata->root()) << "nothing of the bad file is kept";
+}
+
+}  // namespace

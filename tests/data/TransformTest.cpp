@@ -1,0 +1,85 @@
+#include "data/DataUi.h"
+
+#include "TestSupport.h"
+#include "platform/core/Paths.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+xml::DocPtr character()
+{
+    return xml::XmlDocument::parseText("<wod_ulm type=\"Mage\"><name>Ana &amp; Bo</name></wod_ulm>");
+}
+
+class Transform : public ::testing::Test {
+protected:
+    void SetUp() override { platform::paths::setStylesheetsFolderOverride(testsupport::fixture("data/stylesheets")); }
+    void TearDown() override { platform::paths::setStylesheetsFolderOverride({}); }
+};
+
+TEST_F(Transform, RunsTheStylesheetOfTheFolder)
+{
+    const QString html = Data::RunTransform("wod_mage.xsl", character());
+    EXPECT_TRUE(html.contains("<h1>Ana &amp; Bo</h1>")) << html.toStdString();
+    EXPECT_TRUE(html.contains("Type: Mage"));
+}
+
+TEST_F(Transform, AMissingStylesheetIsLocatedForThisCallOnly)
+{
+    const QString locate = "Please locate the wod_ghoul.xsl file.";
+    auto& dialogs = testsupport::dialogs();
+
+    dialogs.answerOpen({});  // cancelled
+    EXPECT_EQ(Data::RunTransform("wod_ghoul.xsl", character()), QString());
+    EXPECT_EQ(dialogs.takeMessages(), QStringList(locate));
+
+    dialogs.answerOpen(testsupport::fixture("data/stylesheets/wod_mage.xsl"));
+    EXPECT_TRUE(Data::RunTransform("wod_ghoul.xsl", character()).contains("Ana &amp; Bo"));
+    EXPECT_EQ(dialogs.takeMessages(), QStringList(locate));
+
+    dialogs.answerOpen(testsupport::fixture("data/stylesheets/not_xml.txt"));
+    EXPECT_EQ(Data::RunTransform("wod_ghoul.xsl", character()), QString());
+    const QStringList messages = dialogs.takeMessages();
+    ASSERT_EQ(messages.size(), 2);
+    EXPECT_EQ(messages[0], locate) << "asked again: nothing is remembered";
+    EXPECT_TRUE(messages[1].contains("\n At node: ")) << messages[1].toStdString();
+}
+
+TEST_F(Transform, AStylesheetCannotWriteFilesOrFetch)
+{
+    QTemporaryDir dir;
+    const QString target = dir.filePath("written.html");
+    const QString sheets[] = {
+        // EXSLT's document element and XSLT 1.1's own.
+        "<xsl:stylesheet version='1.0' xmlns:xsl='http://www.w3.org/1999/XSL/Transform' "
+        "xmlns:exsl='http://exslt.org/common' extension-element-prefixes='exsl'>"
+        "<xsl:template match='/'><exsl:document href='" + target + "'><x>stolen</x></exsl:document><ok/></xsl:template>"
+        "</xsl:stylesheet>",
+        "<xsl:stylesheet version='1.1' xmlns:xsl='http://www.w3.org/1999/XSL/Transform'>"
+        "<xsl:template match='/'><xsl:document href='" + target + "'><x>stolen</x></xsl:document><ok/></xsl:template>"
+        "</xsl:stylesheet>",
+        "<xsl:stylesheet version='1.0' xmlns:xsl='http://www.w3.org/1999/XSL/Transform'>"
+        "<xsl:template match='/'><r><xsl:copy-of select=\"document('http://127.0.0.1:9/secret.xml')\"/></r></xsl:template>"
+        "</xsl:stylesheet>",
+    };
+    for (const QString& sheet : sheets) {
+        const QString path = dir.filePath("hostile.xsl");
+        QFile f(path);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write(sheet.toUtf8());
+        f.close();
+        testsupport::dialogs().answerOpen(path);
+        EXPECT_EQ(Data::RunTransform("wod_missing.xsl", character()), QString()) << sheet.toStdString();
+        const QStringList messages = testsupport::dialogs().takeMessages();
+        ASSERT_EQ(messages.size(), 2) << sheet.toStdString();
+        EXPECT_TRUE(messages[1].contains("\n At node: "));
+        EXPECT_TRUE(messages[1].contains("refused")) << messages[1].toStdString();
+        EXPECT_FALSE(QFile::exists(target));
+    }
+}
+
+}  // namespace
