@@ -5,6 +5,7 @@
 #include "TestSupport.h"
 
 #include "app/App.h"
+#include "app/MenuBar1.h"
 #include "platform/Canvas.h"
 #include "sheets/common/ListBox.h"
 #include "sheets/common/PictureWell.h"
@@ -16,6 +17,8 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
 #include <QTest>
 #include <QTextEdit>
 
@@ -311,4 +314,12 @@ TEST(WodSheetForm, TwoSheetsHaveTheirOwnControlsAndState)
     EXPECT_EQ(b->chMerits[3], 0);
     EXPECT_TRUE(b->findControl<QLineEdit>(QStringLiteral("NameField"))->text().isEmpty());
     EXPECT_NE(a->pos(), b->pos()) << "sheets open staggered";
+    // Each window shows its own bar, built from the one menu bar's items.
+    QAction* save = MenuBar1::instance().item(QStringLiteral("FileSave"));
+    ASSERT_NE(save, nullptr);
+    for (const WodSheetWindow* w : {a.get(), b.get()}) {
+        QMenu* file = w->menuBar()->actions().value(0) ? w->menuBar()->actions().value(0)->menu() : nullptr;
+        ASSERT_NE(file, nullptr);
+        EXPECT_TRUE(file->actions().contains(save));
+    }
 }
