@@ -6,6 +6,7 @@
 
 #include "app/App.h"
 #include "app/MenuBar1.h"
+#include "data/EditStyledField.h"
 #include "platform/Canvas.h"
 #include "sheets/common/ListBox.h"
 #include "sheets/common/PictureWell.h"
@@ -322,4 +323,29 @@ TEST(WodSheetForm, TwoSheetsHaveTheirOwnControlsAndState)
         ASSERT_NE(file, nullptr);
         EXPECT_TRUE(file->actions().contains(save));
     }
+}
+
+TEST(WodSheetForm, ExactlyTheSixteenStyledFieldsAnswerTheFormatMenu)
+{
+    const Sheet w = makeSheet();
+    const QStringList styled = {"LanguageField", "FlawField", "DerangementField", "SpentOnField", "MorePowersField",
+                                "MoreSkillsField", "MoreMeritsField", "AppearanceField", "AlliesField", "MentorField",
+                                "ContactsField", "ResourcesField", "RetainersField", "EquipmentField", "NotesField",
+                                "HistoryField"};
+    for (QWidget* c : w->controls().controls()) {
+        auto* handler = dynamic_cast<MenuHandler*>(c);
+        if (!styled.contains(c->objectName())) {
+            EXPECT_EQ(handler, nullptr) << qPrintable(c->objectName());
+            continue;
+        }
+        ASSERT_NE(qobject_cast<EditStyledField*>(c), nullptr) << qPrintable(c->objectName());
+        ASSERT_NE(handler, nullptr);
+        EXPECT_TRUE(handler->MenuAction(QStringLiteral("FormatBold"), 0)) << qPrintable(c->objectName());
+        EXPECT_FALSE(handler->MenuAction(QStringLiteral("FileSave"), 0)) << "the window answers that";
+    }
+    // Tab is typed into the text only in the three large fields.
+    for (const QString& name : styled)
+        EXPECT_EQ(w->findControl<QTextEdit>(name)->tabChangesFocus(),
+                  !QStringList({"EquipmentField", "NotesField", "HistoryField"}).contains(name))
+            << qPrintable(name);
 }
