@@ -1,5 +1,7 @@
 #include "app/App.h"
 #include "app/WaitWindow.h"
+#include "data/LoadingWindow.h"
+#include "platform/core/Paths.h"
 #include "sheets/mortal/WodSheetWindow.h"
 #include "windows/NewOpenWindow.h"
 
@@ -9,6 +11,8 @@
 #include <QLabel>
 #include <QPointer>
 #include <QPushButton>
+#include <QTemporaryDir>
+#include <QTimer>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -220,4 +224,32 @@ TEST_F(StartWindow, WithoutMemoryForTheChooserPicture)
     EXPECT_TRUE(window->NewBlankButton->isEnabled());
     EXPECT_EQ(window->ShowDocTypeText->text(), "New Mage Sheet");
     EXPECT_TRUE(dialogs().takeMessages().isEmpty());
+}
+
+TEST_F(StartWindow, FileNewShowsTheSameWindowOverTheFrontSheet)
+{
+    pressAt(300, 10);
+    window->ClosePushButton->click();
+    auto* sheet = new WodSheetWindow;
+    sheet->move(310, 220);
+    sheet->show();
+    App::instance()->FileNew_Action();
+    EXPECT_TRUE(window->isVisible());
+    EXPECT_EQ(window->pos(), sheet->pos());
+    EXPECT_EQ(window->selection, 3);
+    EXPECT_TRUE(window->NewBlankButton->isEnabled());
+}
+
+TEST_F(StartWindow, ShownByTheLoadingWindowWhenNoSheetIsVisible)
+{
+    window->hide();
+    platform::paths::setDataFolderOverride(testsupport::fixture("windows/ulmdata"));
+    QTemporaryDir preferences;
+    platform::paths::setPreferencesFolderOverride(preferences.path());
+    LoadingWindow* loading = LoadingWindow::instance();
+    loading->Timer1->stop();
+    loading->Timer1_Action();
+    EXPECT_TRUE(window->isVisible());
+    platform::paths::setDataFolderOverride({});
+    platform::paths::setPreferencesFolderOverride({});
 }
