@@ -2,10 +2,16 @@
 
 #include "app/App.h"
 
+#include "app/AboutWindow.h"
+#include "app/ChangeLogWindow.h"
+#include "app/CheckUpdatesWindow.h"
 #include "app/WaitWindow.h"
+#include "data/core/Data.h"
 #include "app/core/FileTypes.h"
 #include "platform/Dialogs.h"
 #include "platform/WindowRegistry.h"
+#include "windows/NewOpenWindow.h"
+#include "windows/PrefsWindow.h"
 
 #include <QWidget>
 
@@ -27,8 +33,13 @@ bool App::FileOpen_Action()
 
 bool App::FileNew_Action()
 {
-    // Places the start window (NewOpenWindow) over the first visible sheet and shows it;
-    // it arrives with the start window.
+    // The start window comes up over the front-most sheet, with its choice as it was left.
+    NewOpenWindow* start = NewOpenWindow::instance();
+    if (QWidget* sheet = firstVisibleSheetWindow())
+        start->move(sheet->pos());
+    start->show();
+    start->raise();
+    start->activateWindow();
     return false;
 }
 
@@ -47,7 +58,10 @@ bool App::FileCombatReference_Action()
 
 bool App::EditPreferences_Action()
 {
-    // The preferences window (PrefsWindow), shown; it arrives with the preferences.
+    PrefsWindow* prefs = PrefsWindow::instance();
+    prefs->show();
+    prefs->raise();
+    prefs->activateWindow();
     return false;
 }
 
@@ -65,16 +79,38 @@ bool App::HelpDiceRoller_Action()
 
 bool App::WindowsReorderWindows_Action()
 {
-    // The character manager's "Move this window" flag lives with the rules data module.
-    cascadeWindows(platform::WindowRegistry::instance().windows(), platform::WindowRegistry::screenAvailable(), false);
+    cascadeWindows(platform::WindowRegistry::instance().windows(), platform::WindowRegistry::screenAvailable(),
+                   Data::characterWindowDrag);
     return false;
 }
 
-bool App::CheckUpdates_Action() { return false; }
+namespace {
+// Shown, in front and active; an open window only comes forward.
+void bringForward(QWidget* window)
+{
+    window->show();
+    window->raise();
+    window->activateWindow();
+}
+}  // namespace
 
-bool App::HelpViewChangeLog_Action() { return false; }
+bool App::CheckUpdates_Action()
+{
+    bringForward(CheckUpdatesWindow::instance());
+    return false;
+}
 
-bool App::AppleAbout_Action() { return false; }
+bool App::HelpViewChangeLog_Action()
+{
+    bringForward(ChangeLogWindow::instance());
+    return false;
+}
+
+bool App::AppleAbout_Action()
+{
+    bringForward(AboutWindow::instance());
+    return false;
+}
 
 QPoint App::windowTopLeft(const QWidget* window) { return window->geometry().topLeft(); }
 

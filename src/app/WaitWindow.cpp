@@ -2,6 +2,7 @@
 
 #include <QLabel>
 #include <QPainter>
+#include <QCloseEvent>
 #include <QPointer>
 #include <QTimerEvent>
 
@@ -91,4 +92,11 @@ void WaitWindow::showNow()
     show();
     raise();
     repaint();
+}
+
+void WaitWindow::closeEvent(QCloseEvent* event)
+{
+    QWidget::closeEvent(event);
+    if (event->isAccepted() && theWaitWindow() == this)
+        theWaitWindow() = nullptr;
 }

@@ -35,6 +35,10 @@ public:
     QLabel* StaticText1 = nullptr;
     ChasingArrows* ChasingArrows1 = nullptr;
 
+protected:
+    // A closed window is gone for the accessor at once, before Qt deletes it.
+    void closeEvent(QCloseEvent* event) override;
+
 private:
     WaitWindow();
 };

@@ -1,0 +1,186 @@
+#include "TestSupport.h"
+
+#include "Version.h"
+#include "app/AboutWindow.h"
+#include "app/App.h"
+#include "app/ChangeLogWindow.h"
+#include "app/MenuBar1.h"
+#include "app/StartingPtsWindow.h"
+#include "app/WaitWindow.h"
+#include "platform/Canvas.h"
+#include "platform/WindowRegistry.h"
+#include "platform/core/Paths.h"
+
+#include <QFile>
+#include <QLabel>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTextEdit>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// Points the data folder at a temporary one for the length of a test.
+struct DataFolder {
+    QTemporaryDir dir;
+    DataFolder() { platform::paths::setDataFolderOverride(dir.path()); }
+    ~DataFolder() { platform::paths::setDataFolderOverride({}); }
+    void writeChangeLog(const QByteArray& text)
+    {
+        QFile f(dir.filePath("ChangeLog.txt"));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(text);
+    }
+};
+
+void flushDeletes() { QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
+
+}  // namespace
+
+TEST(AboutWindow, showsTheLongVersionAndHidesOnAClickKeepingTheInstance)
+{
+    App::instance()->AppleAbout_Action();
+    AboutWindow* about = AboutWindow::instance();
+    EXPECT_TRUE(about->isVisible());
+    EXPECT_TRUE(about->windowTitle().isEmpty());
+    EXPECT_EQ(about->VersionText->text(), QString::fromUtf8(Version::LongText));
+    EXPECT_TRUE(about->StaticText1->text().startsWith("Gloamhold\n"));
+    EXPECT_EQ(about->size(), QSize(305, 298));
+
+    QTest::mouseClick(about, Qt::LeftButton, {}, QPoint(10, 10));
+    EXPECT_FALSE(about->isVisible());
+    about->VersionText->setText("marker");  // a second showing builds nothing again
+    App::instance()->AppleAbout_Action();
+    EXPECT_EQ(AboutWindow::instance(), about);
+    EXPECT_TRUE(about->isVisible());
+    EXPECT_EQ(about->VersionText->text(), "marker");
+    QTest::mouseClick(about->Canvas1, Qt::LeftButton);  // a click on the banner hides it too
+    EXPECT_FALSE(about->isVisible());
+    about->VersionText_Open();
+}
+
+TEST(ChangeLogWindow, showsTheFileAsUtf8ReadOnlyAndRereadsOnlyAfterClosing)
+{
+    DataFolder data;
+    data.writeChangeLog("Gloamhold 1.0\n\xE2\x80\xA2 Erste Ausgabe f\xC3\xBCr alle\n");
+    App::instance()->HelpViewChangeLog_Action();
+    ChangeLogWindow* log = ChangeLogWindow::existing();
+    ASSERT_NE(log, nullptr);
+    EXPECT_EQ(log->windowTitle(), "Change Log");
+    EXPECT_EQ(log->EditField1->toPlainText(), QString::fromUtf8("Gloamhold 1.0\n• Erste Ausgabe für alle\n"));
+    EXPECT_TRUE(log->EditField1->isReadOnly());
+
+    data.writeChangeLog("changed");
+    App::instance()->HelpViewChangeLog_Action();
+    EXPECT_EQ(ChangeLogWindow::existing(), log);  // one window, not read again
+    EXPECT_EQ(log->EditField1->toPlainText().left(9), "Gloamhold");
+
+    // File > Close, answered by the window in front, closes it.
+    EXPECT_TRUE(log->MenuAction("FileClose", 0));
+    flushDeletes();
+    EXPECT_EQ(ChangeLogWindow::existing(), nullptr);
+    App::instance()->HelpViewChangeLog_Action();
+    EXPECT_EQ(ChangeLogWindow::existing()->EditField1->toPlainText(), "changed");
+    ChangeLogWindow::existing()->close();
+    flushDeletes();
+}
+
+TEST(ChangeLogWindow, missingOrEmptyFile)
+{
+    DataFolder data;
+    ChangeLogWindow* log = ChangeLogWindow::instance();
+    EXPECT_EQ(log->EditField1->toPlainText(), "No Change Log found.");
+    log->close();
+    flushDeletes();
+    data.writeChangeLog("");
+    EXPECT_EQ(ChangeLogWindow::instance()->EditField1->toPlainText(), "");
+    ChangeLogWindow::existing()->close();
+    flushDeletes();
+}
+
+TEST(ChangeLogWindow, textAreaGrowsWithTheWindowKeepingItsMargins)
+{
+    DataFolder data;
+    ChangeLogWindow* log = ChangeLogWindow::instance();
+    log->show();
+    const QRect before = log->EditField1->geometry();
+    EXPECT_EQ(before.topLeft(), QPoint(20, 14));
+    EXPECT_EQ(before.size(), QSize(560, 366));
+    log->resize(log->width() + 100, log->height() + 50);
+    QApplication::processEvents();
+    EXPECT_EQ(log->EditField1->geometry().size(), QSize(660, 416));
+    log->close();
+    flushDeletes();
+}
+
+TEST(StartingPtsWindow, fileCloseHidesAndTheNextCallerRefillsTheSameWindow)
+{
+    StartingPtsWindow* w = StartingPtsWindow::instance();
+    w->setWindowTitle("WoD Starting Points");
+    w->StaticText1->setText(QString::fromUtf8("•Attributes 5/4/3\r•Skills 11/7/4"));
+    w->show();
+    EXPECT_EQ(w->StaticText1->text(), QString::fromUtf8("•Attributes 5/4/3\r•Skills 11/7/4"));
+    // Carriage returns start new lines on screen.
+    EXPECT_EQ(static_cast<QLabel*>(w->StaticText1)->text(), QString::fromUtf8("•Attributes 5/4/3\n•Skills 11/7/4"));
+
+    MenuBar1::instance().refresh();
+    EXPECT_TRUE(w->MenuAction("FileClose", 0));
+    EXPECT_FALSE(w->isVisible());
+    EXPECT_EQ(StartingPtsWindow::instance(), w);
+    EXPECT_EQ(w->windowTitle(), "WoD Starting Points");
+
+    w->close();  // the close button ends it; the next caller gets a new one
+    flushDeletes();
+    StartingPtsWindow* fresh = StartingPtsWindow::instance();
+    EXPECT_EQ(fresh->windowTitle(), "Vampire Starting Points");
+    fresh->close();
+    flushDeletes();
+}
+
+TEST(FileOpen, cancelledDialogShowsNoWaitWindow)
+{
+    if (WaitWindow* old = WaitWindow::existing()) {
+        old->close();
+        flushDeletes();
+    }
+    testsupport::dialogs().answerOpen(QString());
+    App::instance()->FileOpen_Action();
+    EXPECT_EQ(WaitWindow::existing(), nullptr);
+}
+
+TEST(FileOpen, waitWindowSitsOnTheFirstVisibleSheetAndGoesAfterTheMessage)
+{
+    QWidget tool, back, front, hidden;
+    tool.setWindowTitle("Combat Summary");  // a table tool is no anchor
+    hidden.setWindowTitle("Mortal");
+    back.setWindowTitle("Changeling: Bramble");
+    front.setWindowTitle("Mortal: Anna");
+    App::setWindowTopLeft(&back, QPoint(300, 200));
+    App::setWindowTopLeft(&front, QPoint(120, 90));
+    back.show();
+    front.show();
+    tool.show();
+    hidden.hide();
+    QApplication::processEvents();
+    // Front-most first: the tool, then "Mortal: Anna", then the Changeling sheet.
+    platform::WindowRegistry::instance().bringToFront(&back);
+    platform::WindowRegistry::instance().bringToFront(&front);
+    platform::WindowRegistry::instance().bringToFront(&tool);
+    EXPECT_EQ(App::firstVisibleSheetWindow(), &front);
+
+    testsupport::dialogs().answerOpen(testsupport::fixture("app/not_well_formed.xml"));
+    App::instance()->FileOpen_Action();
+    EXPECT_EQ(testsupport::dialogs().takeMessages().size(), 1);
+    WaitWindow* wait = WaitWindow::existing();
+    ASSERT_NE(wait, nullptr);
+    EXPECT_FALSE(wait->isVisible());
+    EXPECT_EQ(App::windowTopLeft(wait), QPoint(120, 90));
+    EXPECT_FALSE(App::instance()->loading);
+}
+
+TEST(App, unhandledErrorShowsItsMessageAndNumberAndIsNotHandled)
+{
+    EXPECT_FALSE(App::instance()->Event_UnhandledException(std::runtime_error("Nil object"), 4));
+    EXPECT_EQ(testsupport::dialogs().takeMessages(), QStringList{"Nil object Error No.: 4"});
+}

@@ -1,0 +1,78 @@
+#include "TestSupport.h"
+
+#include "app/SingleInstance.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QLocalServer>
+#include <QProcess>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <future>
+
+TEST(SingleInstance, handsFilesToTheRunningInstance)
+{
+    QTemporaryDir dir;
+    const QString name = dir.filePath("gloamhold.socket");
+    SingleInstance running(name);
+    ASSERT_TRUE(running.listen());
+    QSignalSpy received(&running, &SingleInstance::filesReceived);
+
+    const QStringList files = {"/home/anna/Vampire Anna.xml", QString::fromUtf8("/tmp/Ünïcode.xml")};
+    auto launched = std::async(std::launch::async, [&] { return SingleInstance::handOver(name, files, 3000); });
+    ASSERT_TRUE(QTest::qWaitFor([&] { return received.count() == 1; }, 5000));
+    EXPECT_EQ(received.first().first().toStringList(), files);
+    EXPECT_TRUE(launched.get());
+
+    // A launch with no file only brings the program forward.
+    auto bare = std::async(std::launch::async, [&] { return SingleInstance::handOver(name, {}, 3000); });
+    ASSERT_TRUE(QTest::qWaitFor([&] { return received.count() == 2; }, 5000));
+    EXPECT_TRUE(received.at(1).first().toStringList().isEmpty());
+    EXPECT_TRUE(bare.get());
+}
+
+TEST(SingleInstance, noRunningInstanceMeansThisLaunchCarriesOnAndTakesOverAStaleSocket)
+{
+    QTemporaryDir dir;
+    const QString name = dir.filePath("gloamhold.socket");
+    EXPECT_FALSE(SingleInstance::handOver(name, {"/tmp/a.xml"}, 200));
+    {
+        // A socket file left by a program that ended without cleaning up.
+        QFile stale(name);
+        ASSERT_TRUE(stale.open(QIODevice::WriteOnly));
+    }
+    SingleInstance running(name);
+    EXPECT_TRUE(running.listen());
+    // Only the same user may connect.
+    EXPECT_EQ(QFileInfo(name).permissions() & (QFile::ReadOther | QFile::WriteOther | QFile::ReadGroup | QFile::WriteGroup),
+              QFile::Permissions());
+}
+
+TEST(SingleInstance, aSecondLaunchOfTheProgramForwardsItsFileAndEnds)
+{
+    QTemporaryDir runtime;
+    QFile::setPermissions(runtime.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    const QString name = QDir(runtime.path()).filePath("gloamhold.socket");
+    SingleInstance running(name);
+    ASSERT_TRUE(running.listen());
+    QSignalSpy received(&running, &SingleInstance::filesReceived);
+
+    QProcess second;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("XDG_RUNTIME_DIR", runtime.path());
+    env.insert("QT_QPA_PLATFORM", "offscreen");
+    second.setProcessEnvironment(env);
+    second.setWorkingDirectory(testsupport::fixture("app"));
+    second.start(QDir(QCoreApplication::applicationDirPath()).filePath("gloamhold"), {"unknown_type.xml"});
+    ASSERT_TRUE(second.waitForStarted(5000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return received.count() == 1; }, 10000));
+    // A relative name is made absolute against the second launch's folder.
+    EXPECT_EQ(received.first().first().toStringList(), QStringList{testsupport::fixture("app/unknown_type.xml")});
+    ASSERT_TRUE(QTest::qWaitFor([&] { return second.state() == QProcess::NotRunning; }, 10000));
+    EXPECT_EQ(second.exitCode(), 0);
+}
