@@ -250,11 +250,12 @@ TEST_F(StartWindow, ShownByTheLoadingWindowWhenNoSheetIsVisible)
     window->hide();
     platform::paths::setDataFolderOverride(testsupport::fixture("windows/ulmdata"));
     QTemporaryDir preferences;
+    const QString formerPreferences = platform::paths::preferencesFolder();
     platform::paths::setPreferencesFolderOverride(preferences.path());
     LoadingWindow* loading = LoadingWindow::instance();
     loading->Timer1->stop();
     loading->Timer1_Action();
     EXPECT_TRUE(window->isVisible());
     platform::paths::setDataFolderOverride({});
-    platform::paths::setPreferencesFolderOverride({});
+    platform::paths::setPreferencesFolderOverride(formerPreferences);
 }
