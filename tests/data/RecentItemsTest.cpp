@@ -130,6 +130,15 @@ TEST_F(RecentItems, BooksWithoutAListGetOneAfterThem)
                           "    <recentitems>\n        <openrecent name=\"New.xml\" path=\"/New.xml\"/></recentitems></Gloamhold>\n");
 }
 
+TEST_F(RecentItems, AHandEditedFileWithTwentyEntriesShowsThemAll)
+{
+    Data::RebuildOpenRecentMenu(numbered(20));
+    Data::WriteRecentItemsToPreferences(numbered(20));
+    ASSERT_TRUE(Data::SavePreferencesFile().isEmpty());
+    Data::GetPreferences();
+    EXPECT_EQ(Data::RecentItemsInPreferences(), numbered(20));
+}
+
 TEST_F(RecentItems, AnUnwritableFileIsReportedAndNothingElseFails)
 {
     // A folder where the file should be: the write fails, the program goes on.
