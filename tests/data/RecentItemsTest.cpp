@@ -2,9 +2,11 @@
 #include "data/core/Preferences.h"
 
 #include "TestSupport.h"
+#include "platform/core/Paths.h"
 
 #include <QDir>
 #include <QFile>
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -30,15 +32,13 @@ class RecentItems : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        QFile::remove(Data::PreferencesFilePath());
+        // Test programs run side by side: each test keeps its preferences to itself.
+        platform::paths::setPreferencesFolderOverride(prefsFolder.path());
         Data::GetPreferences();
         Data::RebuildOpenRecentMenu({});
     }
-    void TearDown() override
-    {
-        QDir(Data::PreferencesFilePath()).removeRecursively();
-        QFile::remove(Data::PreferencesFilePath());
-    }
+    void TearDown() override { platform::paths::setPreferencesFolderOverride({}); }
+    QTemporaryDir prefsFolder;
     // The list as the submenu, the document and the file each hold it.
     static void expectEverywhere(const QList<RecentItem>& expected)
     {
