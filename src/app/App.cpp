@@ -7,6 +7,7 @@
 #include "app/core/FileTypes.h"
 #include "platform/Dialogs.h"
 #include "platform/WindowRegistry.h"
+#include "windows/NewOpenWindow.h"
 
 #include <QCollator>
 #include <QEvent>
@@ -187,11 +188,6 @@ void App::LoadVampire(const xml::DocPtr&, const QString&)
     // Filled in with the Vampire character file (VampSheetWindow).
 }
 
-void App::LoadWoD(const xml::DocPtr&, const QString&)
-{
-    // Filled in with the mortal character file (WodSheetWindow).
-}
-
 void App::LoadGhoul(const xml::DocPtr&, const QString&)
 {
     // Filled in with the Ghoul character file (GhoulSheetWindow).
@@ -328,5 +324,6 @@ void App::checkForNoVisibleWindow()
 void App::showStartWindow()
 {
     // A Linux program with no window is invisible, so the start window comes back whenever
-    // nothing else is on screen. (It arrives with the start window, NewOpenWindow.)
+    // nothing else is on screen.
+    NewOpenWindow::instance()->show();
 }

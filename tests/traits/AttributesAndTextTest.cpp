@@ -12,6 +12,8 @@
 #include <QLabel>
 #include <QMenu>
 #include <QTextEdit>
+#include <QTimer>
+#include <QApplication>
 
 using namespace traitstest;
 
@@ -176,6 +178,21 @@ TEST_F(SheetTest, StyledAreasOfferTheMenuBarsOwnEditAndFormatItems)
     EXPECT_EQ(flaws.children[0].tag.value<QObject*>(), bar.item("EditPaste"));
     EXPECT_EQ(flaws.children[1].text, "Select All");
     EXPECT_TRUE(flaws.children[2].separator);
+
+    // A contextual click in an area pops the menu up over the field.
+    showPage(Notes);
+    auto* notes = w->findControl<QTextEdit>("NotesField");
+    QStringList shown;
+    QTimer::singleShot(0, [&] {
+        if (QMenu* popup = qobject_cast<QMenu*>(QApplication::activePopupWidget())) {
+            for (QAction* a : popup->actions())
+                shown << a->objectName();
+            popup->close();
+        }
+    });
+    QTest::mouseClick(notes->viewport(), Qt::RightButton, {}, QPoint(20, 20));
+    ASSERT_EQ(shown.size(), 11) << "the menu was shown";
+    EXPECT_EQ(shown.first(), "EditUndo");
 
     // A plain click in an area opens no menu and changes nothing.
     w->modified = false;

@@ -8,7 +8,10 @@
 
 #include <QClipboard>
 #include <QGuiApplication>
+#include <QDropEvent>
+#include <QMimeData>
 #include <QTemporaryDir>
+#include <QUrl>
 
 using namespace traitstest;
 
@@ -152,6 +155,15 @@ QImage filled(int width, int height, QColor colour)
     return picture;
 }
 
+// A drag entering the well and dropped on it, as the window system delivers them.
+void drop(QWidget* well, QMimeData* data)
+{
+    QDragEnterEvent enter(QPoint(10, 10), Qt::CopyAction, data, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(well, &enter);
+    QDropEvent event(QPointF(10, 10), Qt::CopyAction, data, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(well, &event);
+}
+
 }  // namespace
 
 TEST_F(SheetTest, PortraitFitsTheWellKeepingItsShape)
@@ -163,8 +175,9 @@ TEST_F(SheetTest, PortraitFitsTheWellKeepingItsShape)
     const QRgb red = qRgb(255, 0, 0);
     const QRgb white = qRgb(255, 255, 255);
 
-    // Through the well's own drop signal, as a drop reaches the sheet.
-    emit well->dropObject(sheets::DropItem{filled(600, 400, Qt::red), {}}, 0);
+    QMimeData picture;
+    picture.setImageData(filled(600, 400, Qt::red));
+    drop(well, &picture);
     EXPECT_TRUE(w->modified);
     ASSERT_EQ(w->chPic.size(), QSize(300, 420));
     EXPECT_EQ(well->image(), w->chPic);
@@ -175,10 +188,21 @@ TEST_F(SheetTest, PortraitFitsTheWellKeepingItsShape)
     const QString tall = dir.filePath("tall.png");
     ASSERT_TRUE(filled(200, 800, QColor(0, 0, 200)).save(tall));
     w->modified = false;
-    emit well->dropObject(sheets::DropItem{{}, tall}, 0);
+    QMimeData file;
+    file.setUrls({QUrl::fromLocalFile(tall)});
+    drop(well, &file);
     EXPECT_TRUE(w->modified);
     EXPECT_EQ(qBlue(w->chPic.pixel(104, 419)), 200) << "the tall picture fills 105 x 420";
     EXPECT_EQ(w->chPic.pixel(105, 0), white);
+
+    // Files of other types are not taken.
+    const QString text = dir.filePath("notes.txt");
+    ASSERT_TRUE(filled(10, 10, Qt::black).save(text, "PNG"));
+    QMimeData other;
+    other.setUrls({QUrl::fromLocalFile(text)});
+    w->modified = false;
+    drop(well, &other);
+    EXPECT_FALSE(w->modified);
 
     // Showing a well-sized picture again leaves it as it is.
     const QImage before = w->chPic;
