@@ -1,11 +1,14 @@
-// One App per test program on the offscreen platform, private standard paths and scripted
-// dialogs checked after every test.
+// One App per test program on the offscreen platform, test-mode standard paths (never the
+// user's real preferences), a preferences folder of its own (test programs run side by side
+// and must not see each other's preferences file) and scripted dialogs checked after every
+// test.
 
 #include "TestSupport.h"
 
 #include "app/App.h"
+#include "platform/core/Paths.h"
 
-#include <QFile>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -28,13 +31,11 @@ int main(int argc, char** argv)
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
-    // Each test process gets configuration and data folders of its own: never the user's
-    // real preferences, and test programs running side by side never share a file.
-    QTemporaryDir home;
-    for (const char* variable : {"XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_STATE_HOME"})
-        qputenv(variable, QFile::encodeName(home.path() + QLatin1Char('/') + QLatin1String(variable)));
+    QStandardPaths::setTestModeEnabled(true);
     ::testing::InitGoogleTest(&argc, argv);
     App app(argc, argv);
+    QTemporaryDir preferences;
+    platform::paths::setPreferencesFolderOverride(preferences.path());
     auto owned = std::make_unique<testsupport::ScriptedDialogs>();
     testsupport::scripted = owned.get();
     platform::Dialogs::install(std::move(owned));
