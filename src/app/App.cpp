@@ -7,6 +7,7 @@
 #include "app/core/FileTypes.h"
 #include "platform/Dialogs.h"
 #include "platform/WindowRegistry.h"
+#include "windows/NewOpenWindow.h"
 
 #include <QCollator>
 #include <QEvent>
@@ -328,5 +329,6 @@ void App::checkForNoVisibleWindow()
 void App::showStartWindow()
 {
     // A Linux program with no window is invisible, so the start window comes back whenever
-    // nothing else is on screen. (It arrives with the start window, NewOpenWindow.)
+    // nothing else is on screen.
+    NewOpenWindow::instance()->show();
 }

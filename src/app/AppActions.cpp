@@ -10,6 +10,8 @@
 #include "app/core/FileTypes.h"
 #include "platform/Dialogs.h"
 #include "platform/WindowRegistry.h"
+#include "windows/NewOpenWindow.h"
+#include "windows/PrefsWindow.h"
 
 #include <QWidget>
 
@@ -31,8 +33,13 @@ bool App::FileOpen_Action()
 
 bool App::FileNew_Action()
 {
-    // Places the start window (NewOpenWindow) over the first visible sheet and shows it;
-    // it arrives with the start window.
+    // The start window comes up over the front-most sheet, with its choice as it was left.
+    NewOpenWindow* start = NewOpenWindow::instance();
+    if (QWidget* sheet = firstVisibleSheetWindow())
+        start->move(sheet->pos());
+    start->show();
+    start->raise();
+    start->activateWindow();
     return false;
 }
 
@@ -51,7 +58,10 @@ bool App::FileCombatReference_Action()
 
 bool App::EditPreferences_Action()
 {
-    // The preferences window (PrefsWindow), shown; it arrives with the preferences.
+    PrefsWindow* prefs = PrefsWindow::instance();
+    prefs->show();
+    prefs->raise();
+    prefs->activateWindow();
     return false;
 }
 

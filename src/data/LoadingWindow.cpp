@@ -6,6 +6,7 @@
 #include "data/core/RulesLoad.h"
 #include "platform/Canvas.h"
 #include "platform/WindowRegistry.h"
+#include "windows/NewOpenWindow.h"
 
 #include <QCoreApplication>
 #include <QImage>
@@ -46,9 +47,7 @@ void openHandedOverDocument(const QString& path)
         wait->hide();
 }
 
-// Hook for the start window (NewOpenWindow), which comes with its own window: once it
-// exists, this shows it. Until then nothing is shown.
-void showStartWindow() {}
+void showStartWindow() { NewOpenWindow::instance()->show(); }
 
 }  // namespace
 

@@ -1,5 +1,7 @@
 #include "windows/DescriptionWindows.h"
 
+#include "app/MenuBar1.h"
+
 #include <QPalette>
 #include <QTextEdit>
 
@@ -26,6 +28,8 @@ DescriptionWindow::DescriptionWindow(const QString& title, bool editable)
     colours.setColor(QPalette::Text, Qt::black);
     EditField1->setPalette(colours);
     anchors.add(EditField1, {0, 0, 300, 252}, Qt::LeftEdge | Qt::TopEdge | Qt::RightEdge | Qt::BottomEdge);
+    // The application's menu commands keep their keys while this window is in front.
+    MenuBar1::instance().addShortcutsTo(this);
 }
 
 void DescriptionWindow::Show()

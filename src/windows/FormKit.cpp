@@ -5,7 +5,8 @@ namespace formkit {
 QFont arial(int size, bool bold)
 {
     QFont font(QStringLiteral("Arial"));
-    font.setPointSize(size);
+    // Sizes are those of the 72 dpi design, where a point is a pixel, as in the sheets.
+    font.setPixelSize(size);
     font.setBold(bold);
     return font;
 }

@@ -12,7 +12,7 @@
 
 namespace formkit {
 
-// Arial at a point size; where Arial is missing Qt picks its nearest sans-serif.
+// Arial at a design size; where Arial is missing Qt picks its nearest sans-serif.
 QFont arial(int size, bool bold = false);
 
 // Keeps each control's distance to the window edges it is fixed to. Edges not listed keep

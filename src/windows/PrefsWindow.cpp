@@ -1,5 +1,6 @@
 #include "windows/PrefsWindow.h"
 
+#include "app/MenuBar1.h"
 #include "data/LoadingWindow.h"
 #include "data/core/Data.h"
 #include "data/core/Preferences.h"
@@ -40,6 +41,8 @@ PrefsWindow::PrefsWindow()
     Layout();
     CreateControls();
     Event_Open();
+    // The application's menu commands keep their keys while this window is in front.
+    MenuBar1::instance().addShortcutsTo(this);
 }
 
 void PrefsWindow::Layout()

@@ -1,9 +1,12 @@
 #include "windows/ShowPreviewWindow.h"
 
+#include "app/MenuBar1.h"
 #include "platform/HtmlViewer.h"
 
+#include <QEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenuBar>
 #include <QProgressBar>
 
 namespace {
@@ -18,31 +21,38 @@ QPoint staggeredPlace()
 
 }  // namespace
 
-ShowPreviewWindow::ShowPreviewWindow(QWidget* parent) : QWidget(parent, Qt::Window)
+ShowPreviewWindow::ShowPreviewWindow(QWidget* parent) : QMainWindow(parent, Qt::Window)
 {
     setAttribute(Qt::WA_DeleteOnClose);
     Layout();
     CreateControls();
+    AddMenuHandlers();
     show();
 }
 
 void ShowPreviewWindow::Layout()
 {
     setWindowTitle(QStringLiteral("Preview"));
-    resize(700, 520);
-    setMinimumSize(64, 64);
-    setMaximumSize(32000, 32000);
+    MenuBar1::instance().installOn(this);
+    auto* content = new QWidget(this);
+    content->setObjectName(QStringLiteral("content"));
+    content->setMinimumSize(64, 64);
+    content->setMaximumSize(32000, 32000);
+    setCentralWidget(content);
+    content->installEventFilter(this);
+    resize(700, 520 + menuBar()->sizeHint().height());
     move(staggeredPlace());
 }
 
 void ShowPreviewWindow::CreateControls()
 {
     using E = Qt::Edge;
-    HTMLViewer1 = new platform::HtmlViewer(this);
+    QWidget* content = centralWidget();
+    HTMLViewer1 = new platform::HtmlViewer(content);
     HTMLViewer1->setObjectName(QStringLiteral("HTMLViewer1"));
     anchors.add(HTMLViewer1, {0, 0, 700, 491}, E::LeftEdge | E::TopEdge | E::RightEdge | E::BottomEdge);
 
-    ProgressBar1 = new QProgressBar(this);
+    ProgressBar1 = new QProgressBar(content);
     ProgressBar1->setObjectName(QStringLiteral("ProgressBar1"));
     ProgressBar1->setRange(0, 100);
     ProgressBar1->setValue(0);
@@ -50,14 +60,14 @@ void ShowPreviewWindow::CreateControls()
     ProgressBar1->hide();
     anchors.add(ProgressBar1, {20, 503, 340, 10}, E::LeftEdge | E::RightEdge | E::BottomEdge);
 
-    EditField1 = new QLineEdit(this);
+    EditField1 = new QLineEdit(content);
     EditField1->setObjectName(QStringLiteral("EditField1"));
     EditField1->setReadOnly(true);
     EditField1->setEnabled(false);
     EditField1->setFont(formkit::arial(10));
     anchors.add(EditField1, {440, 496, 240, 20}, E::RightEdge | E::BottomEdge);
 
-    StaticText1 = new QLabel(QStringLiteral("Status:"), this);
+    StaticText1 = new QLabel(QStringLiteral("Status:"), content);
     StaticText1->setObjectName(QStringLiteral("StaticText1"));
     StaticText1->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     StaticText1->setFont(formkit::arial(10));
@@ -78,11 +88,19 @@ void ShowPreviewWindow::Show()
     activateWindow();
 }
 
-void ShowPreviewWindow::resizeEvent(QResizeEvent* event)
+bool ShowPreviewWindow::eventFilter(QObject* watched, QEvent* event)
 {
-    QWidget::resizeEvent(event);
-    anchors.apply(size());
+    if (watched == centralWidget() && event->type() == QEvent::Resize)
+        anchors.apply(centralWidget()->size());
+    return QMainWindow::eventFilter(watched, event);
 }
+
+void ShowPreviewWindow::AddMenuHandlers()
+{
+    bindMenuHandler(QStringLiteral("FileClose"), [this] { _FileClose_Action(); });
+}
+
+void ShowPreviewWindow::Event_EnableMenuItems() { MenuBar1::enableItems({"FileClose"}); }
 
 void ShowPreviewWindow::HTMLViewer1_DocumentBegin(const QString&)
 {

@@ -1,8 +1,9 @@
 #pragma once
 
+#include "app/MenuHandler.h"
 #include "windows/FormKit.h"
 
-#include <QWidget>
+#include <QMainWindow>
 
 class QLabel;
 class QLineEdit;
@@ -14,7 +15,7 @@ class HtmlViewer;
 // Shows one HTML character sheet. A preview command writes its export to a temporary
 // file, creates a new window (which shows itself) and loads the file into HTMLViewer1.
 // The window never deletes or rewrites that file.
-class ShowPreviewWindow : public QWidget {
+class ShowPreviewWindow : public QMainWindow, public MenuHandler {
     Q_OBJECT
 public:
     explicit ShowPreviewWindow(QWidget* parent = nullptr);
@@ -31,10 +32,12 @@ public:
     void HTMLViewer1_DocumentComplete(const QString& url);
     void HTMLViewer1_TitleChanged(const QString& newTitle);
     void HTMLViewer1_StatusChanged(const QString& newStatus);
+    void AddMenuHandlers();
+    void Event_EnableMenuItems() override;
     bool _FileClose_Action();
 
 protected:
-    void resizeEvent(QResizeEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void Layout();

@@ -5,6 +5,8 @@
 #include "TestSupport.h"
 
 #include "app/App.h"
+#include "app/MenuBar1.h"
+#include "data/EditStyledField.h"
 #include "platform/Canvas.h"
 #include "sheets/common/ListBox.h"
 #include "sheets/common/PictureWell.h"
@@ -16,6 +18,8 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
 #include <QTest>
 #include <QTextEdit>
 
@@ -311,4 +315,37 @@ TEST(WodSheetForm, TwoSheetsHaveTheirOwnControlsAndState)
     EXPECT_EQ(b->chMerits[3], 0);
     EXPECT_TRUE(b->findControl<QLineEdit>(QStringLiteral("NameField"))->text().isEmpty());
     EXPECT_NE(a->pos(), b->pos()) << "sheets open staggered";
+    // Each window shows its own bar, built from the one menu bar's items.
+    QAction* save = MenuBar1::instance().item(QStringLiteral("FileSave"));
+    ASSERT_NE(save, nullptr);
+    for (const WodSheetWindow* w : {a.get(), b.get()}) {
+        QMenu* file = w->menuBar()->actions().value(0) ? w->menuBar()->actions().value(0)->menu() : nullptr;
+        ASSERT_NE(file, nullptr);
+        EXPECT_TRUE(file->actions().contains(save));
+    }
+}
+
+TEST(WodSheetForm, ExactlyTheSixteenStyledFieldsAnswerTheFormatMenu)
+{
+    const Sheet w = makeSheet();
+    const QStringList styled = {"LanguageField", "FlawField", "DerangementField", "SpentOnField", "MorePowersField",
+                                "MoreSkillsField", "MoreMeritsField", "AppearanceField", "AlliesField", "MentorField",
+                                "ContactsField", "ResourcesField", "RetainersField", "EquipmentField", "NotesField",
+                                "HistoryField"};
+    for (QWidget* c : w->controls().controls()) {
+        auto* handler = dynamic_cast<MenuHandler*>(c);
+        if (!styled.contains(c->objectName())) {
+            EXPECT_EQ(handler, nullptr) << qPrintable(c->objectName());
+            continue;
+        }
+        ASSERT_NE(qobject_cast<EditStyledField*>(c), nullptr) << qPrintable(c->objectName());
+        ASSERT_NE(handler, nullptr);
+        EXPECT_TRUE(handler->MenuAction(QStringLiteral("FormatBold"), 0)) << qPrintable(c->objectName());
+        EXPECT_FALSE(handler->MenuAction(QStringLiteral("FileSave"), 0)) << "the window answers that";
+    }
+    // Tab is typed into the text only in the three large fields.
+    for (const QString& name : styled)
+        EXPECT_EQ(w->findControl<QTextEdit>(name)->tabChangesFocus(),
+                  !QStringList({"EquipmentField", "NotesField", "HistoryField"}).contains(name))
+            << qPrintable(name);
 }

@@ -98,6 +98,7 @@ TEST(TraitRules, FirstDotRulesAndCap)
         {"clearing ignores the cap", DotRowSpec{TenDots, FirstDot::ClearsOne}, 1, 0, 5, 0, false},
         {"click right of the row", SkillRow, 0, 75, NoCap, 5, false},
     };
+    EXPECT_EQ(capMessage(6), "Your maximum score for Attributes is 6 dots.");
     for (const Case& c : cases) {
         const DotClick got = clickDot(c.spec, c.current, c.x, c.cap);
         EXPECT_EQ(got.rating, c.rating) << c.row;

@@ -1,4 +1,5 @@
 #include "data/DataUi.h"
+#include "app/App.h"
 #include "data/LoadingWindow.h"
 #include "data/core/Data.h"
 #include "data/core/Preferences.h"
@@ -80,7 +81,10 @@ protected:
 
 TEST_F(Preferences, ListsTheSourcebooksWithTheirCheckStates)
 {
-    PrefsWindow* prefs = PrefsWindow::instance();
+    App::instance()->EditPreferences_Action();  // Edit > Preferences
+    PrefsWindow* prefs = PrefsWindow::existing();
+    ASSERT_NE(prefs, nullptr);
+    EXPECT_TRUE(prefs->isVisible());
     EXPECT_EQ(prefs->windowTitle(), "Preferences");
     EXPECT_EQ(prefs->size(), QSize(447, 500));
     ASSERT_EQ(prefs->Label.size(), 4);

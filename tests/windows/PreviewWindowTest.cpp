@@ -1,3 +1,4 @@
+#include "app/MenuBar1.h"
 #include "platform/HtmlViewer.h"
 #include "windows/ShowPreviewWindow.h"
 
@@ -98,15 +99,17 @@ TEST_F(PreviewWindow, HoveredLinkBecomesTheStatusAndLeavingClearsIt)
 TEST_F(PreviewWindow, ControlsFollowTheWindowEdgesOnResize)
 {
     ShowPreviewWindow preview;
-    preview.resize(800, 600);
+    ASSERT_EQ(preview.centralWidget()->size(), QSize(700, 520));
+    preview.resize(preview.width() + 100, preview.height() + 80);
     QApplication::processEvents();
+    ASSERT_EQ(preview.centralWidget()->size(), QSize(800, 600));
     EXPECT_EQ(preview.HTMLViewer1->geometry(), QRect(0, 0, 800, 571));
     EXPECT_EQ(preview.ProgressBar1->geometry(), QRect(20, 583, 440, 10));
     EXPECT_EQ(preview.StaticText1->geometry(), QRect(466, 578, 62, 20));
     EXPECT_EQ(preview.EditField1->geometry(), QRect(540, 576, 240, 20));
 }
 
-TEST_F(PreviewWindow, TwoPreviewsAreIndependentAndCloseLeavesTheFile)
+TEST_F(PreviewWindow, TwoPreviewsAreIndependentAndFileCloseEndsTheFrontOne)
 {
     QPointer<ShowPreviewWindow> first = new ShowPreviewWindow;
     QPointer<ShowPreviewWindow> second = new ShowPreviewWindow;
@@ -114,10 +117,15 @@ TEST_F(PreviewWindow, TwoPreviewsAreIndependentAndCloseLeavesTheFile)
     second->HTMLViewer1->LoadPage(testsupport::fixture("windows/second.html"));
     EXPECT_NE(first->pos(), second->pos());
     EXPECT_EQ(first->windowTitle(), "Mortal: Ada Quill");
-    EXPECT_FALSE(first->_FileClose_Action());
-    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    EXPECT_TRUE(first.isNull());
-    ASSERT_FALSE(second.isNull());
     EXPECT_EQ(second->windowTitle(), "Second Page");
-    EXPECT_TRUE(QFile::exists(testsupport::fixture("windows/preview.html")));
+
+    // File > Close closes the preview in front, and only that one; the file stays.
+    MenuBar1::instance().refresh();
+    EXPECT_TRUE(MenuBar1::instance().item("FileClose")->isEnabled());
+    MenuBar1::instance().dispatch("FileClose");
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(second.isNull());
+    ASSERT_FALSE(first.isNull());
+    EXPECT_EQ(first->windowTitle(), "Mortal: Ada Quill");
+    EXPECT_TRUE(QFile::exists(testsupport::fixture("windows/second.html")));
 }

@@ -1,5 +1,6 @@
 #include "sheets/common/FormBuilder.h"
 
+#include "app/Pictures.h"
 #include "data/EditStyledField.h"
 #include "platform/Canvas.h"
 #include "platform/ContextMenu.h"
@@ -174,11 +175,7 @@ QTextEdit* FormBuilder::createStyledField(QWidget* parent)
     return new EditStyledField(parent);
 }
 
-QImage FormBuilder::picture(const QString& name)
-{
-    Q_UNUSED(name);
-    return {};
-}
+QImage FormBuilder::picture(const QString& name) { return Pictures::picture(name); }
 
 void FormBuilder::build(const ControlSpec* first, const ControlSpec* last, const std::vector<EventSpec>& events)
 {

@@ -1,5 +1,7 @@
 #include "sheets/common/SheetWindow.h"
 
+#include "app/App.h"
+#include "app/MenuBar1.h"
 #include "sheets/common/Anchors.h"
 #include "sheets/common/FormBuilder.h"
 
@@ -53,6 +55,7 @@ void SheetWindow::construct()
 
 void SheetWindow::applyWindowSettings(const QString& title, QSize minimum, QSize maximum)
 {
+    MenuBar1::instance().installOn(this);
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(title);
     const auto* bar = qobject_cast<const QMenuBar*>(menuWidget());
@@ -72,7 +75,8 @@ void SheetWindow::buildForm(const ControlSpec* first, const ControlSpec* last, c
 
 void SheetWindow::closeEvent(QCloseEvent* event)
 {
-    if (Event_CancelClose(false))
+    const App* app = App::instance();
+    if (Event_CancelClose(app && app->isQuitting()))
         event->ignore();
     else
         event->accept();

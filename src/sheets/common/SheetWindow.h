@@ -4,6 +4,7 @@
 // name and index, and the construction order every sheet follows: Layout, CreateControls,
 // AddMenuHandlers, the controls' open events, then the window's own Event_Open.
 
+#include "app/MenuHandler.h"
 #include "sheets/common/ControlRegistry.h"
 #include "sheets/common/ControlSpec.h"
 
@@ -17,7 +18,7 @@ namespace sheets {
 
 class Anchors;
 
-class SheetWindow : public QMainWindow {
+class SheetWindow : public QMainWindow, public MenuHandler {
     Q_OBJECT
 public:
     ~SheetWindow() override;
@@ -50,8 +51,8 @@ protected:
     // Returns true to keep the window open.
     virtual bool Event_CancelClose(bool appQuitting) = 0;
 
-    // Window settings every sheet shares: title, content size, resizable within limits,
-    // staggered placement, deleted when closed.
+    // Window settings every sheet shares: the shared menu bar, title, content size,
+    // resizable within limits, staggered placement, deleted when closed.
     void applyWindowSettings(const QString& title, QSize minimum = {64, 64}, QSize maximum = {32000, 32000});
 
     // Builds the form: one row per control, in creation order, and the events to connect.

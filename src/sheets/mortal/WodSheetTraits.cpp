@@ -18,6 +18,7 @@
 #include "sheets/common/TraitDrawing.h"
 #include "sheets/common/core/HealthDamage.h"
 #include "sheets/common/core/TraitRules.h"
+#include "windows/SelectWindow.h"
 
 #include <QAbstractButton>
 #include <QLabel>
@@ -569,7 +570,10 @@ bool WodSheetWindow::ArmorList_KeyDown(const QString& key) { return traits::remo
 
 void WodSheetWindow::EquipmentSelectButton_Action()
 {
-    // Opens a new equipment picker for this sheet once the picker window exists.
+    // Every press opens a new picker; the sheet keeps the newest.
+    const auto* name = findControl<QLineEdit>(QStringLiteral("NameField"));
+    EquipmentSelectWindow = SelectWindow::OpenFor(this, QStringLiteral("Wod"), name ? name->text() : QString());
+    equipselectopen = true;
 }
 
 // ===== portrait ============================================================================

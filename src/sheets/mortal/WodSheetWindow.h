@@ -58,7 +58,7 @@ public:
 
     // --- window events -------------------------------------------------------------------
     void Event_Open() override;
-    void Event_EnableMenuItems();
+    void Event_EnableMenuItems() override;
     bool Event_CancelClose(bool appQuitting) override;
 
     // --- menu actions --------------------------------------------------------------------

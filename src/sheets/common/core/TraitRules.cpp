@@ -67,6 +67,11 @@ DotClick clickDot(const DotRowSpec& spec, int current, int x, int cap)
     return {n, false};
 }
 
+QString capMessage(int cap)
+{
+    return QStringLiteral("Your maximum score for Attributes is ") + QString::number(cap) + QStringLiteral(" dots.");
+}
+
 QList<Placement> dotRowPlacements(const RowLayout& layout, int rating)
 {
     QList<Placement> out;

@@ -76,6 +76,8 @@ inline constexpr int NoCap = std::numeric_limits<int>::max();
 // The rating after a click at x on a row rated `current`. A click past the cap rates the
 // cap and says so; the result always lies between 0 and the row's positions.
 DotClick clickDot(const DotRowSpec& spec, int current, int x, int cap = NoCap);
+// The hover line after a click past the cap.
+QString capMessage(int cap);
 
 // What a drawing method puts where: the name of a picture and its top-left corner.
 struct Placement {

@@ -1,0 +1,257 @@
+// The weapon and armor lists (menu, cell editing, Tab walking, Delete and Backspace) and the
+// portrait well (drops, fit, erase, copy).
+
+#include "SheetFixture.h"
+
+#include "sheets/common/ListBox.h"
+#include "sheets/common/PictureWell.h"
+
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QDropEvent>
+#include <QMimeData>
+#include <QTemporaryDir>
+#include <QUrl>
+
+using namespace traitstest;
+
+namespace {
+
+class ListTest : public SheetTest {
+protected:
+    sheets::ListBox* list(const char* name) const { return w->findControl<sheets::ListBox>(QLatin1String(name)); }
+
+    void choose(const char* listName, const char* item)
+    {
+        platform::MenuItem menu;
+        if (std::string(listName) == "WeaponsList") {
+            w->WeaponsList_ConstructContextualMenu(menu, 0, 0);
+            w->WeaponsList_ContextualMenuAction(*menu.find(item));
+        } else {
+            w->ArmorList_ConstructContextualMenu(menu, 0, 0);
+            w->ArmorList_ContextualMenuAction(*menu.find(item));
+        }
+    }
+
+    // Tab typed into the cell being edited.
+    void tabInCell(sheets::ListBox* l)
+    {
+        QWidget* editor = l->indexWidget(l->currentIndex());
+        ASSERT_NE(editor, nullptr) << "a cell is open for editing";
+        QTest::keyClick(editor, Qt::Key_Tab);
+    }
+    std::pair<int, int> editedCell(sheets::ListBox* l) const
+    {
+        EXPECT_TRUE(l->isEditing());
+        return {l->currentRow(), l->currentColumn()};
+    }
+};
+
+}  // namespace
+
+TEST_F(ListTest, NewRowsOpenTheirFirstCellAndMarkTheSheet)
+{
+    showPage(ExpandedTraits);
+    sheets::ListBox* weapons = list("WeaponsList");
+    choose("WeaponsList", "New Weapon");
+    ASSERT_EQ(weapons->rowCount(), 1);
+    EXPECT_EQ(weapons->cell(0, 0), "New Weapon");
+    for (int c = 1; c < 9; ++c)
+        EXPECT_EQ(weapons->cell(0, c), "") << c;
+    EXPECT_EQ(editedCell(weapons), std::make_pair(0, 0));
+    EXPECT_TRUE(w->modified);
+
+    w->modified = false;
+    weapons->setCell(0, 3, "2");  // an edited cell
+    EXPECT_TRUE(w->modified);
+
+    // Columns between the first and the last are centred.
+    EXPECT_EQ(weapons->columnAlignment(0), Qt::AlignLeft);
+    EXPECT_EQ(weapons->columnAlignment(1), Qt::AlignHCenter);
+    EXPECT_EQ(weapons->columnAlignment(7), Qt::AlignHCenter);
+    EXPECT_EQ(weapons->columnAlignment(8), Qt::AlignLeft);
+    EXPECT_EQ(list("ArmorList")->columnAlignment(5), Qt::AlignHCenter);
+    EXPECT_EQ(list("ArmorList")->columnAlignment(6), Qt::AlignLeft);
+
+    // "Remove" takes the selected row; with none selected nothing goes.
+    choose("WeaponsList", "New Weapon");
+    weapons->setListIndex(-1);
+    choose("WeaponsList", "Remove");
+    EXPECT_EQ(weapons->rowCount(), 2);
+    weapons->setListIndex(0);
+    w->modified = false;
+    choose("WeaponsList", "Remove");
+    EXPECT_EQ(weapons->rowCount(), 1);
+    EXPECT_EQ(weapons->listIndex(), -1);
+    EXPECT_TRUE(w->modified);
+}
+
+TEST_F(ListTest, TabWalksTheCellsAndWrapsToTheFirst)
+{
+    showPage(ExpandedTraits);
+    sheets::ListBox* weapons = list("WeaponsList");
+    choose("WeaponsList", "New Weapon");
+    choose("WeaponsList", "New Weapon");
+    weapons->editCell(0, 8);
+    tabInCell(weapons);
+    EXPECT_EQ(editedCell(weapons), std::make_pair(1, 0)) << "the Special column leads to the next row";
+    QTest::keyClicks(weapons->indexWidget(weapons->currentIndex()), "Knife");
+    tabInCell(weapons);
+    EXPECT_EQ(editedCell(weapons), std::make_pair(1, 1));
+    EXPECT_EQ(weapons->cell(1, 0), "Knife") << "the walk keeps what was typed";
+    weapons->editCell(1, 8);
+    tabInCell(weapons);
+    EXPECT_EQ(editedCell(weapons), std::make_pair(0, 0)) << "the last cell leads to the first";
+    EXPECT_EQ(weapons->cell(0, 0), "New Weapon") << "the tab is not typed into a cell";
+
+    // One armor row: seven Tabs from its first cell return to it.
+    sheets::ListBox* armor = list("ArmorList");
+    choose("ArmorList", "New Armor");
+    for (int i = 1; i <= 7; ++i) {
+        tabInCell(armor);
+        EXPECT_EQ(editedCell(armor), std::make_pair(0, i % 7)) << "tab " << i;
+    }
+}
+
+TEST_F(ListTest, DeleteAndBackspaceRemoveTheSelectedRow)
+{
+    showPage(ExpandedTraits);
+    sheets::ListBox* armor = list("ArmorList");
+    for (const char* name : {"Vest", "Coat", "Helmet"})
+        armor->setCell(armor->addRow(name), 1, "1");
+    armor->setFocus();
+
+    armor->setListIndex(1);
+    QTest::keyClick(armor, Qt::Key_Delete);
+    ASSERT_EQ(armor->rowCount(), 2);
+    EXPECT_EQ(armor->cell(1, 0), "Helmet");
+    EXPECT_EQ(armor->listIndex(), 1) << "the row that followed takes the selection";
+
+    QTest::keyClick(armor, Qt::Key_Backspace);
+    ASSERT_EQ(armor->rowCount(), 1);
+    EXPECT_EQ(armor->listIndex(), 0) << "the new last row";
+
+    QTest::keyClick(armor, Qt::Key_A);
+    EXPECT_EQ(armor->rowCount(), 1) << "other keys do nothing";
+    EXPECT_EQ(armor->cell(0, 0), "Vest");
+
+    armor->setListIndex(-1);
+    QTest::keyClick(armor, Qt::Key_Delete);
+    EXPECT_EQ(armor->rowCount(), 1) << "no selected row: nothing removed";
+    EXPECT_EQ(armor->listIndex(), 0) << "the first row is selected";
+
+    armor->setListIndex(0);
+    QTest::keyClick(armor, Qt::Key_Delete);
+    QTest::keyClick(armor, Qt::Key_Delete);
+    EXPECT_EQ(armor->rowCount(), 0);
+}
+
+namespace {
+
+QImage filled(int width, int height, QColor colour)
+{
+    QImage picture(width, height, QImage::Format_RGB32);
+    picture.fill(colour);
+    return picture;
+}
+
+// A drag entering the well and dropped on it, as the window system delivers them.
+void drop(QWidget* well, QMimeData* data)
+{
+    QDragEnterEvent enter(QPoint(10, 10), Qt::CopyAction, data, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(well, &enter);
+    QDropEvent event(QPointF(10, 10), Qt::CopyAction, data, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(well, &event);
+}
+
+}  // namespace
+
+TEST_F(SheetTest, PortraitFitsTheWellKeepingItsShape)
+{
+    showPage(History);
+    auto* well = w->findControl<sheets::PictureWell>("CharImageWell");
+    ASSERT_NE(well, nullptr);
+    ASSERT_EQ(well->size(), QSize(300, 420));
+    const QRgb red = qRgb(255, 0, 0);
+    const QRgb white = qRgb(255, 255, 255);
+
+    QMimeData picture;
+    picture.setImageData(filled(600, 400, Qt::red));
+    drop(well, &picture);
+    EXPECT_TRUE(w->modified);
+    ASSERT_EQ(w->chPic.size(), QSize(300, 420));
+    EXPECT_EQ(well->image(), w->chPic);
+    EXPECT_EQ(w->chPic.pixel(299, 199), red) << "the wide picture fills 300 x 200";
+    EXPECT_EQ(w->chPic.pixel(150, 200), white) << "and leaves the rows below blank";
+
+    QTemporaryDir dir;
+    const QString tall = dir.filePath("tall.png");
+    ASSERT_TRUE(filled(200, 800, QColor(0, 0, 200)).save(tall));
+    w->modified = false;
+    QMimeData file;
+    file.setUrls({QUrl::fromLocalFile(tall)});
+    drop(well, &file);
+    EXPECT_TRUE(w->modified);
+    EXPECT_EQ(qBlue(w->chPic.pixel(104, 419)), 200) << "the tall picture fills 105 x 420";
+    EXPECT_EQ(w->chPic.pixel(105, 0), white);
+
+    // Files of other types are not taken.
+    const QString text = dir.filePath("notes.txt");
+    ASSERT_TRUE(filled(10, 10, Qt::black).save(text, "PNG"));
+    QMimeData other;
+    other.setUrls({QUrl::fromLocalFile(text)});
+    w->modified = false;
+    drop(well, &other);
+    EXPECT_FALSE(w->modified);
+
+    // Showing a well-sized picture again leaves it as it is.
+    const QImage before = w->chPic;
+    w->DisplayImage();
+    EXPECT_EQ(w->chPic, before);
+}
+
+TEST_F(SheetTest, ADropWithoutAReadablePictureKeepsThePortrait)
+{
+    showPage(History);
+    auto* well = w->findControl<sheets::PictureWell>("CharImageWell");
+    emit well->dropObject(sheets::DropItem{filled(30, 42, Qt::green), {}}, 0);
+    const QImage portrait = w->chPic;
+    w->modified = false;
+
+    QTemporaryDir dir;
+    const QString fake = dir.filePath("notes.png");
+    QFile f(fake);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("this is not a picture");
+    f.close();
+    for (const QString& file : {fake, dir.filePath("missing.png")}) {
+        emit well->dropObject(sheets::DropItem{{}, file}, 0);
+        EXPECT_EQ(testsupport::dialogs().takeMessages(), QStringList{"Insufficient memory or no picture loaded."});
+        EXPECT_EQ(w->chPic, portrait) << file.toStdString();
+        EXPECT_EQ(well->image(), portrait);
+        EXPECT_FALSE(w->modified);
+    }
+}
+
+TEST_F(SheetTest, EraseAndCopyThePortrait)
+{
+    showPage(History);
+    auto* well = w->findControl<sheets::PictureWell>("CharImageWell");
+    QClipboard* clipboard = QGuiApplication::clipboard();
+    clipboard->setText("kept");
+    w->CopyImageButton_Action();
+    EXPECT_EQ(clipboard->text(), "kept") << "an empty well copies nothing";
+
+    emit well->dropObject(sheets::DropItem{filled(60, 84, Qt::blue), {}}, 0);
+    w->CopyImageButton_Action();
+    EXPECT_EQ(clipboard->image().convertToFormat(QImage::Format_RGB32), well->image().convertToFormat(QImage::Format_RGB32));
+
+    w->modified = false;
+    w->ClearImageButton_Action();
+    EXPECT_TRUE(w->chPic.isNull());
+    EXPECT_TRUE(well->image().isNull());
+    EXPECT_TRUE(w->modified) << "erasing the portrait is a change to the character";
+
+    w->DisplayImage();
+    EXPECT_EQ(testsupport::dialogs().takeMessages(), QStringList{"Insufficient memory or no picture loaded."});
+}
