@@ -188,11 +188,6 @@ void App::LoadVampire(const xml::DocPtr&, const QString&)
     // Filled in with the Vampire character file (VampSheetWindow).
 }
 
-void App::LoadWoD(const xml::DocPtr&, const QString&)
-{
-    // Filled in with the mortal character file (WodSheetWindow).
-}
-
 void App::LoadGhoul(const xml::DocPtr&, const QString&)
 {
     // Filled in with the Ghoul character file (GhoulSheetWindow).

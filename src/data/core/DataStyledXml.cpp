@@ -33,7 +33,9 @@ void ConvertStyledTextToXML(const StyledText& text, const xml::DocPtr& /*documen
     plain.replace(QLatin1String("\r\n"), QLatin1String("\n"));
     plain.replace(QLatin1Char('\r'), QLatin1Char('\n'));
     const QString indent = kLineEnd + QStringLiteral("        ");
-    for (const QString& paragraph : plain.split(QLatin1Char('\n'))) {
+    // An empty text has no line, so it gives no `p` (a character file's empty field).
+    const QStringList paragraphs = plain.isEmpty() ? QStringList() : plain.split(QLatin1Char('\n'));
+    for (const QString& paragraph : paragraphs) {
         element.appendText(indent);
         element.appendElement(QStringLiteral("p")).appendText(paragraph);
     }

@@ -85,8 +85,9 @@ public:
     void DrawWillpowerSpent();
 
     // --- character file ------------------------------------------------------------------
-    void SaveFile();
-    void SaveFileAs();
+    // True once the character is written to its file.
+    bool SaveFile();
+    bool SaveFileAs();
     xml::DocPtr ExportXML(bool forHTML);
 
     // --- prerequisites and picture -------------------------------------------------------

@@ -1,5 +1,7 @@
 #include "sheets/common/core/CharacterFile.h"
 
+#include <QSaveFile>
+
 namespace charfile {
 
 namespace {
@@ -157,6 +159,19 @@ QByteArray documentText(const xml::XmlDocument& doc)
         out.append(text[i]);
     }
     return out;
+}
+
+bool writeFile(const QString& path, const QByteArray& bytes)
+{
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        return false;
+    if (file.write(bytes) != bytes.size()) {
+        file.cancelWriting();
+        file.commit();
+        return false;
+    }
+    return file.commit();
 }
 
 // ---- Reading

@@ -1,0 +1,260 @@
+#include "sheets/common/SheetFile.h"
+
+#include "data/DataUi.h"
+#include "data/core/Data.h"
+#include "platform/Dialogs.h"
+#include "platform/HtmlViewer.h"
+#include "platform/core/Paths.h"
+#include "sheets/common/ListBox.h"
+#include "sheets/common/SheetWindow.h"
+#include "windows/ShowPreviewWindow.h"
+
+#include <QAbstractButton>
+#include <QComboBox>
+#include <QDir>
+#include <QFileInfo>
+#include <QLineEdit>
+#include <QSignalBlocker>
+#include <QTemporaryFile>
+#include <QTextEdit>
+
+#include <stdexcept>
+
+namespace sheets::file {
+
+namespace {
+
+QWidget* require(const SheetWindow& sheet, const QString& name, int index = NoIndex)
+{
+    QWidget* control = sheet.control(name, index);
+    if (!control)
+        throw std::logic_error(("The sheet has no control " + name + (index == NoIndex ? QString() : QStringLiteral("(%1)").arg(index)))
+                                   .toStdString());
+    return control;
+}
+
+template <class T> T* require(const SheetWindow& sheet, const QString& name, int index = NoIndex)
+{
+    auto* control = qobject_cast<T*>(require(sheet, name, index));
+    if (!control)
+        throw std::logic_error(("The control " + name + " is not of the kind the character file expects").toStdString());
+    return control;
+}
+
+}  // namespace
+
+QString text(const SheetWindow& sheet, const QString& control, int index)
+{
+    QWidget* widget = require(sheet, control, index);
+    if (auto* field = qobject_cast<QLineEdit*>(widget))
+        return field->text();
+    if (auto* popup = qobject_cast<QComboBox*>(widget))
+        return popup->currentIndex() < 0 ? QString() : popup->currentText();
+    if (auto* styled = qobject_cast<QTextEdit*>(widget))
+        return styled->toPlainText();
+    throw std::logic_error(("The control " + control + " holds no text").toStdString());
+}
+
+void setText(SheetWindow& sheet, const QString& control, int index, const QString& value)
+{
+    QWidget* widget = require(sheet, control, index);
+    if (auto* field = qobject_cast<QLineEdit*>(widget))
+        field->setText(value);
+    else if (auto* styled = qobject_cast<QTextEdit*>(widget))
+        styled->setPlainText(value);
+    else
+        throw std::logic_error(("The control " + control + " takes no text").toStdString());
+}
+
+// ---- Writing
+
+void writeText(charfile::Writer& w, const SheetWindow& sheet, const QString& element, const QString& control)
+{
+    w.text(element, text(sheet, control));
+}
+
+void writeStyled(charfile::Writer& w, const SheetWindow& sheet, bool forHTML, const QString& element,
+                 const QString& control)
+{
+    auto* field = require<QTextEdit>(sheet, control);
+    if (forHTML) {
+        w.styledLines(element, field->toPlainText());
+        return;
+    }
+    w.styledIndent();
+    Data::ConvertStyledTextToXML(Data::StyledText::fromDocument(*field->document()), w.document(), w.root(), element);
+}
+
+void writeTable(charfile::Writer& w, const SheetWindow& sheet, const QString& element, const QString& rowName,
+                const QString& control, const QStringList& columns)
+{
+    const auto* list = require<ListBox>(sheet, control);
+    QList<QStringList> rows;
+    rows.reserve(list->rowCount());
+    for (int r = 0; r < list->rowCount(); ++r) {
+        QStringList cells;
+        cells.reserve(columns.size());
+        for (int c = 0; c < columns.size(); ++c)
+            cells.append(list->cell(r, c));
+        rows.append(cells);
+    }
+    w.table(element, rowName, columns, rows);
+}
+
+void writePicture(charfile::Writer& w, const QImage& picture, bool forHTML)
+{
+    if (forHTML || picture.isNull())
+        return;
+    w.picture(Data::EncodePicture(picture));
+}
+
+// ---- Reading
+
+charfile::Branch textBranch(SheetWindow& sheet, const QString& element, const QString& control)
+{
+    return {element, charfile::Entry::Text, 0,
+            [&sheet, control](const xml::XmlNode& e) { setText(sheet, control, NoIndex, e.firstChildValue()); }};
+}
+
+charfile::Branch popupBranch(SheetWindow& sheet, const QString& element, const QString& control)
+{
+    return {element, charfile::Entry::Text, 0, [&sheet, control](const xml::XmlNode& e) {
+                auto* popup = require<QComboBox>(sheet, control);
+                const QString wanted = e.firstChildValue();
+                for (int i = 0; i < popup->count(); ++i)
+                    if (popup->itemText(i).compare(wanted, Qt::CaseInsensitive) == 0)
+                        popup->setCurrentIndex(i);
+            }};
+}
+
+charfile::Branch styledBranch(SheetWindow& sheet, const xml::XmlDocument& doc, const QString& element,
+                              const QString& control)
+{
+    return {element, charfile::Entry::Styled, 0, [&sheet, &doc, element, control](const xml::XmlNode& e) {
+                auto* field = require<QTextEdit>(sheet, control);
+                const charfile::StyledContent content = charfile::readStyled(doc, e, element);
+                if (content.kind == charfile::StyledContent::Runs)
+                    Data::StyledTextQuick(field, Data::ConvertXMLToStyledText(content.runs));
+                else if (content.kind == charfile::StyledContent::Plain)
+                    field->setPlainText(content.text);
+            }};
+}
+
+charfile::Branch tableBranch(SheetWindow& sheet, const QString& element, const QString& control,
+                             const QStringList& columns)
+{
+    return {element, charfile::Entry::List, 0, [&sheet, control, columns](const xml::XmlNode& e) {
+                auto* list = require<ListBox>(sheet, control);
+                for (const QStringList& cells : charfile::readTable(e, columns)) {
+                    const int row = list->addRow(cells.value(0));
+                    for (int c = 1; c < cells.size(); ++c)
+                        list->setCell(row, c, cells[c]);
+                }
+            }};
+}
+
+QImage readPicture(const xml::XmlNode& element)
+{
+    return Data::DecodePicture(charfile::decodePictureText(element.firstChildValue()));
+}
+
+SheetWindow* readCharacter(const ReadTarget& target, const xml::DocPtr& doc, const QList<charfile::Branch>& branches,
+                           const QString& file)
+{
+    SheetWindow* sheet = target.sheet;
+    try {
+        charfile::walk(doc->root(), branches);
+        if (target.drawAll)
+            target.drawAll();
+    } catch (const xml::XmlException& e) {
+        platform::MsgBox(e.displayText());
+        // A half-read character is closed rather than left open looking complete.
+        *target.modified = false;
+        sheet->close();
+        return nullptr;
+    }
+    sheet->setWindowTitle(target.label + QStringLiteral(": ") + text(*sheet, QStringLiteral("NameField")));
+    const QFileInfo info(file);
+    *target.saveaspath = info.absoluteFilePath();
+    *target.modified = false;
+    Data::AddRecentOpenItem(info.fileName(), info.absoluteFilePath());
+    sheet->show();
+    require<QAbstractButton>(*sheet, QStringLiteral("LockButton"))->setChecked(true);
+    return sheet;
+}
+
+// ---- Commands
+
+bool saveCharacter(QWidget* parent, const xml::DocPtr& document, const QString& dialogFilter,
+                   const QString& characterName, bool askForFile, QString& saveaspath, bool& modified)
+{
+    if (!document) {
+        platform::MsgBox(saveProblemMessage(), parent);
+        return false;
+    }
+    // The text is taken before any dialog: what is written is the sheet as it stood.
+    const QByteArray text = charfile::documentText(*document) + '\n';
+    QString target = saveaspath;
+    if (askForFile || target.isEmpty()) {
+        target = platform::Dialogs::instance().saveFile(QStringLiteral("Save Character"),
+                                                        charfile::defaultFileName(characterName, QStringLiteral(".xml")),
+                                                        dialogFilter, parent);
+        if (target.isEmpty())
+            return false;
+    }
+    if (!charfile::writeFile(target, text)) {
+        platform::MsgBox(saveProblemMessage(), parent);
+        return false;
+    }
+    const QFileInfo written(target);
+    saveaspath = written.absoluteFilePath();
+    modified = false;
+    // Recording the recent item reports its own trouble; the character is saved either way.
+    Data::AddRecentOpenItem(written.fileName(), written.absoluteFilePath());
+    return true;
+}
+
+void saveHtml(QWidget* parent, const xml::DocPtr& exportForm, const QString& characterName)
+{
+    if (!exportForm)
+        return;
+    const QString stylesheet = charfile::stylesheetForType(exportForm->first(QStringLiteral("/wod_ulm")).attribute(QStringLiteral("type")));
+    if (stylesheet.isEmpty())
+        return;
+    const QString target = platform::Dialogs::instance().saveFile(
+        QStringLiteral("Save as HTML"), charfile::defaultFileName(characterName, QStringLiteral(".html")),
+        QStringLiteral("HTML page (*.html *.htm)"), parent);
+    if (target.isEmpty())
+        return;
+    const QString html = Data::RunTransform(stylesheet, exportForm);
+    if (html.isEmpty())
+        return;
+    if (!charfile::writeFile(target, html.toUtf8() + '\n'))
+        platform::MsgBox(QStringLiteral("The HTML page could not be saved at ") + QDir::toNativeSeparators(target) +
+                             QStringLiteral(". Please try again."),
+                         parent);
+}
+
+void previewHtml(const xml::DocPtr& exportForm)
+{
+    if (!exportForm)
+        return;
+    const QString stylesheet = charfile::stylesheetForType(exportForm->first(QStringLiteral("/wod_ulm")).attribute(QStringLiteral("type")));
+    if (stylesheet.isEmpty())
+        return;
+    const QString html = Data::RunTransform(stylesheet, exportForm);
+    if (html.isEmpty())
+        return;
+    auto* window = new ShowPreviewWindow;
+    // The page lives as long as its window: the file is removed when the window goes.
+    auto* page = new QTemporaryFile(QDir(platform::paths::tempFolder()).filePath(QStringLiteral("preview-XXXXXX.html")), window);
+    if (!page->open() || page->write(html.toUtf8() + '\n') < 0 || !page->flush()) {
+        platform::MsgBox(QStringLiteral("The preview could not be prepared: ") + page->errorString());
+        window->close();
+        return;
+    }
+    window->Show();
+    window->HTMLViewer1->LoadPage(page->fileName());
+}
+
+}  // namespace sheets::file

@@ -1,0 +1,104 @@
+#pragma once
+
+// The character-file frame at work on a sheet window: writing its controls into a
+// character document, the reader branches that fill them back, and the file commands
+// every sheet shares (save, save as, HTML export, preview). Controls are found by name
+// (and index), so a sheet names only which element goes with which control.
+
+#include "sheets/common/ControlSpec.h"
+#include "sheets/common/core/CharacterFile.h"
+
+#include <QImage>
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+
+class QWidget;
+
+namespace sheets {
+
+class SheetWindow;
+
+namespace file {
+
+// ---- Controls by name. A control the sheet does not have is a programming error and
+// throws std::logic_error.
+
+// The text a control holds: a text field's text, a popup's chosen row (empty when none),
+// a styled field's plain text.
+QString text(const SheetWindow& sheet, const QString& control, int index = NoIndex);
+// Sets a text field's text (or a styled field's, as plain text).
+void setText(SheetWindow& sheet, const QString& control, int index, const QString& value);
+
+// ---- Writing
+
+// A plain text element of the root holding the control's text (see text()).
+void writeText(charfile::Writer& w, const SheetWindow& sheet, const QString& element, const QString& control);
+// A styled element: the file form keeps the style runs, the export form one `p` per line.
+void writeStyled(charfile::Writer& w, const SheetWindow& sheet, bool forHTML, const QString& element,
+                 const QString& control);
+// A weapon or armor table from a list box, one row element per row.
+void writeTable(charfile::Writer& w, const SheetWindow& sheet, const QString& element, const QString& rowName,
+                const QString& control, const QStringList& columns);
+// The portrait: only in the file form and only when there is one.
+void writePicture(charfile::Writer& w, const QImage& picture, bool forHTML);
+
+// ---- Reading: branches of a reader's walk
+
+// A plain text element into a text field.
+charfile::Branch textBranch(SheetWindow& sheet, const QString& element, const QString& control);
+// The popup row whose text equals the element's (ignoring case; the last such row wins).
+charfile::Branch popupBranch(SheetWindow& sheet, const QString& element, const QString& control);
+// A styled element: its runs, gathered from the whole document, or its plain text.
+charfile::Branch styledBranch(SheetWindow& sheet, const xml::XmlDocument& doc, const QString& element,
+                              const QString& control);
+// Table rows appended to a list box.
+charfile::Branch tableBranch(SheetWindow& sheet, const QString& element, const QString& control,
+                             const QStringList& columns);
+
+// The portrait's text as a picture: a null picture when the text holds none.
+QImage readPicture(const xml::XmlNode& element);
+
+// What a reader does with a new sheet window of its line.
+struct ReadTarget {
+    SheetWindow* sheet;
+    QString label;          // the line's title label: "Mortal", "Vampire"...
+    QString* saveaspath;    // the sheet's bookkeeping
+    bool* modified;
+    std::function<void()> drawAll;  // redraws every row and track after the walk
+};
+// Walks the document's root into the sheet, draws it, titles it "<label>: <name>", binds
+// it to the file, clears `modified`, records the recent item, shows it and presses its
+// "Lock Dots". An XML error stops the read: its message is shown and the half-filled
+// window is closed. Returns the shown sheet, or nullptr after a failed read.
+SheetWindow* readCharacter(const ReadTarget& target, const xml::DocPtr& doc, const QList<charfile::Branch>& branches,
+                           const QString& file);
+
+// ---- Commands
+
+inline const QString& saveProblemMessage()
+{
+    static const QString text = QStringLiteral("There was a problem saving the character. Please try again.");
+    return text;
+}
+
+// Saves a character document as the sheet's file. Asks for a file (offering the
+// character's name) when askForFile is set or the sheet is bound to none; a cancelled
+// dialog ends silently. The file is replaced only once the new one is complete. On success
+// the sheet is bound to the file, no longer modified and the file is the newest recent
+// item; true is returned. Any failure shows the message above and changes nothing.
+// dialogFilter is the save dialog's filter for the line's file type.
+bool saveCharacter(QWidget* parent, const xml::DocPtr& document, const QString& dialogFilter,
+                   const QString& characterName, bool askForFile, QString& saveaspath, bool& modified);
+
+// Saves the export form as an HTML page where the user chooses. The page is written only
+// when the line's stylesheet produced it.
+void saveHtml(QWidget* parent, const xml::DocPtr& exportForm, const QString& characterName);
+// Shows the export form in a new preview window, from a private temporary page that goes
+// when the window closes. No window opens when the stylesheet produced nothing.
+void previewHtml(const xml::DocPtr& exportForm);
+
+}  // namespace file
+}  // namespace sheets

@@ -1,0 +1,238 @@
+// Saving, the close prompt, HTML export and preview of a mortal sheet, through the same
+// handlers the menu items run.
+
+#include "MortalFileSupport.h"
+
+#include "data/DataUi.h"
+#include "data/core/Preferences.h"
+#include "platform/HtmlViewer.h"
+#include "platform/core/Paths.h"
+#include "windows/ShowPreviewWindow.h"
+
+#include "TestSupport.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QLineEdit>
+#include <QPointer>
+#include <QTemporaryDir>
+
+#include <unistd.h>
+
+using namespace mortaltest;
+using platform::CautionAnswer;
+using testsupport::dialogs;
+
+namespace {
+
+const QString kProblem = QStringLiteral("There was a problem saving the character. Please try again.");
+
+WodSheetWindow* openSheet(const QString& name)
+{
+    auto* sheet = new WodSheetWindow;
+    sheet->show();
+    field(*sheet, "NameField")->setText(name);
+    sheet->modified = true;  // an edit under way
+    return sheet;
+}
+
+void writeBytes(const QString& path, const QByteArray& bytes)
+{
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(bytes);
+}
+
+// Lets deferred deletions of closed windows happen.
+void settle() { QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
+
+}  // namespace
+
+using MortalCommands = MortalFileTest;
+
+TEST_F(MortalCommands, SaveAsksForAFileOnlyWhenUnboundAndBindsTheSheet)
+{
+    QTemporaryDir dir;
+    QPointer<WodSheetWindow> sheet = openSheet(QStringLiteral("AC/DC"));
+    const QString first = dir.filePath(QStringLiteral("first.xml"));
+    const QString second = dir.filePath(QStringLiteral("second.xml"));
+
+    // Cancelled: nothing written, nothing changed.
+    dialogs().answerSave(QString());
+    sheet->FileSave_Action();
+    EXPECT_EQ(dialogs().saveSuggestions, QStringList{QStringLiteral("AC-DC.xml")});
+    EXPECT_TRUE(sheet->modified);
+    EXPECT_TRUE(sheet->saveaspath.isEmpty());
+    EXPECT_TRUE(QDir(dir.path()).isEmpty());
+
+    dialogs().answerSave(first);
+    EXPECT_FALSE(sheet->FileSave_Action());
+    EXPECT_EQ(readFile(first), fileText(sheet->ExportXML(false)));
+    EXPECT_EQ(sheet->saveaspath, first);
+    EXPECT_FALSE(sheet->modified);
+    ASSERT_FALSE(Data::OpenRecentMenuEntries().isEmpty());
+    EXPECT_EQ(Data::OpenRecentMenuEntries().first(), (Data::RecentItem{QStringLiteral("first.xml"), first}));
+
+    // Bound: no dialog, the file is replaced whole.
+    field(*sheet, "PlayerField")->setText(QStringLiteral("Jo"));
+    sheet->modified = true;
+    sheet->FileSave_Action();
+    EXPECT_TRUE(readFile(first).contains("<player>Jo</player>"));
+    EXPECT_FALSE(sheet->modified);
+
+    // Save As always asks and rebinds; the old file stays as it was.
+    const QByteArray before = readFile(first);
+    field(*sheet, "ChronicleField")->setText(QStringLiteral("Harbour"));
+    dialogs().answerSave(second);
+    sheet->FileSaveAs_Action();
+    EXPECT_EQ(readFile(first), before);
+    EXPECT_EQ(sheet->saveaspath, second);
+    EXPECT_TRUE(readFile(second).contains("<chronicle>Harbour</chronicle>"));
+    // No temporary file is left behind.
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), (QStringList{"first.xml", "second.xml"}));
+}
+
+TEST_F(MortalCommands, AFailedSaveKeepsTheSheetModifiedAndTheOldFileWhole)
+{
+    QTemporaryDir dir;
+    QPointer<WodSheetWindow> sheet = openSheet(QStringLiteral("Ann"));
+
+    // The bound file's folder is gone.
+    sheet->saveaspath = dir.filePath(QStringLiteral("gone/Ann.xml"));
+    sheet->FileSave_Action();
+    EXPECT_EQ(dialogs().takeMessages(), QStringList{kProblem});
+    EXPECT_TRUE(sheet->modified);
+    EXPECT_EQ(sheet->saveaspath, dir.filePath(QStringLiteral("gone/Ann.xml")));
+
+    // A file chosen where nothing can be written is not bound.
+    dialogs().answerSave(dir.filePath(QStringLiteral("gone/other.xml")));
+    sheet->FileSaveAs_Action();
+    EXPECT_EQ(dialogs().takeMessages(), QStringList{kProblem});
+    EXPECT_EQ(sheet->saveaspath, dir.filePath(QStringLiteral("gone/Ann.xml")));
+
+    // A read-only folder: the old file stays whole (the superuser writes anywhere).
+    if (geteuid() != 0) {
+        const QString folder = dir.filePath(QStringLiteral("locked"));
+        ASSERT_TRUE(QDir().mkpath(folder));
+        const QString bound = folder + QStringLiteral("/Ann.xml");
+        writeBytes(bound, "old character");
+        QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::ExeOwner);
+        sheet->saveaspath = bound;
+        sheet->FileSave_Action();
+        EXPECT_EQ(dialogs().takeMessages(), QStringList{kProblem});
+        EXPECT_EQ(readFile(bound), QByteArray("old character"));
+        EXPECT_TRUE(sheet->modified);
+        QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    }
+}
+
+TEST_F(MortalCommands, ClosePromptClosesOnlyWhenTheCharacterIsSafe)
+{
+    QTemporaryDir dir;
+    const QString target = dir.filePath(QStringLiteral("kept.xml"));
+    struct Case {
+        const char* what;
+        bool modified;
+        QList<CautionAnswer> answers;
+        QString saveAnswer;  // the save dialog's answer when one comes; "-" none
+        bool stillOpen;
+        bool message;
+    };
+    const Case cases[] = {
+        {"unchanged: no question", false, {}, QStringLiteral("-"), false, false},
+        {"cancel keeps it", true, {CautionAnswer::Cancel}, QStringLiteral("-"), true, false},
+        {"don't save closes", true, {CautionAnswer::Alternate}, QStringLiteral("-"), false, false},
+        {"save, dialog cancelled: kept", true, {CautionAnswer::Action}, QString(), true, false},
+        {"save, write failed: kept", true, {CautionAnswer::Action}, dir.filePath(QStringLiteral("no/such.xml")), true, true},
+        {"save completed: closed", true, {CautionAnswer::Action}, target, false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        QPointer<WodSheetWindow> sheet = openSheet(QString());
+        sheet->modified = c.modified;
+        for (CautionAnswer a : c.answers)
+            dialogs().answerCaution(a);
+        if (c.saveAnswer != QStringLiteral("-"))
+            dialogs().answerSave(c.saveAnswer);
+        EXPECT_FALSE(sheet->FileClose_Action());
+        settle();
+        const auto cautions = dialogs().takeCautions();
+        ASSERT_EQ(cautions.size(), c.answers.size());
+        if (!cautions.isEmpty()) {
+            // An empty name leaves two blanks between the words.
+            EXPECT_EQ(cautions[0].dialog.message, QStringLiteral("Do you want to save changes to  before closing?"));
+            EXPECT_EQ(cautions[0].dialog.explanation, QStringLiteral("If you don't save, your changes will be lost."));
+            EXPECT_EQ(cautions[0].dialog.actionCaption, QStringLiteral("Save"));
+            EXPECT_EQ(cautions[0].dialog.alternateCaption, QStringLiteral("Don't Save"));
+            EXPECT_FALSE(cautions[0].dialog.cancelCaption.isEmpty());
+        }
+        EXPECT_EQ(dialogs().takeMessages(), c.message ? QStringList{kProblem} : QStringList{});
+        EXPECT_EQ(!sheet.isNull() && sheet->isVisible(), c.stillOpen);
+        if (sheet && c.stillOpen) {
+            EXPECT_TRUE(sheet->modified);
+        }
+        delete sheet.data();
+    }
+    EXPECT_TRUE(readFile(target).contains("<wod_ulm type=\"WoD\">"));
+}
+
+TEST_F(MortalCommands, SaveAsHtmlWritesOnlyATransformedPage)
+{
+    QTemporaryDir dir;
+    QPointer<WodSheetWindow> sheet = openSheet(QString());
+    const QString page = dir.filePath(QStringLiteral("sheet.html"));
+
+    dialogs().answerSave(QString());
+    EXPECT_FALSE(sheet->HTMLExportSaveasHTML_Action());
+    EXPECT_EQ(dialogs().saveSuggestions, QStringList{QStringLiteral(".html")});
+
+    dialogs().answerSave(page);
+    sheet->HTMLExportSaveasHTML_Action();
+    const QByteArray html = readFile(page);
+    EXPECT_TRUE(html.contains("MORTAL"));
+    EXPECT_TRUE(html.contains("</html>"));
+    EXPECT_TRUE(sheet->modified);  // exporting is not saving
+
+    // Without its stylesheet, and the request to locate it declined: no page at all.
+    QTemporaryDir noStylesheets;
+    platform::paths::setStylesheetsFolderOverride(noStylesheets.path());
+    const QString other = dir.filePath(QStringLiteral("other.html"));
+    dialogs().answerSave(other);
+    dialogs().answerOpen(QString());
+    sheet->HTMLExportSaveasHTML_Action();
+    platform::paths::setStylesheetsFolderOverride(QString());
+    EXPECT_EQ(dialogs().takeMessages(), QStringList{QStringLiteral("Please locate the wod_wod.xsl file.")});
+    EXPECT_FALSE(QFile::exists(other));
+}
+
+TEST_F(MortalCommands, EachPreviewShowsItsOwnPrivatePageRemovedWithItsWindow)
+{
+    QPointer<WodSheetWindow> sheet = openSheet(QStringLiteral("Margit"));
+    const auto previews = [] {
+        QList<ShowPreviewWindow*> found;
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (auto* p = qobject_cast<ShowPreviewWindow*>(w); p && p->isVisible())
+                found << p;
+        return found;
+    };
+    sheet->HTMLExportPreview_Action();
+    sheet->HTMLExportPreview_Action();
+    const QList<ShowPreviewWindow*> shown = previews();
+    ASSERT_EQ(shown.size(), 2);
+    QStringList pages;
+    for (ShowPreviewWindow* p : shown) {
+        const QString page = p->HTMLViewer1->source().toLocalFile();
+        EXPECT_TRUE(page.endsWith(QStringLiteral(".html")));
+        EXPECT_TRUE(page.startsWith(platform::paths::tempFolder()));
+        EXPECT_TRUE(QFile::exists(page));
+        EXPECT_TRUE(p->HTMLViewer1->toPlainText().contains(QStringLiteral("Margit")));
+        pages << page;
+    }
+    EXPECT_NE(pages[0], pages[1]);
+    shown[0]->close();
+    settle();
+    EXPECT_FALSE(QFile::exists(pages[0]));
+    EXPECT_TRUE(QFile::exists(pages[1]));
+    EXPECT_TRUE(sheet->modified);
+}
