@@ -7,11 +7,13 @@
 #include "data/core/Preferences.h"
 #include "platform/HtmlViewer.h"
 #include "platform/core/Paths.h"
+#include "windows/SelectWindow.h"
 #include "windows/ShowPreviewWindow.h"
 
 #include "TestSupport.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QDir>
 #include <QFile>
 #include <QLineEdit>
@@ -235,4 +237,60 @@ TEST_F(MortalCommands, EachPreviewShowsItsOwnPrivatePageRemovedWithItsWindow)
     EXPECT_FALSE(QFile::exists(pages[0]));
     EXPECT_TRUE(QFile::exists(pages[1]));
     EXPECT_TRUE(sheet->modified);
+}
+
+TEST_F(MortalCommands, OpeningFillsThePopupsExactlyAsTheRulesDataListThem)
+{
+    const xml::DocPtr shipped = Data::vicesvirtuesdata;
+    Data::vicesvirtuesdata = xml::XmlDocument::parseText(
+        "<vicesvirtues><virtues> Faith, Hope,</virtues><virtues>Second list</virtues><vices></vices></vicesvirtues>");
+    QPointer<WodSheetWindow> sheet = new WodSheetWindow;
+    Data::vicesvirtuesdata = shipped;
+    QComboBox* virtues = popup(*sheet, "VirtuePopup");
+    QStringList rows;
+    for (int i = 0; i < virtues->count(); ++i)
+        rows << virtues->itemText(i);
+    EXPECT_EQ(rows, (QStringList{" Faith", " Hope", ""}));
+    EXPECT_EQ(virtues->currentIndex(), -1);
+    EXPECT_EQ(popup(*sheet, "VicePopup")->count(), 0);
+    EXPECT_FALSE(sheet->modified);
+    delete sheet.data();
+}
+
+TEST_F(MortalCommands, ClosingClosesTheOpenEquipmentPickerWhateverTheAnswer)
+{
+    QPointer<WodSheetWindow> sheet = openSheet(QStringLiteral("Ann"));
+    sheet->EquipmentSelectButton_Action();
+    QPointer<SelectWindow> picker = sheet->EquipmentSelectWindow;
+    ASSERT_FALSE(picker.isNull());
+    ASSERT_TRUE(picker->isVisible());
+    dialogs().answerCaution(CautionAnswer::Cancel);
+    sheet->FileClose_Action();
+    settle();
+    dialogs().takeCautions();
+    EXPECT_TRUE(picker.isNull() || !picker->isVisible());
+    EXPECT_FALSE(sheet->equipselectopen);
+    ASSERT_FALSE(sheet.isNull());
+    EXPECT_TRUE(sheet->isVisible());
+    EXPECT_TRUE(sheet->modified);
+}
+
+TEST_F(MortalCommands, TroubleRecordingTheRecentItemDoesNotFailTheSave)
+{
+    QTemporaryDir dir;
+    // A folder where the preferences file should be: the recent items cannot be written.
+    const QString prefs = Data::PreferencesFilePath();
+    QFile::remove(prefs);
+    ASSERT_TRUE(QDir().mkpath(prefs));
+    QPointer<WodSheetWindow> sheet = openSheet(QStringLiteral("Ann"));
+    const QString target = dir.filePath(QStringLiteral("Ann.xml"));
+    dialogs().answerSave(target);
+    sheet->FileSave_Action();
+    QDir(prefs).removeRecursively();
+    const QStringList messages = dialogs().takeMessages();
+    ASSERT_EQ(messages.size(), 1);
+    EXPECT_NE(messages[0], kProblem);
+    EXPECT_EQ(sheet->saveaspath, target);
+    EXPECT_FALSE(sheet->modified);
+    EXPECT_EQ(readFile(target), fileText(sheet->ExportXML(false)));
 }

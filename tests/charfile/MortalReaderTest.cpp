@@ -167,7 +167,7 @@ TEST_F(MortalReader, APictureThatIsNoPictureLeavesNoPortraitAndTheRestIsRead)
     ASSERT_FALSE(sheet.isNull());
     EXPECT_TRUE(sheet->chPic.isNull());
     EXPECT_EQ(field(*sheet, "NameField")->text(), QStringLiteral("Ann"));
-    dialogs().takeMessages();  // the picture's own message, when the portrait well shows one
+    EXPECT_EQ(dialogs().takeMessages(), QStringList{QStringLiteral("Insufficient memory or no picture loaded.")});
 }
 
 TEST_F(MortalReader, AFileThatDoesNotParseOpensNothing)

@@ -4,6 +4,8 @@
 #include "MortalFileSupport.h"
 
 #include "data/EditStyledField.h"
+#include "platform/Canvas.h"
+#include "sheets/common/TabPanel.h"
 #include "sheets/common/ListBox.h"
 
 #include "TestSupport.h"
@@ -55,6 +57,21 @@ void typeStyled(WodSheetWindow& sheet, const char* name, const QString& text)
     }
 }
 
+// The x of dot n (from 1) of a dot row: twelve pixels a dot, five more after every five.
+int dotX(int n) { return (n - 1) * 12 + 6 + ((n - 1) / 5) * 5; }
+
+// A left click on a canvas, with its page shown first as a user would see it.
+void click(WodSheetWindow& sheet, const char* name, int index, int x, int y = 5)
+{
+    auto* canvas = sheet.findControl<platform::Canvas>(QLatin1String(name), index);
+    ASSERT_NE(canvas, nullptr) << name;
+    auto* tabs = sheet.findControl<sheets::TabPanel>(QStringLiteral("TabPanel1"));
+    tabs->setValue(tabs->pageOf(canvas) - 1);
+    QTest::mouseClick(canvas, Qt::LeftButton, {}, QPoint(x, y));
+}
+
+void rate(WodSheetWindow& sheet, const char* name, int index, int rating) { click(sheet, name, index, dotX(rating)); }
+
 QImage portrait()
 {
     QImage picture(300, 420, QImage::Format_RGB32);
@@ -75,6 +92,7 @@ TEST_F(MortalRoundTrip, AFilledSheetSavesReadsAndSavesAgainByteForByte)
     QTemporaryDir dir;
     QPointer<WodSheetWindow> sheet = new WodSheetWindow;
     sheet->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(sheet));
 
     type(*sheet, "NameField", QStringLiteral("Margit \"Mags\" Olsen & <co>"));
     type(*sheet, "PlayerField", QStringLiteral("Jo"));
@@ -82,25 +100,40 @@ TEST_F(MortalRoundTrip, AFilledSheetSavesReadsAndSavesAgainByteForByte)
     type(*sheet, "ConceptField", QStringLiteral("  Night-shift paramedic  "));
     popup(*sheet, "VirtuePopup")->setCurrentIndex(0);
     popup(*sheet, "VicePopup")->setCurrentIndex(6);
-    sheet->chMentalAttributes = {2, 3, 2, 0};
-    sheet->chPhysicalAttributes = {2, 3, 3, 0};
-    sheet->chSocialAttributes = {2, 1, 3, 0};
-    sheet->chMentalSkills = {2, 0, 1, 1, 3, 0, 0, 1, 0};
-    sheet->chPhysicalSkills = {2, 1, 3, 0, 0, 1, 1, 0, 0};
-    sheet->chSocialSkills = {0, 3, 0, 1, 2, 1, 2, 5, 0};
+    const int mental[] = {2, 3, 2}, physical[] = {2, 3, 3}, social[] = {2, 1, 3};
+    for (int i = 0; i < 3; ++i) {
+        rate(*sheet, "MentalAttributeDot", i, mental[i]);
+        rate(*sheet, "PhysicalAttributeDot", i, physical[i]);
+        rate(*sheet, "SocialAttributeDot", i, social[i]);
+    }
+    const int mentalSkills[] = {2, 0, 1, 1, 3, 0, 0, 1}, physicalSkills[] = {2, 1, 3, 0, 0, 1, 1, 0},
+              socialSkills[] = {0, 3, 0, 1, 2, 1, 2, 5};
+    for (int i = 0; i < 8; ++i) {
+        if (mentalSkills[i])
+            rate(*sheet, "MentalSkillDot", i, mentalSkills[i]);
+        if (physicalSkills[i])
+            rate(*sheet, "PhysicalSkillDot", i, physicalSkills[i]);
+        if (socialSkills[i])
+            rate(*sheet, "SocialSkillDot", i, socialSkills[i]);
+    }
     type(*sheet, "MentalSkill", QStringLiteral("Trauma care, Pharmacology"), 4);
     type(*sheet, "PhysicalSkill", QStringLiteral("Ambulance"), 2);
     type(*sheet, "MeritField", QStringLiteral("Allies (Hospital)"), 0);
     type(*sheet, "MeritField", QStringLiteral("Fast Reflexes"), 8);
-    sheet->chMerits = {2, 0, 0, 0, 0, 0, 0, 0, 1, 0};
+    rate(*sheet, "MeritDot", 0, 2);
+    rate(*sheet, "MeritDot", 8, 1);
     type(*sheet, "PowerField", QStringLiteral("Aura Reading"), 0);
-    sheet->chPowers = {2, 0, 0, 0, 0, 0, 0, 0, 0, 0};
+    rate(*sheet, "PowerDot", 0, 2);
     type(*sheet, "HMField", QStringLiteral("Insomnia"), 5);
-    sheet->chHumanity = 6;
-    sheet->chHealth = 8;
-    sheet->chHealthDamage = {3, 2, 1, 1};
-    sheet->chWillpower = 5;
-    sheet->chWillpowerSpent = {true, false, true};
+    click(*sheet, "HMDotCanvas", -1, 6, (10 - 6) * 22 + 11);  // Morality 6
+    for (int times = 0; times < 3; ++times)
+        click(*sheet, "HealthCanvas", -1, dotX(1));  // aggravated
+    for (int times = 0; times < 2; ++times)
+        click(*sheet, "HealthCanvas", -1, dotX(2));  // lethal
+    click(*sheet, "HealthCanvas", -1, dotX(3));      // bashing
+    rate(*sheet, "WillpowerDotsCanvas", -1, 5);
+    click(*sheet, "WillpowerCanvas", -1, dotX(1));
+    click(*sheet, "WillpowerCanvas", -1, dotX(3));
     for (const auto& [name, text] : {std::pair{"DefenseField", "3"}, {"InitiativeModField", "6"}, {"SpeedField", "10"},
                                      {"ArmorField", "1/0"}, {"ExperienceField", "12"}, {"SpentExperienceField", "35"},
                                      {"AgeField", "34"}, {"DoBField", "3 March 1990"}, {"GenderField", "Female"}})
@@ -134,9 +167,19 @@ TEST_F(MortalRoundTrip, AFilledSheetSavesReadsAndSavesAgainByteForByte)
     auto* armor = sheet->findControl<sheets::ListBox>(QStringLiteral("ArmorList"));
     armor->setCell(armor->addRow(QStringLiteral("Reflective jacket")), 1, QStringLiteral("1/0"));
 
+    // What the ratings came to, as the sheet keeps them.
+    EXPECT_EQ(sheet->chPhysicalAttributes, (std::array<int, 4>{2, 3, 3, 0}));
+    EXPECT_EQ(sheet->chSocialSkills[7], 5);
+    EXPECT_EQ(sheet->chMerits[8], 1);
+    EXPECT_EQ(sheet->chHumanity, 6);
+    EXPECT_EQ(sheet->chHealth, 8);  // Stamina 3 + Size 5
+    EXPECT_EQ((std::array<int, 4>{sheet->chHealthDamage[0], sheet->chHealthDamage[1], sheet->chHealthDamage[2], sheet->chHealthDamage[3]}),
+              (std::array<int, 4>{3, 2, 1, 0}));
+    EXPECT_TRUE(sheet->chWillpowerSpent[0] && !sheet->chWillpowerSpent[1] && sheet->chWillpowerSpent[2]);
+    EXPECT_TRUE(sheet->modified);
+
     sheet->chPic = portrait();
     sheet->DisplayImage();
-    dialogs().takeMessages();
 
     const QString first = dir.filePath(QStringLiteral("first.xml"));
     const QString second = dir.filePath(QStringLiteral("second.xml"));

@@ -4,10 +4,13 @@
 #include "sheets/mortal/WodSheetWindow.h"
 
 #include "app/App.h"
+#include "app/MenuBar1.h"
+#include "app/StartingPtsWindow.h"
 #include "app/core/FileTypes.h"
 #include "data/core/Data.h"
 #include "platform/Dialogs.h"
 #include "sheets/common/SheetFile.h"
+#include "windows/SelectWindow.h"
 
 #include <QComboBox>
 #include <QLineEdit>
@@ -31,7 +34,45 @@ void fillPopup(QComboBox* popup, const QString& xpath)
     popup->setCurrentIndex(chosen);
 }
 
+const QString kStartingPoints = QStringLiteral(
+    "•Attributes 5/4/3\r"
+    "•Skills 11/7/4 (+3 Specialties)\r"
+    "•Merits 7 (Buying the fifth dot in Attributes, Skills or Merits costs two points)\r"
+    "•Health = Stamina + Size\r"
+    "•Willpower = Resolve + Composure\r"
+    "•Size = 5 for adult human\r"
+    "•Defense = Lowest of Dexterity or Wits\r"
+    "•Initiative Mod = Dexterity + Composure\r"
+    "•Speed = Strength + Dexterity +5\r"
+    "•Starting Morality = 7");
+
 }  // namespace
+
+void WodSheetWindow::AddMenuHandlers()
+{
+    bindMenuHandler(QStringLiteral("FileClose"), [this] { FileClose_Action(); });
+    bindMenuHandler(QStringLiteral("FileSave"), [this] { FileSave_Action(); });
+    bindMenuHandler(QStringLiteral("FileSaveAs"), [this] { FileSaveAs_Action(); });
+    bindMenuHandler(QStringLiteral("HTMLExportSaveasHTML"), [this] { HTMLExportSaveasHTML_Action(); });
+    bindMenuHandler(QStringLiteral("HTMLExportPreview"), [this] { HTMLExportPreview_Action(); });
+    bindMenuHandler(QStringLiteral("HelpStartingPoints"), [this] { HelpStartingPoints_Action(); });
+}
+
+void WodSheetWindow::Event_EnableMenuItems()
+{
+    MenuBar1::enableItems({"FileSave", "FileSaveAs", "FileClose", "HTMLExportPreview", "HTMLExportSaveasHTML",
+                           "HelpStartingPoints"});
+}
+
+bool WodSheetWindow::HelpStartingPoints_Action()
+{
+    StartingPtsWindow* window = StartingPtsWindow::instance();
+    window->setWindowTitle(QStringLiteral("WoD Starting Points"));
+    window->StaticText1->setText(kStartingPoints);
+    window->show();
+    window->raise();
+    return false;
+}
 
 void WodSheetWindow::Event_Open()
 {
@@ -77,7 +118,8 @@ void WodSheetWindow::Event_Open()
 
 bool WodSheetWindow::Event_CancelClose(bool)
 {
-    // PENDING(picker): close the open equipment picker here once SelectWindow exists.
+    if (equipselectopen && EquipmentSelectWindow)
+        EquipmentSelectWindow->close();
     if (!modified)
         return false;
     platform::CautionDialog question;
