@@ -152,7 +152,7 @@ bool EditStyledField::FormatSmaller_Action()
 bool EditStyledField::FormatShowColors_Action()
 {
     // Black is offered whatever the selection's colour is.
-    const std::optional<QColor> chosen = platform::Dialogs::instance().pickColor(QColor(0, 0, 0), this);
+    const std::optional<QColor> chosen = platform::Dialogs::instance().pickColor(QColor(0, 0, 0), this, QStringLiteral("Select a color"));
     if (chosen)
         changeSelection([c = *chosen](QTextCharFormat& f) { f.setForeground(c); });
     return false;

@@ -85,7 +85,9 @@ void LoadingWindow::CreateControls()
     StaticText1 = new QLabel(QStringLiteral("Loading Data. Please wait..."), this);
     StaticText1->setObjectName(QStringLiteral("StaticText1"));
     StaticText1->setGeometry(20, 156, 182, 20);
-    StaticText1->setFont(QFont(QStringLiteral("Arial"), 12));
+    QFont font(QStringLiteral("Arial"));
+    font.setPixelSize(12);  // the layout's sizes are pixels
+    StaticText1->setFont(font);
 
     ProgressBar1 = new QProgressBar(this);
     ProgressBar1->setObjectName(QStringLiteral("ProgressBar1"));

@@ -48,9 +48,9 @@ public:
         return QFileDialog::getSaveFileName(parent, title, suggestedName, filter);
     }
 
-    std::optional<QColor> pickColor(const QColor& initial, QWidget* parent) override
+    std::optional<QColor> pickColor(const QColor& initial, QWidget* parent, const QString& title) override
     {
-        const QColor c = QColorDialog::getColor(initial, parent);
+        const QColor c = QColorDialog::getColor(initial, parent, title);
         if (!c.isValid())
             return std::nullopt;
         return c;

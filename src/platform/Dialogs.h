@@ -35,7 +35,9 @@ public:
     virtual QString openFile(const QString& title, const QString& filter, QWidget* parent = nullptr) = 0;
     virtual QString saveFile(const QString& title, const QString& suggestedName, const QString& filter,
                              QWidget* parent = nullptr) = 0;
-    virtual std::optional<QColor> pickColor(const QColor& initial, QWidget* parent = nullptr) = 0;
+    // The colour picker, with its prompt as the title.
+    virtual std::optional<QColor> pickColor(const QColor& initial, QWidget* parent = nullptr,
+                                            const QString& title = {}) = 0;
 
     static Dialogs& instance();
     // Replaces the dialogs in use (tests install a scripted double); returns the previous one.

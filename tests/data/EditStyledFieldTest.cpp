@@ -111,6 +111,9 @@ TEST_F(StyledField, ColoursAndFontsComeFromThePickerAndTheFontsMenu)
     dialogs.answerColor(std::nullopt);
     field->FormatShowColors_Action();
     EXPECT_EQ(formatAt(0).foreground().color(), QColor(200, 0, 0)) << "cancel changes nothing";
+    ASSERT_EQ(dialogs.colorRequests.size(), 2);
+    EXPECT_EQ(dialogs.colorRequests[1].initial, QColor(0, 0, 0)) << "black is offered, not the text's red";
+    EXPECT_EQ(dialogs.colorRequests[1].title, "Select a color");
 
     MenuBar1& bar = MenuBar1::instance();
     while (bar.fontNameCount() < 2)

@@ -94,12 +94,15 @@ TEST_F(Merge, AnEmptySelectionLeavesTheRootEmpty)
 
 TEST_F(Merge, WithoutADocumentTheTargetGetsItsRoot)
 {
-    // Before any load the globals may be empty; a merge then starts the document itself.
-    Data::mtapathorderdata.reset();
-    Data::LoadPathOrderData(parse("<pathsorders><path name='P'/></pathsorders>"));
-    ASSERT_TRUE(Data::mtapathorderdata);
-    EXPECT_EQ(Data::mtapathorderdata->root().name(), "pathsorders");
-    EXPECT_EQ(names(Data::mtapathorderdata), QStringList({"path:P"}));
+    // Before any load the globals may be empty, and a document may have lost its root; a
+    // merge then starts the document itself instead of failing every later merge.
+    for (const DocPtr& start : {DocPtr(), XmlDocument::create()}) {
+        Data::mtapathorderdata = start;
+        Data::LoadPathOrderData(parse("<pathsorders><path name='P'/></pathsorders>"));
+        ASSERT_TRUE(Data::mtapathorderdata);
+        EXPECT_EQ(Data::mtapathorderdata->root().name(), "pathsorders");
+        EXPECT_EQ(names(Data::mtapathorderdata), QStringList({"path:P"}));
+    }
 }
 
 }  // namespace

@@ -39,8 +39,9 @@ QString ScriptedDialogs::saveFile(const QString& title, const QString& suggested
     return saveAnswers.dequeue();
 }
 
-std::optional<QColor> ScriptedDialogs::pickColor(const QColor&, QWidget*)
+std::optional<QColor> ScriptedDialogs::pickColor(const QColor& initial, QWidget*, const QString& title)
 {
+    colorRequests.append({initial, title});
     if (colorAnswers.isEmpty()) {
         ADD_FAILURE() << "Unexpected colour picker";
         return std::nullopt;
@@ -76,6 +77,7 @@ void ScriptedDialogs::verifyAndReset()
     colorAnswers.clear();
     saveSuggestions.clear();
     openTitles.clear();
+    colorRequests.clear();
     saveFilters.clear();
 }
 

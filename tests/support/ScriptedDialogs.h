@@ -24,7 +24,7 @@ public:
     platform::CautionAnswer caution(const platform::CautionDialog& dialog, QWidget* parent) override;
     QString openFile(const QString& title, const QString& filter, QWidget* parent) override;
     QString saveFile(const QString& title, const QString& suggestedName, const QString& filter, QWidget* parent) override;
-    std::optional<QColor> pickColor(const QColor& initial, QWidget* parent) override;
+    std::optional<QColor> pickColor(const QColor& initial, QWidget* parent, const QString& title) override;
 
     // Answers for the next questions, in order. An empty path answers "cancelled".
     void answerCaution(platform::CautionAnswer answer) { cautionAnswers.enqueue(answer); }
@@ -37,6 +37,11 @@ public:
     QList<Caution> takeCautions();
     QStringList saveSuggestions;  // suggested names of the save dialogs shown
     QStringList openTitles;
+    struct ColorRequest {
+        QColor initial;
+        QString title;
+    };
+    QList<ColorRequest> colorRequests;  // every colour picker shown
     QStringList saveFilters;
 
     // Called after every test: fails it on unseen messages or unused answers, then resets.

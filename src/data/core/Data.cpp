@@ -57,6 +57,32 @@ QList<xml::XmlNode> entriesOf(const xml::DocPtr& source, const char* sourceRoot,
 // as it was, so the merge then works on a deep copy and stores that as the new document.
 // While nobody else holds it (the usual case during a load) the entries are appended in
 // place: no reader can tell the difference, and a load costs no repeated copying.
+// A source the load hands over can become the target document itself when the target
+// holds nothing yet and the source's root already looks like the target's (its name, no
+// attributes). What the query would not select, and the comments beside the root, are
+// dropped from it first. No entry is copied or moved at all.
+bool takeWhole(xml::DocPtr& target, const char* rootName, const xml::DocPtr& source, const QList<xml::XmlNode>& nodes)
+{
+    if ((target && target.use_count() > 1) || (target && target->root() && target->root().firstChild()))
+        return false;
+    xml::XmlNode root = source->root();
+    if (root.name() != QLatin1String(rootName) || root.hasAttributes())
+        return false;
+    for (xml::XmlNode node : source->topLevelNodes())
+        if (!(node == root))
+            node.unlinkAndFree();
+    if (nodes.size() != root.childCount()) {
+        for (xml::XmlNode child = root.firstChild(); child;) {
+            xml::XmlNode next = child.nextSibling();
+            if (!nodes.contains(child))
+                child.unlinkAndFree();
+            child = next;
+        }
+    }
+    target = source;
+    return true;
+}
+
 void merge(xml::DocPtr& target, const char* rootName, const xml::DocPtr& source, const char* sourceRoot,
            const char* entry)
 {
@@ -64,6 +90,9 @@ void merge(xml::DocPtr& target, const char* rootName, const xml::DocPtr& source,
         if (!source)
             return;
         const QList<xml::XmlNode> nodes = entriesOf(source, sourceRoot, entry);
+        const bool take = source.get() == handedOver;
+        if (take && takeWhole(target, rootName, source, nodes))
+            return;
         xml::DocPtr working;
         if (!target || !target->root())
             working = xml::XmlDocument::create(QString::fromLatin1(rootName));
@@ -72,7 +101,6 @@ void merge(xml::DocPtr& target, const char* rootName, const xml::DocPtr& source,
         else
             working = target;
         xml::XmlNode root = working->root();
-        const bool take = source.get() == handedOver;
         for (const xml::XmlNode& node : nodes)
             root.appendChild(take ? working->adoptNode(node) : working->importNode(node));
         target = working;
@@ -142,8 +170,14 @@ void LoadBooksData(const xml::DocPtr& s) { merge(booksdata, "books", s, "books",
 
 void ResetRulesDocuments()
 {
-    for (const RulesDocument& d : kRulesDocuments)
+    xml::DocPtr first;
+    for (const RulesDocument& d : kRulesDocuments) {
         *d.global = xml::XmlDocument::create(QString::fromLatin1(d.root));
+        if (first)
+            (*d.global)->shareNameTableWith(*first);
+        else
+            first = *d.global;
+    }
 }
 
 void EnsureDocuments()

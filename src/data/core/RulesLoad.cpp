@@ -7,13 +7,15 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QHash>
 
 namespace Data {
 
 bool KeywordTest::matches(const QString& fileName) const
 {
+    const QString name = fileName.toLower();
     for (const QString& k : keywords)
-        if (!fileName.contains(k, Qt::CaseInsensitive))
+        if (!name.contains(k))  // the keywords are written in lower case
             return false;
     return true;
 }
@@ -126,15 +128,24 @@ void loadCoreFiles(const QDir& folder, LoadObserver& observer)
     }
 }
 
+// The `file` entries of every `option` of that name, in document order. Names are
+// compared as values, whatever characters they hold.
+QHash<QString, QList<xml::XmlNode>> filesByOption()
+{
+    QHash<QString, QList<xml::XmlNode>> out;
+    for (const xml::XmlNode& option : booksdata->xql(QStringLiteral("//option")))
+        out[option.attribute(QStringLiteral("name"))] += option.childElements(QStringLiteral("file"));
+    return out;
+}
+
 void loadExpandedFiles(const QDir& folder, LoadObserver& observer)
 {
     const QList<xml::XmlNode> books = prefsdata->xql(QStringLiteral("//book[@use=\"True\"]"));
     const int step = books.isEmpty() ? 0 : static_cast<int>(50 / books.size());
     observer.setStatus(QStringLiteral("Loading expanded data..."));
+    const QHash<QString, QList<xml::XmlNode>> options = filesByOption();
     for (const xml::XmlNode& book : books) {
-        const QString bookName = book.attribute(QStringLiteral("name"));
-        const QList<xml::XmlNode> entries =
-            booksdata->xql(QStringLiteral("//option[@name=$book]/file"), {{QStringLiteral("book"), bookName}});
+        const QList<xml::XmlNode> entries = options.value(book.attribute(QStringLiteral("name")));
         for (const xml::XmlNode& entry : entries) {
             if (entry.firstChild())
                 routeFile(folder, entry, ExpandedKeywordTests());

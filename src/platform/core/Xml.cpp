@@ -153,6 +153,8 @@ bool XmlNode::hasAttribute(const QString& attr) const
     return isElement() && xmlHasProp(n, X(attr.toUtf8())) != nullptr;
 }
 
+bool XmlNode::hasAttributes() const { return isElement() && n->properties != nullptr; }
+
 QString XmlNode::attribute(const QString& attr) const
 {
     if (!isElement())
@@ -305,7 +307,27 @@ DocPtr XmlDocument::create(const QString& rootName)
 
 DocPtr XmlDocument::deepCopy() const { return adopt(xmlCopyDoc(d, 1)); }
 
+void XmlDocument::shareNameTableWith(XmlDocument& other)
+{
+    if (d->dict || this == &other)
+        return;
+    if (!other.d->dict)
+        other.d->dict = xmlDictCreate();
+    // Names created before stay plain strings; libxml2 frees a name only when the table
+    // does not own it, so both kinds live side by side.
+    d->dict = other.d->dict;
+    xmlDictReference(d->dict);
+}
+
 XmlNode XmlDocument::root() const { return XmlNode(xmlDocGetRootElement(d)); }
+
+QList<XmlNode> XmlDocument::topLevelNodes() const
+{
+    QList<XmlNode> out;
+    for (xmlNode* c = d->children; c; c = c->next)
+        out.append(XmlNode(c));
+    return out;
+}
 
 XmlNode XmlDocument::setRoot(const QString& rootName)
 {

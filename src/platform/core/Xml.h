@@ -55,6 +55,7 @@ public:
     QString firstChildValue() const;
 
     bool hasAttribute(const QString& attr) const;
+    bool hasAttributes() const;
     QString attribute(const QString& attr) const;  // empty when missing
     void setAttribute(const QString& attr, const QString& val);
 
@@ -96,9 +97,17 @@ public:
 
     DocPtr deepCopy() const;
 
+    // Documents built together can share one table of element and attribute names, so
+    // entries copied or moved between them need no new name strings. Does nothing when
+    // this document already has a table of its own.
+    void shareNameTableWith(XmlDocument& other);
+
     xmlDoc* raw() const { return d; }
     XmlNode root() const;
     XmlNode setRoot(const QString& rootName);
+    // The nodes at document level: the root and any comment or processing instruction
+    // around it.
+    QList<XmlNode> topLevelNodes() const;
 
     // Creates a node owned by this document, not yet linked anywhere.
     XmlNode createElement(const QString& elementName);
