@@ -6,6 +6,7 @@
 #include "platform/core/Paths.h"
 
 #include <QFile>
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -80,11 +81,14 @@ public:
 
 class DataLoad : public ::testing::Test {
 protected:
+    // Test programs run side by side: each test keeps its preferences to itself.
+    void SetUp() override { platform::paths::setPreferencesFolderOverride(prefsFolder.path()); }
     void TearDown() override
     {
         platform::paths::setDataFolderOverride({});
-        QFile::remove(Data::PreferencesFilePath());
+        platform::paths::setPreferencesFolderOverride({});
     }
+    QTemporaryDir prefsFolder;
     static void useData(const QString& folder) { platform::paths::setDataFolderOverride(testsupport::fixture(folder)); }
     static void usePreferences(const QString& fixtureFile)
     {

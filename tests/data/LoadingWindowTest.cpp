@@ -10,6 +10,7 @@
 #include "platform/core/Paths.h"
 
 #include <QFile>
+#include <QTemporaryDir>
 #include <QLabel>
 #include <QProgressBar>
 #include <QTimer>
@@ -24,16 +25,19 @@ protected:
     {
         App::instance()->dataLoaded = false;
         platform::paths::setDataFolderOverride(testsupport::fixture("data/load/ulmdata"));
-        QFile::remove(Data::PreferencesFilePath());
+        // Test programs run side by side: each test keeps its preferences to itself.
+        platform::paths::setPreferencesFolderOverride(prefsFolder.path());
         QFile::copy(testsupport::fixture("data/load/preferences.xml"), Data::PreferencesFilePath());
     }
     void TearDown() override
     {
         platform::paths::setDataFolderOverride({});
-        QFile::remove(Data::PreferencesFilePath());
+        platform::paths::setPreferencesFolderOverride({});
         MenuBar1::instance().setOpenRecentItems({});
         testsupport::closeAllWindows();
     }
+    QTemporaryDir prefsFolder;
+
     // A loading window whose timer will not fire by itself during the test.
     static LoadingWindow* window()
     {

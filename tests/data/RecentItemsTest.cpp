@@ -2,9 +2,11 @@
 #include "data/core/Preferences.h"
 
 #include "TestSupport.h"
+#include "platform/core/Paths.h"
 
 #include <QDir>
 #include <QFile>
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -30,15 +32,13 @@ class RecentItems : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        QFile::remove(Data::PreferencesFilePath());
+        // Test programs run side by side: each test keeps its preferences to itself.
+        platform::paths::setPreferencesFolderOverride(prefsFolder.path());
         Data::GetPreferences();
         Data::RebuildOpenRecentMenu({});
     }
-    void TearDown() override
-    {
-        QDir(Data::PreferencesFilePath()).removeRecursively();
-        QFile::remove(Data::PreferencesFilePath());
-    }
+    void TearDown() override { platform::paths::setPreferencesFolderOverride({}); }
+    QTemporaryDir prefsFolder;
     // The list as the submenu, the document and the file each hold it.
     static void expectEverywhere(const QList<RecentItem>& expected)
     {
@@ -128,6 +128,15 @@ TEST_F(RecentItems, BooksWithoutAListGetOneAfterThem)
     EXPECT_EQ(fileText(), "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
                           "<Gloamhold>\n     <Mage>\n          <book name=\"M\" use=\"False\"/></Mage>\n"
                           "    <recentitems>\n        <openrecent name=\"New.xml\" path=\"/New.xml\"/></recentitems></Gloamhold>\n");
+}
+
+TEST_F(RecentItems, AHandEditedFileWithTwentyEntriesShowsThemAll)
+{
+    Data::RebuildOpenRecentMenu(numbered(20));
+    Data::WriteRecentItemsToPreferences(numbered(20));
+    ASSERT_TRUE(Data::SavePreferencesFile().isEmpty());
+    Data::GetPreferences();
+    EXPECT_EQ(Data::RecentItemsInPreferences(), numbered(20));
 }
 
 TEST_F(RecentItems, AnUnwritableFileIsReportedAndNothingElseFails)
