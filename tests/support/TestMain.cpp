@@ -1,11 +1,15 @@
 // One App per test program on the offscreen platform, test-mode standard paths (never the
-// user's real preferences) and scripted dialogs checked after every test.
+// user's real preferences), a preferences folder of its own (test programs run side by side
+// and must not see each other's preferences file) and scripted dialogs checked after every
+// test.
 
 #include "TestSupport.h"
 
 #include "app/App.h"
+#include "platform/core/Paths.h"
 
 #include <QStandardPaths>
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -30,6 +34,8 @@ int main(int argc, char** argv)
     QStandardPaths::setTestModeEnabled(true);
     ::testing::InitGoogleTest(&argc, argv);
     App app(argc, argv);
+    QTemporaryDir preferences;
+    platform::paths::setPreferencesFolderOverride(preferences.path());
     auto owned = std::make_unique<testsupport::ScriptedDialogs>();
     testsupport::scripted = owned.get();
     platform::Dialogs::install(std::move(owned));

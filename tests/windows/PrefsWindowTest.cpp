@@ -30,6 +30,7 @@ protected:
     void SetUp() override
     {
         platform::paths::setDataFolderOverride(testsupport::fixture("windows/ulmdata"));
+        formerPreferencesFolder = platform::paths::preferencesFolder();
         platform::paths::setPreferencesFolderOverride(preferencesFolder.path());
         QFile::copy(testsupport::fixture("windows/prefs_before.xml"), Data::PreferencesFilePath());
         QFile::setPermissions(Data::PreferencesFilePath(), QFile::ReadOwner | QFile::WriteOwner);
@@ -39,7 +40,7 @@ protected:
     {
         testsupport::closeAllWindows();
         platform::paths::setDataFolderOverride({});
-        platform::paths::setPreferencesFolderOverride({});
+        platform::paths::setPreferencesFolderOverride(formerPreferencesFolder);
     }
     static void removePreferences()
     {
@@ -74,6 +75,7 @@ protected:
         return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
     }
     QTemporaryDir preferencesFolder;
+    QString formerPreferencesFolder;
     static void setChecked(QListWidget* list, int row, bool on) { list->item(row)->setCheckState(on ? Qt::Checked : Qt::Unchecked); }
 };
 

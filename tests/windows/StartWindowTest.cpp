@@ -151,13 +151,18 @@ TEST_F(StartWindow, ChooseOpensABlankMortalSheetAndHidesBothWindows)
     EXPECT_FALSE(window->NewBlankButton->isEnabled());
     EXPECT_EQ(window->selection, 1);
 
-    // The choice must be made again; then a second, separate sheet opens.
+    // The choice must be made again; then a second, separate sheet opens, and the wait
+    // window stood over the sheet in front while it was made.
+    QWidget* first = sheets().last();
+    first->move(400, 300);
+    window->move(20, 20);
     window->show();
     window->NewBlankButton->click();
     EXPECT_EQ(sheets().size(), before + 1);
     pressAt(10, 10);
     window->NewBlankButton->click();
     EXPECT_EQ(sheets().size(), before + 2);
+    EXPECT_EQ(WaitWindow::instance()->pos(), first->pos());
 }
 
 TEST_F(StartWindow, LinesWithoutTheirSheetYetSayso)
@@ -245,11 +250,12 @@ TEST_F(StartWindow, ShownByTheLoadingWindowWhenNoSheetIsVisible)
     window->hide();
     platform::paths::setDataFolderOverride(testsupport::fixture("windows/ulmdata"));
     QTemporaryDir preferences;
+    const QString formerPreferences = platform::paths::preferencesFolder();
     platform::paths::setPreferencesFolderOverride(preferences.path());
     LoadingWindow* loading = LoadingWindow::instance();
     loading->Timer1->stop();
     loading->Timer1_Action();
     EXPECT_TRUE(window->isVisible());
     platform::paths::setDataFolderOverride({});
-    platform::paths::setPreferencesFolderOverride({});
+    platform::paths::setPreferencesFolderOverride(formerPreferences);
 }
