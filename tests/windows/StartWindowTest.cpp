@@ -204,6 +204,20 @@ TEST_F(StartWindow, OpenExistingCancelledKeepsTheWindowAndEndsTheChoice)
     EXPECT_NE(canvasPicture().pixelColor(0, 0), QApplication::palette().color(QPalette::Highlight));
 }
 
+TEST_F(StartWindow, OpenExistingOpensTheChosenCharacterAndHides)
+{
+    pressAt(10, 10);
+    dialogs().answerOpen(testsupport::fixture("windows/ada.xml"));
+    window->LoadButton->click();
+    ASSERT_EQ(sheets().size(), 1);
+    EXPECT_EQ(sheets().first()->windowTitle(), "Mortal: Ada Quill");
+    EXPECT_TRUE(sheets().first()->isVisible());
+    EXPECT_FALSE(window->isVisible());
+    EXPECT_FALSE(window->NewBlankButton->isEnabled());
+    EXPECT_FALSE(WaitWindow::instance()->isVisible());
+    EXPECT_FALSE(App::instance()->loading);
+}
+
 TEST_F(StartWindow, OpenExistingHandsTheFileToTheDispatcherAndHides)
 {
     // A file that does not parse: the dispatcher reports it, the start window still hides.
