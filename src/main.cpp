@@ -5,6 +5,8 @@
 #include <QFileInfo>
 #include <QUrl>
 
+#include <exception>
+
 namespace {
 
 // Under Wayland a window cannot place itself, and the wait window and the window cascade
@@ -51,7 +53,13 @@ int main(int argc, char** argv)
         app.documentsHandedOver(handed);
     });
 
-    app.start();
-    app.openDocuments(files);
+    try {
+        app.start();
+        app.openDocuments(files);
+    } catch (const std::exception& error) {
+        // Nothing is running yet that could go on without the start-up.
+        app.Event_UnhandledException(error, 0);
+        return 1;
+    }
     return app.exec();
 }

@@ -42,7 +42,7 @@ AboutWindow::AboutWindow() : QDialog(nullptr)
     StaticText1->setGeometry(21, 166, 264, 67);
     StaticText1->setFont(designFont(14, false, true));
     StaticText1->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-    StaticText1->setText(QStringLiteral("Gloamhold\nDesigned and written by the Gloamhold developers\n") + buildYear());
+    StaticText1->setText(QStringLiteral("Gloamhold\nDesigned by the Gloamhold team\n") + buildYear());
     StaticText1->setWordWrap(true);
 
     VersionText = new QLabel(QStringLiteral("Version"), this);

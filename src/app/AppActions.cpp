@@ -36,7 +36,7 @@ bool App::FileNew_Action()
     // The start window comes up over the front-most sheet, with its choice as it was left.
     NewOpenWindow* start = NewOpenWindow::instance();
     if (QWidget* sheet = firstVisibleSheetWindow())
-        start->move(sheet->pos());
+        setWindowTopLeft(start, windowTopLeft(sheet));
     start->show();
     start->raise();
     start->activateWindow();

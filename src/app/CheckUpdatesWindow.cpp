@@ -2,6 +2,7 @@
 
 #include "Version.h"
 #include "app/DesignFont.h"
+#include "app/MenuBar1.h"
 #include "app/WaitWindow.h"
 #include "platform/Dialogs.h"
 #include "platform/core/Xml.h"
@@ -96,6 +97,7 @@ CheckUpdatesWindow::CheckUpdatesWindow() : QWidget(nullptr, Qt::Window)
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(QStringLiteral("Available Updates"));
     setFixedSize(350, 116);
+    MenuBar1::instance().addShortcutsTo(this);
 
     PagePanel1 = new QStackedWidget(this);
     PagePanel1->setObjectName(QStringLiteral("PagePanel1"));

@@ -5,6 +5,7 @@
 #include "platform/WindowRegistry.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QFileInfo>
 #include <QKeySequence>
 #include <QLineEdit>
@@ -63,8 +64,10 @@ OpenRecentMenuItem::OpenRecentMenuItem(const QString& name, const QString& path,
 
 bool OpenRecentMenuItem::Event_Action()
 {
-    // A path that no longer resolves to a file does nothing; the entry stays.
-    if (filePath.isEmpty() || !QFileInfo(filePath).isAbsolute())
+    // A path that no longer resolves (not absolute, or its folder is gone) does nothing and
+    // the entry stays; a missing file in an existing folder is reported by the dispatcher.
+    const QFileInfo file(filePath);
+    if (filePath.isEmpty() || !file.isAbsolute() || !file.absoluteDir().exists())
         return false;
     // Opened without the wait window; the reader moves the file to the top of the list.
     App::instance()->LoadXMLSheet(filePath);

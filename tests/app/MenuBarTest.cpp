@@ -3,6 +3,7 @@
 #include "app/App.h"
 #include "app/MenuBar1.h"
 #include "app/MenuHandler.h"
+#include "app/WaitWindow.h"
 
 #include <QLineEdit>
 #include <QMainWindow>
@@ -263,4 +264,25 @@ TEST(MenuBar, editItemsFollowTheFocusedTextField)
     EXPECT_FALSE(enabled("EditCut"));
     EXPECT_FALSE(enabled("EditPaste"));
     EXPECT_TRUE(enabled("EditCopy"));
+}
+
+TEST(MenuBar, openRecentEntryOpensItsFileWithoutTheWaitWindow)
+{
+    if (WaitWindow* old = WaitWindow::existing()) {
+        old->close();
+        QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+    bar().setOpenRecentItems({{"broken.xml", testsupport::fixture("app/not_well_formed.xml")},
+                              {"gone.xml", "/no/such/folder/gone.xml"},
+                              {"relative.xml", "app/not_well_formed.xml"}});
+    const QList<OpenRecentMenuItem*> entries = bar().openRecentMenuItems();
+    ASSERT_EQ(entries.size(), 3);
+    entries.at(0)->trigger();
+    EXPECT_EQ(testsupport::dialogs().takeMessages().size(), 1);  // dispatched: it does not parse
+    EXPECT_EQ(WaitWindow::existing(), nullptr);
+    entries.at(1)->trigger();  // a path that no longer resolves does nothing
+    entries.at(2)->trigger();
+    EXPECT_TRUE(testsupport::dialogs().takeMessages().isEmpty());
+    EXPECT_EQ(bar().openRecentItems().size(), 3);
+    bar().setOpenRecentItems({});
 }

@@ -3,6 +3,7 @@
 //   QT_QPA_PLATFORM=offscreen ./draw_pictures ../../resources/pictures
 
 #include <QDir>
+#include <QFontMetrics>
 #include <QGuiApplication>
 #include <QImage>
 #include <QLinearGradient>
@@ -128,7 +129,11 @@ QImage banner(int w, int h)
     drawKeep(p, QRectF(8, h * 0.12, h * 0.8, h * 0.8), QColor(12, 10, 20), QColor(235, 225, 190));
     const int textLeft = int(h * 0.8) + 10;
     p.setPen(QColor(235, 225, 190));
-    p.setFont(serif(h >= 90 ? 26 : 22));
+    // The largest type at which the name fits beside the mark.
+    int size = h >= 90 ? 26 : 22;
+    while (size > 8 && QFontMetrics(serif(size)).horizontalAdvance(QStringLiteral("Gloamhold")) > w - textLeft - 8)
+        --size;
+    p.setFont(serif(size));
     const QRect title(textLeft, 0, w - textLeft - 4, h >= 90 ? h * 2 / 3 : h * 3 / 4);
     p.drawText(title, Qt::AlignLeft | Qt::AlignBottom, QStringLiteral("Gloamhold"));
     if (h >= 90) {
@@ -201,8 +206,8 @@ QImage emblem(int w, int h, const QColor& field, const QColor& edge, Sign sign, 
     const qreal side = std::min(r.width() * 0.8, r.height() * 0.5);
     sign(p, QRectF(r.center().x() - side / 2, r.top() + r.height() * 0.14, side, side));
     if (!word.isEmpty()) {
-        p.setPen(edge);
-        p.setFont(serif(std::max(9, int(r.width() / 7))));
+        p.setPen(QColor(245, 240, 225));
+        p.setFont(serif(std::max(9, int(r.width() / 7.5))));
         p.drawText(QRectF(r.left(), r.top() + r.height() * 0.66, r.width(), r.height() * 0.14), Qt::AlignCenter, word);
     }
     return image;
