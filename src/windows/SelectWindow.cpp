@@ -207,12 +207,12 @@ void SelectWindow::SelectButton_Action()
         pattern = Pattern::Weapon;
     else if (category.compare(QStringLiteral("Armor"), Qt::CaseInsensitive) == 0)
         pattern = Pattern::Armor;
-    if (const equipment::SheetLine* line = equipment::LineOf(parenttype))
-        handOver(line->parenttype, pattern, r);
+    handOver(parenttype, pattern, r);
 }
 
 void SelectWindow::handOver(const QString& lineName, Pattern pattern, int r)
 {
+    // A line the picker does not know hands nothing over.
     const equipment::SheetLine* line = equipment::LineOf(lineName);
     if (!line)
         return;
