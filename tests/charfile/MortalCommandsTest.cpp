@@ -16,7 +16,6 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
-#include <QFileInfo>
 #include <QLineEdit>
 #include <QPointer>
 #include <QTemporaryDir>
@@ -281,17 +280,15 @@ TEST_F(MortalCommands, TroubleRecordingTheRecentItemDoesNotFailTheSave)
     QTemporaryDir dir;
     // A preferences folder of this test's own, with a folder where the preferences file
     // should be: the recent items cannot be written.
-    const QString appName = QCoreApplication::applicationName();
-    QCoreApplication::setApplicationName(appName + QStringLiteral(" unwritable %1").arg(QCoreApplication::applicationPid()));
-    const QString prefs = Data::PreferencesFilePath();
-    QFile::remove(prefs);
-    ASSERT_TRUE(QDir().mkpath(prefs));
+    const QString usualPreferences = platform::paths::preferencesFolder();
+    QTemporaryDir preferences;
+    platform::paths::setPreferencesFolderOverride(preferences.path());
+    ASSERT_TRUE(QDir().mkpath(Data::PreferencesFilePath()));
     QPointer<WodSheetWindow> sheet = openSheet(QStringLiteral("Ann"));
     const QString target = dir.filePath(QStringLiteral("Ann.xml"));
     dialogs().answerSave(target);
     sheet->FileSave_Action();
-    QDir(QFileInfo(prefs).path()).removeRecursively();
-    QCoreApplication::setApplicationName(appName);
+    platform::paths::setPreferencesFolderOverride(usualPreferences);
     const QStringList messages = dialogs().takeMessages();
     ASSERT_EQ(messages.size(), 1);
     EXPECT_NE(messages[0], kProblem);

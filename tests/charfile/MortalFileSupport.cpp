@@ -22,9 +22,6 @@ void loadRulesData()
     if (loaded)
         return;
     loaded = true;
-    // Saving and opening record recent items in the preferences file: keep this program's
-    // own, so test programs running side by side never write each other's.
-    QCoreApplication::setApplicationName(QStringLiteral("Gloamhold charfile tests"));
     Data::EnsureDocuments();
     Data::LoadVicesVirtues(xml::XmlDocument::parseFile(testsupport::fixture("charfile/vicesvirtues.xml")));
 }

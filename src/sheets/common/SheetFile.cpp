@@ -105,7 +105,15 @@ void writePicture(charfile::Writer& w, const QImage& picture, bool forHTML)
 {
     if (forHTML || picture.isNull())
         return;
-    w.picture(Data::EncodePicture(picture));
+    // Encoding a portrait costs most of a save; a portrait unchanged since the last save
+    // (the same image data, so the same cache key) keeps its text.
+    static qint64 lastKey = 0;
+    static QString lastText;
+    if (picture.cacheKey() != lastKey) {
+        lastText = Data::EncodePicture(picture);
+        lastKey = picture.cacheKey();
+    }
+    w.picture(lastText);
 }
 
 // ---- Reading
