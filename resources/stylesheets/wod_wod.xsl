@@ -109,7 +109,7 @@
             </tr>
           </table>
 
-          <xsl:if test="weapons/*[@name != ''] or armorlist/*[@name != '']">
+          <xsl:if test="weapons/*[@*[. != '']] or armorlist/*[@*[. != '']]">
             <h2>Combat</h2>
             <hr/>
             <xsl:call-template name="weapons"/>
@@ -423,11 +423,11 @@
   <!-- ===== Weapons and armor ===== -->
 
   <xsl:template name="weapons">
-    <xsl:if test="weapons/*[@name != '']">
+    <xsl:if test="weapons/*[@*[. != '']]">
       <h3>Weapons</h3>
       <table class="list" width="100%" cellspacing="0" cellpadding="2">
         <tr><th>Weapon</th><th>Dmg</th><th>Range</th><th>Str.</th><th>Clip</th><th>Size</th><th>Dur.</th><th>Cost</th><th>Special</th></tr>
-        <xsl:for-each select="weapons/*[@name != '' or @damage != '' or @special != '']">
+        <xsl:for-each select="weapons/*[@*[. != '']]">
           <tr>
             <td><b><xsl:value-of select="@name"/></b></td>
             <td><xsl:value-of select="@damage"/></td>
@@ -445,11 +445,11 @@
   </xsl:template>
 
   <xsl:template name="armor">
-    <xsl:if test="armorlist/*[@name != '']">
+    <xsl:if test="armorlist/*[@*[. != '']]">
       <h3>Armor</h3>
       <table class="list" width="100%" cellspacing="0" cellpadding="2">
         <tr><th>Armor</th><th>Rating</th><th>Str.</th><th>Penalty</th><th>Speed</th><th>Cost</th><th>Special</th></tr>
-        <xsl:for-each select="armorlist/*[@name != '' or @rating != '' or @special != '']">
+        <xsl:for-each select="armorlist/*[@*[. != '']]">
           <tr>
             <td><b><xsl:value-of select="@name"/></b></td>
             <td><xsl:value-of select="@rating"/></td>

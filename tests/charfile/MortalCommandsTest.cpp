@@ -16,6 +16,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QPointer>
 #include <QTemporaryDir>
@@ -278,7 +279,10 @@ TEST_F(MortalCommands, ClosingClosesTheOpenEquipmentPickerWhateverTheAnswer)
 TEST_F(MortalCommands, TroubleRecordingTheRecentItemDoesNotFailTheSave)
 {
     QTemporaryDir dir;
-    // A folder where the preferences file should be: the recent items cannot be written.
+    // A preferences folder of this test's own, with a folder where the preferences file
+    // should be: the recent items cannot be written.
+    const QString appName = QCoreApplication::applicationName();
+    QCoreApplication::setApplicationName(appName + QStringLiteral(" unwritable %1").arg(QCoreApplication::applicationPid()));
     const QString prefs = Data::PreferencesFilePath();
     QFile::remove(prefs);
     ASSERT_TRUE(QDir().mkpath(prefs));
@@ -286,7 +290,8 @@ TEST_F(MortalCommands, TroubleRecordingTheRecentItemDoesNotFailTheSave)
     const QString target = dir.filePath(QStringLiteral("Ann.xml"));
     dialogs().answerSave(target);
     sheet->FileSave_Action();
-    QDir(prefs).removeRecursively();
+    QDir(QFileInfo(prefs).path()).removeRecursively();
+    QCoreApplication::setApplicationName(appName);
     const QStringList messages = dialogs().takeMessages();
     ASSERT_EQ(messages.size(), 1);
     EXPECT_NE(messages[0], kProblem);

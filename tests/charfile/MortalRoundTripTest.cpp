@@ -27,6 +27,7 @@ void type(WodSheetWindow& sheet, const char* name, const QString& text, int inde
 {
     QLineEdit* f = field(sheet, name, index);
     ASSERT_NE(f, nullptr);
+    f->clear();
     QTest::keyClicks(f, text);
 }
 

@@ -61,6 +61,9 @@ TEST(Stylesheet, OddValuesStillRenderAndTextStaysText)
     root.firstChildElement(QStringLiteral("health")).setAttribute(QStringLiteral("value"), QStringLiteral("-4"));
     root.firstChildElement(QStringLiteral("willpower")).setAttribute(QStringLiteral("value"), QStringLiteral("many"));
     root.firstChildElement(QStringLiteral("merits")).firstChildElement().setAttribute(QStringLiteral("value"), QStringLiteral("40"));
+    xml::XmlNode unnamed = root.firstChildElement(QStringLiteral("weapons")).appendElement(QStringLiteral("weapon"));
+    unnamed.setAttribute(QStringLiteral("name"), QString());
+    unnamed.setAttribute(QStringLiteral("range"), QStringLiteral("5/10/20"));
 
     const QString html = Data::RunTransform(QStringLiteral("wod_wod.xsl"), doc);
     ASSERT_FALSE(html.isEmpty());
@@ -70,4 +73,5 @@ TEST(Stylesheet, OddValuesStillRenderAndTextStaysText)
     EXPECT_TRUE(text.contains(QStringLiteral("|Academics|First aid|●●●●●●●●●●●●●●●| 2147483647|")));
     EXPECT_TRUE(text.contains(QStringLiteral("|Allies (Hospital)|●●●●●●●●●●●●●●●| 40|")));
     EXPECT_TRUE(text.contains(QStringLiteral("|Health|○○○○○○○○○○|☐ unhurt")));
+    EXPECT_TRUE(text.contains(QStringLiteral("|5/10/20|")));  // a row without a name still shows
 }
