@@ -46,21 +46,26 @@ TEST(Startup, documentsHandedOverDuringTheLoadWaitAndTheLastOneIsOpenedAfterIt)
     EXPECT_TRUE(loading->isVisible());
 
     // Two files named on the command line: both wait, the last one wins.
-    app->openDocuments({testsupport::fixture("app/unknown_type.xml"), testsupport::fixture("app/not_well_formed.xml")});
-    EXPECT_EQ(loading->item, testsupport::fixture("app/not_well_formed.xml"));
+    const QString character = testsupport::fixture("charfile/margit.xml");
+    app->openDocuments({testsupport::fixture("app/not_well_formed.xml"), character});
+    EXPECT_EQ(loading->item, character);
     EXPECT_TRUE(loading->filedrop);
-    EXPECT_TRUE(testsupport::dialogs().takeMessages().isEmpty());  // nothing opened yet
 
-    QStringList messages;
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !(messages += testsupport::dialogs().takeMessages()).isEmpty(); }, 5000));
+    auto sheetShown = [] {
+        QWidget* sheet = App::firstVisibleSheetWindow();
+        return sheet && sheet->windowTitle() == QLatin1String("Mortal: Margit Olsen");
+    };
+    EXPECT_FALSE(sheetShown());  // nothing is opened before the rules data are in
+    ASSERT_TRUE(QTest::qWaitFor(sheetShown, 5000));
     EXPECT_TRUE(app->dataLoaded);
     EXPECT_FALSE(app->loading);
-    ASSERT_EQ(messages.size(), 1);
-    EXPECT_TRUE(messages.first().endsWith(" on: 3"));
-
-    // The file failed to open and the loading window went: the start window comes up
-    // instead of leaving the program with no window.
+    EXPECT_TRUE(testsupport::dialogs().takeMessages().isEmpty());  // the first file was never opened
     EXPECT_TRUE(QTest::qWaitFor([] { return !LoadingWindow::existing(); }, 2000));
+    EXPECT_FALSE(startWindowShown());
+
+    // Once the sheet, the last window, is closed the start window comes up rather than
+    // leaving the program running with no window.
+    App::firstVisibleSheetWindow()->close();
     EXPECT_TRUE(QTest::qWaitFor(startWindowShown, 2000));
 
     // A document handed over after the load is opened at once.
