@@ -204,6 +204,23 @@ void BM_Save(benchmark::State& state)
 }
 BENCHMARK(BM_Save)->Unit(benchmark::kMillisecond);
 
+// A save right after the portrait changed, which has to encode it afresh.
+void BM_SaveWithANewPortrait(benchmark::State& state)
+{
+    if (!prepare())
+        return state.SkipWithError("could not write the character file");
+    std::unique_ptr<WodSheetWindow> sheet = openedSheet();
+    if (!sheet)
+        return state.SkipWithError("the file did not open");
+    for (auto _ : state) {
+        state.PauseTiming();
+        sheet->chPic = sheet->chPic.copy();
+        state.ResumeTiming();
+        benchmark::DoNotOptimize(sheet->SaveFile());
+    }
+}
+BENCHMARK(BM_SaveWithANewPortrait)->Unit(benchmark::kMillisecond);
+
 // The libxml2 side of a save: the same document written out to text.
 void BM_BareSerialiseOfTheFile(benchmark::State& state)
 {
