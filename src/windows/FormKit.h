@@ -6,6 +6,7 @@
 #include <QFont>
 #include <QList>
 #include <QPointer>
+#include <QPushButton>
 #include <QRect>
 #include <QSize>
 #include <QWidget>
@@ -14,6 +15,21 @@ namespace formkit {
 
 // Arial at a design size; where Arial is missing Qt picks its nearest sans-serif.
 QFont arial(int size, bool bold = false);
+
+// A push button at its form position, wired to its owner's action. Return does not
+// press it unless the window makes it the default button.
+template <class Owner>
+QPushButton* pushButton(Owner* owner, QWidget* parent, const char* name, const char* caption, QRect geometry,
+                        const QFont& font, void (Owner::*action)())
+{
+    auto* button = new QPushButton(QString::fromUtf8(caption), parent);
+    button->setObjectName(QString::fromUtf8(name));
+    button->setGeometry(geometry);
+    button->setFont(font);
+    button->setAutoDefault(false);
+    QObject::connect(button, &QPushButton::clicked, owner, action);
+    return button;
+}
 
 // Keeps each control's distance to the window edges it is fixed to. Edges not listed keep
 // the control's place relative to the top left corner.

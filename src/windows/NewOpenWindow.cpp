@@ -154,13 +154,7 @@ void NewOpenWindow::CreateControls()
     CheckForOpenTimer->start();
 
     auto button = [&](const char* name, const char* caption, QRect geometry, void (NewOpenWindow::*action)()) {
-        auto* b = new QPushButton(QString::fromUtf8(caption), content);
-        b->setObjectName(QString::fromUtf8(name));
-        b->setGeometry(geometry);
-        b->setFont(font);
-        b->setAutoDefault(false);
-        connect(b, &QPushButton::clicked, this, action);
-        return b;
+        return formkit::pushButton(this, content, name, caption, geometry, font, action);
     };
     LoadButton = button("LoadButton", "Open Existing File...", {17, 314, 130, 20}, &NewOpenWindow::LoadButton_Action);
     WizardButton = button("WizardButton", "Character Wizard...", {159, 314, 127, 20}, &NewOpenWindow::WizardButton_Action);

@@ -72,13 +72,7 @@ void PrefsWindow::CreateControls()
         *lists[i] = list;
     }
     auto button = [&](const char* name, const char* caption, QRect geometry, void (PrefsWindow::*action)()) {
-        auto* b = new QPushButton(QString::fromUtf8(caption), this);
-        b->setObjectName(QString::fromUtf8(name));
-        b->setGeometry(geometry);
-        b->setFont(font);
-        b->setAutoDefault(false);
-        connect(b, &QPushButton::clicked, this, action);
-        return b;
+        return formkit::pushButton(this, this, name, caption, geometry, font, action);
     };
     SaveButton = button("SaveButton", "Save", {347, 462, 80, 20}, &PrefsWindow::SaveButton_Action);
     SaveButton->setDefault(true);
