@@ -25,6 +25,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMimeData>
 #include <QSet>
 #include <QTest>
 #include <QTextEdit>
@@ -258,6 +259,11 @@ TEST(VampSheetForm, ListsOfTheEquipAndNotesPages)
         EXPECT_TRUE(list->rowsDraggable());
         EXPECT_EQ(list->horizontalHeader()->sectionResizeMode(0), QHeaderView::Interactive);
     }
+    // A row dragged out of the list offers nothing another program or field could take.
+    weapons->addRow(QStringLiteral("Knife"));
+    const std::unique_ptr<QMimeData> dragged(weapons->model()->mimeData({weapons->model()->index(0, 0)}));
+    ASSERT_NE(dragged, nullptr);
+    EXPECT_FALSE(dragged->hasText() || dragged->hasHtml() || dragged->hasUrls() || dragged->hasImage());
 
     for (const char* name : {"DisciplinesListBox", "DevotionsListBox", "RitualsListBox"}) {
         auto* list = w->findControl<sheets::ListBox>(QString::fromLatin1(name));
