@@ -55,6 +55,7 @@ struct Style {
     bool hScroll = false;     // list box: horizontal scroll bar as well
     const char* columnWidths = nullptr;  // list box: "20%,*,10%"; none: equal columns
     const char* backdrop = nullptr;      // canvas: picture resource shown behind it
+    bool contextualPress = false;  // canvas: a contextual press runs MouseDown too (isContextualClick())
 
     constexpr Style right() const { Style s = *this; s.align = Qt::AlignRight; return s; }
     constexpr Style centre() const { Style s = *this; s.align = Qt::AlignHCenter; return s; }
@@ -71,6 +72,7 @@ struct Style {
     constexpr Style horizontalScroll() const { Style s = *this; s.hScroll = true; return s; }
     constexpr Style widths(const char* spec) const { Style s = *this; s.columnWidths = spec; return s; }
     constexpr Style picture(const char* name) const { Style s = *this; s.backdrop = name; return s; }
+    constexpr Style contextualMouseDown() const { Style s = *this; s.contextualPress = true; return s; }
 };
 inline constexpr Style S{};
 
