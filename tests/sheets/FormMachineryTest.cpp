@@ -215,6 +215,8 @@ TEST(FormMachinery, EachEventReachesItsHandlerOnceWithTheIndex)
          {"Field_MouseEnter(2)"}},
         {"dot clicked", [&] { QTest::mouseClick(w.control(QStringLiteral("Dots"), 1), Qt::LeftButton, {}, QPoint(30, 5)); },
          {"Dots_MouseDown(1,30,5)"}},
+        {"dot right-clicked on a row not set to take it", [&] { QTest::mouseClick(w.control(QStringLiteral("Dots"), 1), Qt::RightButton, {}, QPoint(30, 5)); },
+         {}},
         {"caption clicked", [&] { QTest::mouseClick(w.control(QStringLiteral("Caption")), Qt::LeftButton); }, {}},
         {"button pressed", [&] { QTest::mouseClick(w.control(QStringLiteral("Button")), Qt::LeftButton); }, {"Button_Action"}},
         {"popup filled", [&] { w.findControl<QComboBox>(QStringLiteral("Popup"))->addItem(QStringLiteral("Hope")); },
