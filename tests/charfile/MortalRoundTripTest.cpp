@@ -221,8 +221,9 @@ TEST_F(MortalRoundTrip, AVirtueAndViceTheRulesDataDoNotListAreKept)
         const QByteArray written = readFile(path);
         EXPECT_TRUE(written.contains("<virtue>Loyalty</virtue>")) << round;
         EXPECT_TRUE(written.contains("<vice>Ambition</vice>")) << round;
-        if (!saved.isEmpty())
+        if (!saved.isEmpty()) {
             EXPECT_EQ(written.toStdString(), saved.toStdString()) << round;
+        }
         saved = written;
         delete sheet.data();
     }

@@ -305,8 +305,9 @@ TEST_F(SheetTest, TracksAnswerEachButtonAsTheRulesSay)
             const bool health = QLatin1String(c.canvas) == QLatin1String("HealthCanvas");
             const bool willpower = QLatin1String(c.canvas) == QLatin1String("WillpowerCanvas");
             EXPECT_EQ(w->chHealthDamage[box], health && box == c.changedBox ? 1 : 0) << what << ", box " << box;
-            if (box < 10)
+            if (box < 10) {
                 EXPECT_EQ(w->chWillpowerSpent[box], willpower && box == c.changedBox) << what << ", box " << box;
+            }
         }
         EXPECT_EQ(w->modified, c.changedBox >= 0) << what;
     }
