@@ -13,6 +13,8 @@
 #include <QEvent>
 #include <QFileInfo>
 #include <QFontDatabase>
+#include <QRegularExpression>
+#include <QSet>
 #include <QTimer>
 #include <QWidget>
 
@@ -87,8 +89,30 @@ void App::start()
 
 void App::Event_Open() { buildFontsMenu(QFontDatabase::families()); }
 
+namespace {
+
+// Qt names a family that several foundries make "Family [foundry]"; the plain name picks
+// the preferred one, and it is the name a styled field should store.
+QStringList plainFamilies(const QStringList& fonts)
+{
+    static const QRegularExpression foundryTag(QStringLiteral("\\s*\\[[^\\]]*\\]\\s*$"));
+    QStringList out;
+    QSet<QString> seen;
+    for (QString font : fonts) {
+        font.remove(foundryTag);
+        if (!font.isEmpty() && !seen.contains(font.toCaseFolded())) {
+            seen.insert(font.toCaseFolded());
+            out << font;
+        }
+    }
+    return out;
+}
+
+}  // namespace
+
 void App::buildFontsMenu(QStringList fonts)
 {
+    fonts = plainFamilies(fonts);
     QCollator order;
     std::sort(fonts.begin(), fonts.end(), [&order](const QString& a, const QString& b) { return order.compare(a, b) < 0; });
     if (fonts.isEmpty())
