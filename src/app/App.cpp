@@ -205,47 +205,31 @@ void App::LoadXMLSheet(const QString& file)
 }
 
 // The readers create and fill the window of their kind; each comes with its sheet or table
-// tool and catches its own XML errors. Until a kind's reader exists its documents open nothing.
+// tool and catches its own XML errors. Until a line's sheet exists its files say so.
 
-void App::LoadVampire(const xml::DocPtr&, const QString&)
+void App::SheetNotAvailableYet(const QString& line, QWidget* parent)
 {
-    // Filled in with the Vampire character file (VampSheetWindow).
+    platform::MsgBox(QStringLiteral("The %1 sheet is not available yet.").arg(line), parent);
 }
 
-void App::LoadGhoul(const xml::DocPtr&, const QString&)
-{
-    // Filled in with the Ghoul character file (GhoulSheetWindow).
-}
+void App::LoadVampire(const xml::DocPtr&, const QString&) { SheetNotAvailableYet(QStringLiteral("Vampire")); }
 
-void App::LoadWerewolf(const xml::DocPtr&, const QString&)
-{
-    // Filled in with the Werewolf character file (WolfSheetWindow).
-}
+void App::LoadGhoul(const xml::DocPtr&, const QString&) { SheetNotAvailableYet(QStringLiteral("Ghoul")); }
 
-void App::LoadMage(const xml::DocPtr&, const QString&)
-{
-    // Filled in with the Mage character file (MageSheetWindow).
-}
+void App::LoadWerewolf(const xml::DocPtr&, const QString&) { SheetNotAvailableYet(QStringLiteral("Werewolf")); }
 
-void App::LoadCreature(const xml::DocPtr&, const QString&)
-{
-    // Filled in with the NPC character file (NPCSheetWindow).
-}
+void App::LoadMage(const xml::DocPtr&, const QString&) { SheetNotAvailableYet(QStringLiteral("Mage")); }
+
+void App::LoadCreature(const xml::DocPtr&, const QString&) { SheetNotAvailableYet(QStringLiteral("NPC")); }
 
 void App::LoadCombatReference(const xml::DocPtr&, const QString&)
 {
     // Filled in with the combat reference window (CombatReferenceWindow).
 }
 
-void App::LoadSkinchanger(const xml::DocPtr&, const QString&)
-{
-    // Filled in with the Skinchanger character file (SkinchangerWindow).
-}
+void App::LoadSkinchanger(const xml::DocPtr&, const QString&) { SheetNotAvailableYet(QStringLiteral("Skinchanger")); }
 
-void App::LoadChangeling(const xml::DocPtr&, const QString&)
-{
-    // Filled in with the Changeling character file (ChangelingSheetWindow).
-}
+void App::LoadChangeling(const xml::DocPtr&, const QString&) { SheetNotAvailableYet(QStringLiteral("Changeling")); }
 
 void App::openDocuments(const QStringList& files)
 {
