@@ -3,6 +3,7 @@
 #include "TestSupport.h"
 #include "platform/core/Paths.h"
 
+#include <QDateTime>
 #include <QFile>
 #include <QTemporaryDir>
 
@@ -26,6 +27,36 @@ TEST_F(Transform, RunsTheStylesheetOfTheFolder)
     const QString html = Data::RunTransform("wod_mage.xsl", character());
     EXPECT_TRUE(html.contains("<h1>Ana &amp; Bo</h1>")) << html.toStdString();
     EXPECT_TRUE(html.contains("Type: Mage"));
+}
+
+TEST_F(Transform, AStylesheetChangedOnDiskIsReadAgain)
+{
+    QTemporaryDir dir;
+    platform::paths::setStylesheetsFolderOverride(dir.path());
+    const QString path = dir.filePath("wod_kept.xsl");
+    auto write = [&](const char* word, const QDateTime& modified) {
+        QFile f(path);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write(QByteArray("<xsl:stylesheet version='1.0' xmlns:xsl='http://www.w3.org/1999/XSL/Transform'>"
+                           "<xsl:output method='text'/><xsl:template match='/'>") +
+                word + "</xsl:template></xsl:stylesheet>");
+        f.close();
+        ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+        ASSERT_TRUE(f.setFileTime(modified, QFileDevice::FileModificationTime));
+    };
+    const QDateTime start = QDateTime::currentDateTime().addSecs(-60);
+    write("one", start);
+    EXPECT_EQ(Data::RunTransform("wod_kept.xsl", character()), "one");
+    EXPECT_EQ(Data::RunTransform("wod_kept.xsl", character()), "one");
+    write("two", start.addSecs(1));  // same size, newer
+    EXPECT_EQ(Data::RunTransform("wod_kept.xsl", character()), "two");
+    write("three", start.addSecs(1));  // another size
+    EXPECT_EQ(Data::RunTransform("wod_kept.xsl", character()), "three");
+    write("<broken", start.addSecs(2));
+    EXPECT_EQ(Data::RunTransform("wod_kept.xsl", character()), QString());
+    EXPECT_EQ(testsupport::dialogs().takeMessages().size(), 1);
+    write("four", start.addSecs(3));  // mended: nothing of the broken one is remembered
+    EXPECT_EQ(Data::RunTransform("wod_kept.xsl", character()), "four");
 }
 
 TEST_F(Transform, AMissingStylesheetIsLocatedForThisCallOnly)

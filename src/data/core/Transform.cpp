@@ -1,6 +1,8 @@
 #include "data/core/Transform.h"
 
+#include <QDateTime>
 #include <QFileInfo>
+#include <QHash>
 #include <QRegularExpression>
 
 #include <libexslt/exslt.h>
@@ -15,6 +17,7 @@
 
 #include <cstdarg>
 #include <cstdio>
+#include <memory>
 
 namespace Data {
 
@@ -95,23 +98,63 @@ xml::XmlException transformError(const QString& text, const QString& fallback, Q
     return xml::XmlException(lines.isEmpty() ? fallback : lines.join(QLatin1Char(' ')), node, line);
 }
 
+using Stylesheet = std::shared_ptr<xsltStylesheet>;
+
+// A compiled stylesheet and the state of its file when it was read.
+struct CompiledStylesheet {
+    QDateTime modified;
+    QDateTime metadataChanged;
+    qint64 size = -1;
+    Stylesheet style;
+
+    bool matches(const QFileInfo& file) const
+    {
+        return size == file.size() && modified == file.lastModified() && metadataChanged == file.metadataChangeTime();
+    }
+};
+
+Stylesheet compile(const QString& path)
+{
+    // Our parser keeps white space and never fetches anything.
+    const xml::DocPtr source = xml::XmlDocument::parseFile(path, xml::Whitespace::Keep);
+    ErrorSink sink;
+    GenericErrorScope scope(&sink);
+    xsltStylesheetPtr style = xsltParseStylesheetDoc(xmlCopyDoc(source->raw(), 1));
+    if (!style || style->errors > 0) {
+        if (style)
+            xsltFreeStylesheet(style);
+        throw transformError(sink.text, QStringLiteral("The stylesheet could not be compiled."), QFileInfo(path).fileName(), 0);
+    }
+    return Stylesheet(style, xsltFreeStylesheet);
+}
+
+// Parsing and compiling cost as much as the transform itself, so each stylesheet is kept
+// compiled until its file changes on disk. The file is looked at before it is read: a change
+// made while it is being read shows as a change at the next export.
+Stylesheet compiledStylesheet(const QString& path)
+{
+    static QHash<QString, CompiledStylesheet> cache;
+    const QFileInfo file(path);
+    const QString key = file.absoluteFilePath();
+    const auto found = cache.constFind(key);
+    if (found != cache.constEnd() && found->matches(file))
+        return found->style;
+    cache.remove(key);
+    CompiledStylesheet entry{file.lastModified(), file.metadataChangeTime(), file.size(), compile(path)};
+    cache.insert(key, entry);
+    return entry.style;
+}
+
 }  // namespace
 
 QString TransformDocument(const QString& stylesheetPath, const xml::DocPtr& document)
 {
     xsltSecurityPrefsPtr prefs = restrictedPrefs();
-    // Our parser keeps white space and never fetches anything.
-    xml::DocPtr sheetSource = xml::XmlDocument::parseFile(stylesheetPath, xml::Whitespace::Keep);
+    const Stylesheet held = compiledStylesheet(stylesheetPath);
+    xsltStylesheetPtr style = held.get();
 
     ErrorSink sink;
     GenericErrorScope scope(&sink);
-    xsltStylesheetPtr style = xsltParseStylesheetDoc(xmlCopyDoc(sheetSource->raw(), 1));
-    if (!style || style->errors > 0) {
-        if (style)
-            xsltFreeStylesheet(style);
-        throw transformError(sink.text, QStringLiteral("The stylesheet could not be compiled."),
-                             QFileInfo(stylesheetPath).fileName(), 0);
-    }
     // The transform may strip white space from its input; the caller's document stays as it is.
     xmlDocPtr input = xmlCopyDoc(document->raw(), 1);
     xsltTransformContextPtr ctxt = xsltNewTransformContext(style, input);
@@ -137,7 +180,6 @@ QString TransformDocument(const QString& stylesheetPath, const xml::DocPtr& docu
         xmlFreeDoc(result);
     xsltFreeTransformContext(ctxt);
     xmlFreeDoc(input);
-    xsltFreeStylesheet(style);
     if (failed)
         throw transformError(sink.text, QStringLiteral("The transform failed."), node, line);
     return output;
