@@ -59,6 +59,27 @@ TEST_F(Transform, AStylesheetChangedOnDiskIsReadAgain)
     EXPECT_EQ(Data::RunTransform("wod_kept.xsl", character()), "four");
 }
 
+TEST_F(Transform, TheCallersDocumentStaysAsItIs)
+{
+    QTemporaryDir dir;
+    platform::paths::setStylesheetsFolderOverride(dir.path());
+    const char* sheets[] = {"wod_strip.xsl", "wod_keep.xsl"};
+    const char* strip[] = {"<xsl:strip-space elements='*'/>", ""};
+    for (int i = 0; i < 2; ++i) {
+        QFile f(dir.filePath(sheets[i]));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(QByteArray("<xsl:stylesheet version='1.0' xmlns:xsl='http://www.w3.org/1999/XSL/Transform'>") + strip[i] +
+                "<xsl:output method='text'/><xsl:template match='/'>[<xsl:value-of select='/wod_ulm/name'/>]"
+                "</xsl:template></xsl:stylesheet>");
+    }
+    const xml::DocPtr doc = xml::XmlDocument::parseText("<wod_ulm><name> </name></wod_ulm>", xml::Whitespace::Keep);
+    const QByteArray before = doc->toText();
+    EXPECT_EQ(Data::RunTransform("wod_strip.xsl", doc), "[]");
+    EXPECT_EQ(doc->toText(), before);
+    EXPECT_EQ(Data::RunTransform("wod_keep.xsl", doc), "[ ]");
+    EXPECT_EQ(doc->toText(), before);
+}
+
 TEST_F(Transform, AMissingStylesheetIsLocatedForThisCallOnly)
 {
     const QString locate = "Please locate the wod_ghoul.xsl file.";

@@ -9,6 +9,7 @@
 #include <libxml/parser.h>
 #include <libxml/tree.h>
 #include <libxslt/documents.h>
+#include <libxslt/imports.h>
 #include <libxslt/security.h>
 #include <libxslt/transform.h>
 #include <libxslt/xslt.h>
@@ -145,6 +146,14 @@ Stylesheet compiledStylesheet(const QString& path)
     return entry.style;
 }
 
+bool stripsWhiteSpace(xsltStylesheetPtr style)
+{
+    for (; style; style = xsltNextImport(style))
+        if (style->stripSpaces || style->stripAll == 1)
+            return true;
+    return false;
+}
+
 }  // namespace
 
 QString TransformDocument(const QString& stylesheetPath, const xml::DocPtr& document)
@@ -155,8 +164,10 @@ QString TransformDocument(const QString& stylesheetPath, const xml::DocPtr& docu
 
     ErrorSink sink;
     GenericErrorScope scope(&sink);
-    // The transform may strip white space from its input; the caller's document stays as it is.
-    xmlDocPtr input = xmlCopyDoc(document->raw(), 1);
+    // A stylesheet that strips white space strips it from its input: it gets a copy, so the
+    // caller's document stays as it is. Otherwise the input is only read.
+    const bool copyInput = stripsWhiteSpace(style);
+    xmlDocPtr input = copyInput ? xmlCopyDoc(document->raw(), 1) : document->raw();
     xsltTransformContextPtr ctxt = xsltNewTransformContext(style, input);
     xsltSetCtxtSecurityPrefs(prefs, ctxt);
     xsltSetTransformErrorFunc(ctxt, &sink, collect);
@@ -179,7 +190,8 @@ QString TransformDocument(const QString& stylesheetPath, const xml::DocPtr& docu
     if (result)
         xmlFreeDoc(result);
     xsltFreeTransformContext(ctxt);
-    xmlFreeDoc(input);
+    if (copyInput)
+        xmlFreeDoc(input);
     if (failed)
         throw transformError(sink.text, QStringLiteral("The transform failed."), node, line);
     return output;
