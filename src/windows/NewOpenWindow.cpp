@@ -336,7 +336,7 @@ void NewOpenWindow::openBlankSheet(QWidget* sheet)
 
 void NewOpenWindow::sheetNotAvailableYet(const QString& line)
 {
-    platform::MsgBox(QStringLiteral("The %1 sheet is not available yet.").arg(line), this);
+    App::SheetNotAvailableYet(line, this);
 }
 
 void NewOpenWindow::OpenNewWoD() { openBlankSheet(new WodSheetWindow); }
