@@ -37,34 +37,4 @@ sheets::SheetLine WodSheetWindow::mortalLine()
     };
 }
 
-void WodSheetWindow::NewCharacter()
-{
-    for (int i = 0; i < 3; ++i) {
-        chMentalAttributes[i] = 1;
-        chPhysicalAttributes[i] = 1;
-        chSocialAttributes[i] = 1;
-    }
-    chWillpower = 2;
-    DrawWillpowerDots();
-    DrawWillpowerSpent();
-    chHealth = 6;
-    DrawHealthDots();
-    DrawHealth();
-    chHumanity = 7;
-    DrawHumanityDots();
-    sheets::file::setText(*this, QStringLiteral("SizeField"), sheets::NoIndex, QStringLiteral("5"));
-    for (int i = 0; i < 3; ++i) {
-        DrawMentalAttributeDots(i);
-        DrawPhysicalAttributeDots(i);
-        DrawSocialAttributeDots(i);
-    }
-    for (int i = 0; i < 9; ++i) {
-        DrawPowerDots(i);
-        DrawMeritDots(i);
-    }
-    for (int i = 0; i < 8; ++i) {
-        DrawMentalSkillDots(i);
-        DrawPhysicalSkillDots(i);
-        DrawSocialSkillDots(i);
-    }
-}
+void WodSheetWindow::NewCharacter() { traitEditor.newCharacter(); }

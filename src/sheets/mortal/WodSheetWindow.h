@@ -9,6 +9,7 @@
 #include "platform/core/MenuItem.h"
 #include "platform/core/Xml.h"
 #include "sheets/common/PictureWell.h"
+#include "sheets/common/TraitEditor.h"
 #include "sheets/common/CharacterSheet.h"
 
 #include <QImage>
@@ -46,6 +47,9 @@ public:
 
     // --- bookkeeping (modified, saveaspath and the picker link: sheets::CharacterSheet) --
     QImage chPic;                                   // the portrait; null: none
+
+    // The shared trait editing, on the arrays above (WodSheetTraits.cpp).
+    sheets::TraitEditor traitEditor{*this, mortalTraits()};
 
     // --- construction hooks --------------------------------------------------------------
     void Layout() override;
@@ -206,4 +210,5 @@ protected:
 
 private:
     static sheets::SheetLine mortalLine();
+    sheets::TraitLine mortalTraits();
 };
