@@ -6,6 +6,7 @@
 #include "sheets/common/CharacterSheet.h"
 #include "sheets/common/EquipmentList.h"
 #include "sheets/common/ListBox.h"
+#include "sheets/common/MeritRows.h"
 #include "sheets/common/PictureWell.h"
 #include "sheets/common/PortraitWell.h"
 #include "sheets/common/SpecialtyField.h"
@@ -451,6 +452,63 @@ void TraitEditor::skillMenu(TraitGroup group, int row, platform::MenuItem& base)
 void TraitEditor::skillMenuChosen(TraitGroup group, int row, const platform::MenuItem& chosen)
 {
     traits::addSpecialty(sheet.findControl<QLineEdit>(QLatin1String(names(group).skillField), row), chosen.text);
+}
+
+// ===== merit rows ==============================================================================
+
+void TraitEditor::drawMerit(int row)
+{
+    if (inRows(row, spec.meritRows, spec.merits))
+        drawPageRow("MeritDot", row, spec.merits[row]);
+}
+
+SheetTraits TraitEditor::prerequisiteTraits() const
+{
+    SheetTraits t = readSheetTraits(sheet, {spec.mentalAttributes, spec.physicalAttributes, spec.socialAttributes,
+                                            spec.mentalSkills, spec.physicalSkills, spec.socialSkills});
+    addRatedRows(t, sheet, QStringLiteral("MeritField"), spec.merits,
+                 std::min(spec.meritRows, static_cast<int>(spec.merits.size())));
+    return t;
+}
+
+void TraitEditor::showMeritPrereqs(int row)
+{
+    if (row < 0 || row >= spec.meritRows || !spec.meritData)
+        return;
+    showPrerequisites(sheet.findControl<QLabel>(QStringLiteral("InfoText")), *spec.meritData, fieldText("MeritField", row),
+                      HoverRow::Merit);
+}
+
+void TraitEditor::meritMenu(platform::MenuItem& base)
+{
+    if (spec.meritData)
+        appendMeritMenuOf(base, *spec.meritData);
+}
+
+void TraitEditor::meritMenuChosen(int row, const platform::MenuItem& chosen)
+{
+    // Setting the text raises the field's own change handler, which marks the sheet.
+    if (auto* field = sheet.findControl<QLineEdit>(QStringLiteral("MeritField"), row))
+        field->setText(chosen.text);
+}
+
+bool TraitEditor::meritDotClicked(int row, int x)
+{
+    return ratedRowClicked("MeritField", "MeritDot", spec.merits, spec.meritRows, row, x, prerequisiteTraits());
+}
+
+bool TraitEditor::ratedRowClicked(const char* fieldArray, const char* dotArray, std::span<int> ratings, int rows,
+                                  int row, int x, const SheetTraits& traits)
+{
+    if (!inRows(row, rows, ratings) || dotsLocked() || !spec.meritData)
+        return false;
+    const std::optional<int> rating = pressMeritDot(*spec.meritData, fieldText(fieldArray, row), traits, ratings[row], x);
+    if (rating) {
+        ratings[row] = *rating;
+        drawPageRow(dotArray, row, ratings[row]);
+        sheet.modified = true;
+    }
+    return false;
 }
 
 bool TraitEditor::styledAreaMouseDown(const char* field, int x, int y)

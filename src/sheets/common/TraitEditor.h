@@ -25,6 +25,8 @@
 // "<Group>SkillText", "HealthDotsCanvas", "HealthCanvas", "WillpowerDotsCanvas",
 // "WillpowerCanvas", "HMDotCanvas", "CharImageWell".
 
+#include "platform/core/Xml.h"
+#include "sheets/common/core/Prerequisites.h"
 #include "sheets/common/core/TraitRules.h"
 
 #include <QImage>
@@ -57,6 +59,10 @@ struct TraitLine {
     std::span<bool> willpowerSpent;
     int* humanity = nullptr;
     QImage* picture = nullptr;  // the portrait (chPic)
+    std::span<int> merits;      // merit rows 0..meritRows-1 ("MeritField", "MeritDot")
+    int meritRows = 9;
+    // The line's merit document: &Data::wodmeritdata, &Data::vtrmeritdata...
+    const xml::DocPtr* meritData = nullptr;
 
     traits::RowLayout attributeDots = traits::FiveDots;
     traits::RowLayout skillDots = traits::FiveDots;
@@ -136,6 +142,20 @@ public:
     void skillHover(TraitGroup group, int row);
     void skillMenu(TraitGroup group, int row, platform::MenuItem& base);
     void skillMenuChosen(TraitGroup group, int row, const platform::MenuItem& chosen);
+
+    // --- merit rows ----------------------------------------------------------------------------
+    void drawMerit(int row);
+    // What the sheet offers a prerequisite test: attributes, skills, specialties and the
+    // merit rows. A line adds its power rows (sheets::addRatedRows) where they count.
+    SheetTraits prerequisiteTraits() const;
+    void showMeritPrereqs(int row);       // the field's and the dots' MouseEnter
+    void meritMenu(platform::MenuItem& base);
+    void meritMenuChosen(int row, const platform::MenuItem& chosen);
+    bool meritDotClicked(int row, int x);
+    // A press on a rated row of merits or powers: the allowed dot values and prerequisites
+    // decide; Lock Dots stops it. Redraws and marks the sheet when the rating changes.
+    bool ratedRowClicked(const char* fieldArray, const char* dotArray, std::span<int> ratings, int rows, int row,
+                         int x, const SheetTraits& traits);
 
     // A contextual click in a styled area offers the Edit items and the Format menu.
     bool styledAreaMouseDown(const char* field, int x, int y);

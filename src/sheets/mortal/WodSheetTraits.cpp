@@ -4,6 +4,7 @@
 
 #include "sheets/mortal/WodSheetWindow.h"
 
+#include "data/core/Data.h"
 #include "sheets/common/EquipmentList.h"
 #include "sheets/common/StyledFieldMenu.h"
 
@@ -35,6 +36,9 @@ sheets::TraitLine WodSheetWindow::mortalTraits()
     t.willpowerSpent = chWillpowerSpent;
     t.humanity = &chHumanity;
     t.picture = &chPic;
+    t.merits = chMerits;
+    t.meritRows = PageRows;
+    t.meritData = &Data::wodmeritdata;
     t.moralityDefault = 7;
     t.rowsPage = 1;  // "Other Traits"
     t.drawPageRows = [this] {
@@ -58,11 +62,7 @@ void WodSheetWindow::DrawSocialSkillDots(int index) { traitEditor.drawSkill(Trai
 
 // Merit and power rows, and the ladder, are drawn while "Other Traits" is shown; showing the
 // page draws them all (TabPanel1_Change).
-void WodSheetWindow::DrawMeritDots(int index)
-{
-    if (inRows(index, PageRows))
-        traitEditor.drawPageRow("MeritDot", index, chMerits[index]);
-}
+void WodSheetWindow::DrawMeritDots(int index) { traitEditor.drawMerit(index); }
 
 void WodSheetWindow::DrawPowerDots(int index)
 {
