@@ -372,6 +372,7 @@ TEST(ChangelingSheetForm, BuildingRunsNoHandlerAndEveryEventReachesItsOwn)
 
     QEnterEvent enter(QPointF(3, 3), QPointF(3, 3), QPointF(3, 3));
     QApplication::sendEvent(w.control(QStringLiteral("GlamourCanvas")), &enter);
+    QApplication::sendEvent(w.control(QStringLiteral("SocialSkillDot"), 0), &enter);  // skill dots answer presses only
     QTest::keyClicks(w.findControl<QLineEdit>(QStringLiteral("KithField")), QStringLiteral("X"));
     tabsOf(w)->setValue(1);
     QTest::mouseClick(w.control(QStringLiteral("MeritDot"), 18), Qt::LeftButton, {}, QPoint(50, 6));
