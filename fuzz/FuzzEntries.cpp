@@ -50,7 +50,8 @@ QSet<QWidget*> topLevelWindows()
     return QSet<QWidget*>(all.begin(), all.end());
 }
 
-// Deletes every top-level window made since `before`, whether or not it agreed to close.
+// Deletes every top-level window made since `before`, whether or not it agreed to close,
+// and delivers what is still posted: nothing of one input is left for the next.
 void deleteWindowsSince(const QSet<QWidget*>& before)
 {
     for (QWidget* w : QApplication::topLevelWidgets())
@@ -58,7 +59,9 @@ void deleteWindowsSince(const QSet<QWidget*>& before)
             w->hide();
             w->deleteLater();
         }
+    QApplication::sendPostedEvents();
     QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QApplication::processEvents();
 }
 
 // The shipped rules data, which the sheets read while they open; loaded again after a

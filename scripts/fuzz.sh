@@ -53,6 +53,8 @@ for png in resources/pictures/*.png; do
   [ "$(stat -c %s "$png")" -le 16384 ] && cp "$png" "$out/seeds/styled/" && break
 done
 
+# Leaks are reported, but not the caches of the libraries Qt draws with.
+export LSAN_OPTIONS="suppressions=$repo/fuzz/lsan.supp:print_suppressions=0"
 status=0
 pids=()
 for t in "${targets[@]}"; do
@@ -60,25 +62,27 @@ for t in "${targets[@]}"; do
   ( cd "$out/found/$t" &&
     exec "$repo/build-fuzz/bin/fuzz_$t" "$out/corpus/$t" "$out/seeds/$t" \
       -dict="$repo/fuzz/gloamhold.dict" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 \
-      -max_len=65536 -print_final_stats=1 -artifact_prefix="$out/found/$t/" ) >"$out/$t.log" 2>&1 &
+      -max_len=65536 -close_fd_mask=3 -print_final_stats=1 -artifact_prefix="$out/found/$t/" ) >"$out/$t.log" 2>&1 &
   pids+=($!)
 done
 for i in "${!targets[@]}"; do
   t=${targets[$i]}
   if wait "${pids[$i]}"; then
-    echo "fuzz_$t: no finding"
+    echo "fuzz_$t: nothing found"
   else
     status=1
     echo "fuzz_$t: FOUND something, see $out/$t.log and $out/found/$t/"
   fi
-  grep -E "^stat::number_of_executed_units|^#[0-9]+.*DONE|cov:" "$out/$t.log" | tail -2 | sed "s/^/  /"
+  # Executions, speed and coverage (edges "cov", features "ft") at the end of the run.
+  { grep -E "^#[0-9]+" "$out/$t.log" | tail -1; grep -E "^stat::(number_of_executed_units|average_exec_per_sec)" "$out/$t.log"; } |
+    sed "s/^/  /" || true
 done
 
 # Each finding, minimised beside itself.
 for t in "${targets[@]}"; do
   for crash in "$out/found/$t"/{crash,timeout,oom,leak}-*; do
     case $crash in *.min) continue ;; esac
-    [ -f "$crash.min" ] || "build-fuzz/bin/fuzz_$t" -minimize_crash=1 -max_total_time=60 -timeout=10 \
+    [ -f "$crash.min" ] || "build-fuzz/bin/fuzz_$t" -minimize_crash=1 -close_fd_mask=3 -max_total_time=60 -timeout=10 \
       -exact_artifact_path="$crash.min" "$crash" >>"$out/$t.minimise.log" 2>&1 || true
   done
 done
