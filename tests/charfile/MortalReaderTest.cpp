@@ -144,6 +144,11 @@ TEST_F(MortalReader, SkipRulesAndOddValues)
          "<allies styled=\"True\"><p>only p</p></allies><x><mentor><sr>From afar</sr></mentor></x><mentor styled=\"True\"><p/></mentor>",
          [](WodSheetWindow& s) { EXPECT_TRUE(styledField(s, "AlliesField")->toPlainText().isEmpty());
                                  EXPECT_EQ(styledField(s, "MentorField")->toPlainText(), "From afar"); }},
+        {"a repeated styled element: a plain one replaces the runs, a styled one after it shows every run again",
+         "<notes styled=\"True\"><sr>One</sr></notes><notes>Plain</notes><notes styled=\"True\"><sr>Two</sr></notes>"
+         "<history styled=\"True\"><sr>A</sr></history><history styled=\"True\"><sr>B</sr></history><history>Plain</history>",
+         [](WodSheetWindow& s) { EXPECT_EQ(styledField(s, "NotesField")->toPlainText(), "OneTwo");
+                                 EXPECT_EQ(styledField(s, "HistoryField")->toPlainText(), "Plain"); }},
         {"two weapon lists add up; a row with nothing in it adds nothing",
          "<weapons><weapon name=\"Knife\"/><weapon name=\"\" damage=\"\"/></weapons><weapons><gun name=\"Pistol\" clip=\"7\"/></weapons>",
          [](WodSheetWindow& s) { auto* l = s.findControl<sheets::ListBox>("WeaponsList"); ASSERT_EQ(l->rowCount(), 2);

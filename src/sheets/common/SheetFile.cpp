@@ -18,6 +18,7 @@
 #include <QTemporaryFile>
 #include <QTextEdit>
 
+#include <memory>
 #include <stdexcept>
 
 namespace sheets::file {
@@ -138,13 +139,22 @@ charfile::Branch popupBranch(SheetWindow& sheet, const QString& element, const Q
 charfile::Branch styledBranch(SheetWindow& sheet, const xml::XmlDocument& doc, const QString& element,
                               const QString& control)
 {
-    return {element, charfile::Entry::Styled, 0, [&sheet, &doc, element, control](const xml::XmlNode& e) {
+    // Every styled element of the name gathers the same runs, those of the whole document.
+    // Once the field shows them, another such element would only show them again: a file
+    // repeating the element thousands of times would take minutes to open.
+    auto runsShown = std::make_shared<bool>(false);
+    return {element, charfile::Entry::Styled, 0, [&sheet, &doc, element, control, runsShown](const xml::XmlNode& e) {
+                if (*runsShown && charfile::readFlag(e.attribute(QStringLiteral("styled"))))
+                    return;
                 auto* field = require<QTextEdit>(sheet, control);
                 const charfile::StyledContent content = charfile::readStyled(doc, e, element);
-                if (content.kind == charfile::StyledContent::Runs)
+                if (content.kind == charfile::StyledContent::Runs) {
                     Data::StyledTextQuick(field, Data::ConvertXMLToStyledText(content.runs));
-                else if (content.kind == charfile::StyledContent::Plain)
+                    *runsShown = true;
+                } else if (content.kind == charfile::StyledContent::Plain) {
                     field->setPlainText(content.text);
+                    *runsShown = false;
+                }
             }};
 }
 
