@@ -153,6 +153,14 @@ TEST_F(MortalReader, SkipRulesAndOddValues)
          "<weapons><weapon name=\"Knife\"/><weapon name=\"\" damage=\"\"/></weapons><weapons><gun name=\"Pistol\" clip=\"7\"/></weapons>",
          [](WodSheetWindow& s) { auto* l = s.findControl<sheets::ListBox>("WeaponsList"); ASSERT_EQ(l->rowCount(), 2);
                                  EXPECT_EQ(l->cell(1, 4), "7"); }},
+        {"a weapon table of more than 1000 rows gives its first 1000 and says so",
+         "<weapons>" + repeat("<weapon name=\"Knife\"/>", 600) + "</weapons><weapons>" + repeat("<weapon name=\"Club\"/>", 600) +
+             "</weapons><armorlist>" + repeat("<armor name=\"Vest\"/>", 1000) + "</armorlist>",
+         [](WodSheetWindow& s) { auto* l = s.findControl<sheets::ListBox>("WeaponsList"); ASSERT_EQ(l->rowCount(), 1000);
+                                 EXPECT_EQ(l->cell(999, 0), "Club");
+                                 EXPECT_EQ(s.findControl<sheets::ListBox>("ArmorList")->rowCount(), 1000);
+                                 EXPECT_EQ(testsupport::dialogs().takeMessages(), QStringList{
+                                     "The character file holds more than 1000 rows in \"weapons\". Only the first 1000 were read."}); }},
         {"an empty root opens a bare, bound sheet", "",
          [](WodSheetWindow& s) { EXPECT_EQ(s.windowTitle(), "Mortal: "); EXPECT_EQ(s.chMentalAttributes[0], 0); EXPECT_FALSE(s.modified); }},
     };

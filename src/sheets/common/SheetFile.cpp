@@ -20,6 +20,7 @@
 
 #include <memory>
 #include <stdexcept>
+#include <utility>
 
 namespace sheets::file {
 
@@ -161,9 +162,15 @@ charfile::Branch styledBranch(SheetWindow& sheet, const xml::XmlDocument& doc, c
 charfile::Branch tableBranch(SheetWindow& sheet, const QString& element, const QString& control,
                              const QStringList& columns)
 {
-    return {element, charfile::Entry::List, 0, [&sheet, control, columns](const xml::XmlNode& e) {
+    auto told = std::make_shared<bool>(false);
+    return {element, charfile::Entry::List, 0, [&sheet, element, control, columns, told](const xml::XmlNode& e) {
                 auto* list = require<ListBox>(sheet, control);
                 for (const QStringList& cells : charfile::readTable(e, columns)) {
+                    if (list->rowCount() >= kMaxTableRows) {
+                        if (!std::exchange(*told, true))
+                            platform::MsgBox(tooManyRowsMessage(element));
+                        return;
+                    }
                     const int row = list->addRow(cells.value(0));
                     for (int c = 1; c < cells.size(); ++c)
                         list->setCell(row, c, cells[c]);
