@@ -109,7 +109,7 @@ void readMerits(const xml::DocPtr& doc)
                 sheets::checkDotPress(record, traits, 2, n);
         }
     } catch (const xml::XmlException&) {
-        // Shown to the user as any query error is; nothing more to check here.
+        // A query error is an ordinary outcome for outside XML; only crashes count here.
     }
 }
 
@@ -206,6 +206,7 @@ void rulesdata(const QByteArray& bytes)
 void styled(const QByteArray& bytes)
 {
     const testsupport::QuietDialogsScope quiet;
+    // A decoded picture beyond the limits is a finding like a crash.
     const auto checkLimits = [](const QImage& picture) {
         if (!picture.isNull() &&
             (picture.width() > Data::kMaxPictureSide || picture.height() > Data::kMaxPictureSide ||
@@ -231,6 +232,7 @@ void styled(const QByteArray& bytes)
         Data::ConvertStyledTextToXML(back, out, out->root(), QStringLiteral("notes"));
         charfile::documentText(*out);
     } catch (const xml::XmlException&) {
+        // A query error is an ordinary outcome for outside XML; only crashes count here.
     }
 }
 
