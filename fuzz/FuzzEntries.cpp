@@ -78,6 +78,9 @@ void ensureShippedRules()
     shippedRulesLoaded = true;
 }
 
+// The sourcebook a rulesdata input's preferences use.
+constexpr char kFuzzBook[] = "Fuzz";
+
 // The rules file's name from the input's first line: letters, digits, "_", "-" and "."
 // only (it becomes a file of the scratch folder), else a name no loader routes.
 QString rulesFileName(const QByteArray& line)
@@ -181,18 +184,23 @@ void rulesdata(const QByteArray& bytes)
     const QByteArray rest = lineEnd < 0 ? QByteArray() : bytes.mid(lineEnd + 1);
     const qsizetype cut = rest.indexOf(kRulesSeparator);
     const QByteArray books = cut >= 0 ? rest.left(cut)
-                                      : "<books><prime><file>" + fileName.toUtf8() + "</file></prime></books>";
+                                      : "<books><prime><file>" + fileName.toUtf8() + "</file></prime><option name=\"" +
+                                            kFuzzBook + "\"><file>" + fileName.toUtf8() + "</file></option></books>";
     const QByteArray rules = cut >= 0 ? rest.mid(cut + qsizetype(sizeof kRulesSeparator) - 1) : rest;
 
     QTemporaryDir folder;
     if (!writeBytes(folder.filePath(QStringLiteral("books.xml")), books) ||
         !writeBytes(folder.filePath(fileName), rules))
         return;
+    // The preferences use the book of that name, so the sourcebook files are routed too.
+    const QString preferences = Data::PreferencesFilePath();
+    writeBytes(preferences, QByteArray("<Gloamhold><WoD><book name=\"") + kFuzzBook + "\" use=\"True\"/></WoD></Gloamhold>");
     shippedRulesLoaded = false;
     platform::paths::setDataFolderOverride(folder.path());
     Data::LoadObserver observer;
     Data::LoadRulesData(observer);
     platform::paths::setDataFolderOverride({});
+    QFile::remove(preferences);
     Data::EnsureDocuments();
 
     for (const xml::DocPtr& merits : {Data::wodmeritdata, Data::vtrmeritdata, Data::wtfmeritdata, Data::mtameritdata,

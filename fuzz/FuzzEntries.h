@@ -17,7 +17,8 @@ void charfile(const QByteArray& bytes);
 // then written back by a recent-item update.
 void preferences(const QByteArray& bytes);
 // The first line names a rules file; the rest is books.xml, a separator line and that rules
-// file, or the rules file alone with a books.xml that names it among the core files. Both go
+// file, or the rules file alone with a books.xml that names it as a core file and as the
+// file of the book "Fuzz". The preferences use that book. Both go
 // through the data load, then through the menus, hovers and picker that read them.
 void rulesdata(const QByteArray& bytes);
 // The bytes as a styled field's XML (to a text document and back) and as a portrait,
