@@ -22,8 +22,12 @@ TEST(TraitRules, ClickPositionTakesOffTheGapsLeftOfTheClick)
         {FifteenDots, 120, 10}, {FifteenDots, 121, 10}, {FifteenDots, 129, 10}, {FifteenDots, 130, 11},
         {FifteenDots, 178, 15}, {FifteenDots, 189, 15}, {TenDots, 62, 5},     {TenDots, 124, 10},
         {FiveDots, 11, 1},     {FiveDots, 12, 2},     {FiveDots, 59, 5},
-        // Rows beyond fifteen positions go on taking off one gap per 60 pixels.
-        {RowLayout{20}, 180, 15}, {RowLayout{20}, 181, 14}, {RowLayout{20}, 195, 16},
+        // Past its last gap a row takes off no further gap.
+        {FifteenDots, 181, 15}, {TenDots, 121, 10},
+        // Rows beyond fifteen positions go on taking off one gap per 60 pixels, up to their own.
+        {TwentyDots, 60, 6},   {TwentyDots, 61, 5},   {TwentyDots, 180, 15}, {TwentyDots, 181, 14},
+        {TwentyDots, 182, 14}, {TwentyDots, 183, 15}, {TwentyDots, 195, 16}, {TwentyDots, 245, 20},
+        {TwentyDots, 254, 20},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(c.layout.ratingAt(c.x), c.rating) << "positions " << c.layout.positions << " x " << c.x;
@@ -66,6 +70,19 @@ TEST(TraitRules, PoolsWrapOntoFurtherLines)
     EXPECT_EQ(pool.extent(), QSize(300, 24));
     EXPECT_EQ(pool.indexAt(5, 14), 25);
     EXPECT_EQ(pool.indexAt(299, 3), 24);
+    EXPECT_EQ(pool.indexAt(300, 3), -1) << "right of the lines lies no box";
+    EXPECT_EQ(pool.indexAt(-1, 14), -1);
+}
+
+TEST(TraitRules, DotTextOnlyForTheLevelsOneToFive)
+{
+    const std::pair<const char*, const char*> cases[] = {
+        {"1", "\u25CF\u25CB\u25CB\u25CB\u25CB"}, {"3", "\u25CF\u25CF\u25CF\u25CB\u25CB"},
+        {"5", "\u25CF\u25CF\u25CF\u25CF\u25CF"}, {"0", ""}, {"6", ""}, {"", ""}, {" 2", ""}, {"2 ", ""},
+        {"02", ""}, {"x", ""},
+    };
+    for (auto [level, dots] : cases)
+        EXPECT_EQ(dotText(QString::fromUtf8(level)), QString::fromUtf8(dots)) << '"' << level << '"';
 }
 
 TEST(TraitRules, FirstDotRulesAndCap)
@@ -99,6 +116,7 @@ TEST(TraitRules, FirstDotRulesAndCap)
         {"click right of the row", SkillRow, 0, 75, NoCap, 5, false},
     };
     EXPECT_EQ(capMessage(6), "Your maximum score for Attributes is 6 dots.");
+    EXPECT_EQ(capMessage(7, CapKind::Skills), "Your maximum score for Skills is 7 dots.");
     for (const Case& c : cases) {
         const DotClick got = clickDot(c.spec, c.current, c.x, c.cap);
         EXPECT_EQ(got.rating, c.rating) << c.row;

@@ -44,11 +44,16 @@ int RowLayout::indexAt(int x, int y) const
     int col = x;
     if (groupSize > 0 && x > 0) {
         const int groupWidth = groupSize * pitch;
-        col = x - groupGap * ((x - 1) / groupWidth);
+        const int lineLength = perLine > 0 ? std::min(positions, perLine) : positions;
+        const int gapsInLine = std::max(lineLength - 1, 0) / groupSize;
+        col = x - groupGap * std::min((x - 1) / groupWidth, gapsInLine);
     }
     col = floorDiv(col, pitch);
     if (perLine <= 0)
         return col;
+    // Beside a pool's lines no box lies, whatever line the click is level with.
+    if (col < 0 || col >= perLine)
+        return -1;
     return floorDiv(y, linePitch) * perLine + col;
 }
 
@@ -67,9 +72,20 @@ DotClick clickDot(const DotRowSpec& spec, int current, int x, int cap)
     return {n, false};
 }
 
-QString capMessage(int cap)
+QString capMessage(int cap, CapKind kind)
 {
-    return QStringLiteral("Your maximum score for Attributes is ") + QString::number(cap) + QStringLiteral(" dots.");
+    const QString rows = kind == CapKind::Skills ? QStringLiteral("Skills") : QStringLiteral("Attributes");
+    return QStringLiteral("Your maximum score for ") + rows + QStringLiteral(" is ") + QString::number(cap) +
+           QStringLiteral(" dots.");
+}
+
+QString dotText(const QString& level)
+{
+    static const QString digits = QStringLiteral("12345");
+    if (level.size() != 1 || !digits.contains(level.at(0)))
+        return {};
+    const int filled = level.at(0).digitValue();
+    return QString(filled, QChar(0x25CF)) + QString(5 - filled, QChar(0x25CB));
 }
 
 QList<Placement> dotRowPlacements(const RowLayout& layout, int rating)

@@ -35,9 +35,12 @@ struct RowLayout {
     // Size of a canvas that just holds every position.
     QSize extent() const;
     // The position a click hits, counted from 0. The gaps left of the click are taken off
-    // first, one gap for every whole group width (groupSize * pitch) strictly left of x, so a
-    // click in a gap counts for the dot before it (its last pixel for the dot after it).
-    // The result may lie outside 0..positions-1 for clicks outside the drawn positions.
+    // first, one gap for every whole group width (groupSize * pitch) strictly left of x, but
+    // never more gaps than the line has, so a click in a gap counts for the dot before it
+    // (its last pixel for the dot after it). On a line of 15 x = 181 hits the fifteenth
+    // position, on a line of 20 x = 245 the twentieth. The result may lie outside
+    // 0..positions-1 for clicks beside or below the drawn positions; a click left or right
+    // of a wrapped pool's lines gives -1.
     int indexAt(int x, int y = 0) const;
     // The rating a click asks for: the hit position counted from 1.
     int ratingAt(int x, int y = 0) const { return indexAt(x, y) + 1; }
@@ -47,12 +50,13 @@ struct RowLayout {
 inline constexpr RowLayout FiveDots{5};
 inline constexpr RowLayout TenDots{10};
 inline constexpr RowLayout FifteenDots{15};
+inline constexpr RowLayout TwentyDots{20};
 
 // What a click on the first dot does.
 enum class FirstDot {
     SetsOne,      // attributes, health: the first dot always rates 1, never 0
     ClearsRated,  // skills, merits, powers: clears any rating of 1 or more to 0
-    ClearsOne,    // willpower, the power stat: clears only a rating of exactly 1
+    ClearsOne,    // willpower, the power stat, power rows: clears only a rating of exactly 1
 };
 
 struct DotRowSpec {
@@ -65,6 +69,13 @@ inline constexpr DotRowSpec SkillRow{FiveDots, FirstDot::ClearsRated};
 inline constexpr DotRowSpec MeritRow{FiveDots, FirstDot::ClearsRated};
 inline constexpr DotRowSpec WillpowerRow{TenDots, FirstDot::ClearsOne};
 inline constexpr DotRowSpec HealthRow{FifteenDots, FirstDot::SetsOne};
+// Lines with a power stat rate attributes and skills on ten dots under its cap, rate the
+// stat itself on ten dots and their powers (disciplines and the like) on five.
+inline constexpr DotRowSpec TenDotAttributeRow{TenDots, FirstDot::SetsOne};
+inline constexpr DotRowSpec TenDotSkillRow{TenDots, FirstDot::ClearsRated};
+inline constexpr DotRowSpec PowerStatRow{TenDots, FirstDot::ClearsOne};
+inline constexpr DotRowSpec PowerRow{FiveDots, FirstDot::ClearsOne};
+inline constexpr DotRowSpec TwentyWillpowerRow{TwentyDots, FirstDot::ClearsOne};
 
 struct DotClick {
     int rating = 0;
@@ -76,8 +87,15 @@ inline constexpr int NoCap = std::numeric_limits<int>::max();
 // The rating after a click at x on a row rated `current`. A click past the cap rates the
 // cap and says so; the result always lies between 0 and the row's positions.
 DotClick clickDot(const DotRowSpec& spec, int current, int x, int cap = NoCap);
+
+// The rows a cap message speaks of.
+enum class CapKind { Attributes, Skills };
 // The hover line after a click past the cap.
-QString capMessage(int cap);
+QString capMessage(int cap, CapKind kind = CapKind::Attributes);
+
+// A level shown as dots: the texts "1" to "5" give that many filled circles and empty
+// ones up to five ("●●●○○"); any other text, blanks around a digit included, gives none.
+QString dotText(const QString& level);
 
 // What a drawing method puts where: the name of a picture and its top-left corner.
 struct Placement {
