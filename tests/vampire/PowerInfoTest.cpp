@@ -1,10 +1,15 @@
 // The pop-up descriptions of powers, devotions and rituals: bold labels, plain values.
 
+#include "sheets/common/PowerInfoPopup.h"
 #include "sheets/common/core/PowerInfo.h"
+#include "windows/DescriptionWindows.h"
 
 #include "RulesFixtures.h"
 
 #include <gtest/gtest.h>
+
+#include <QTextBlock>
+#include <QTextEdit>
 
 using namespace sheets;
 using vampiretest::rules;
@@ -66,4 +71,28 @@ TEST(PowerInfo, DevotionWithPrerequisiteDotsAndXpCost)
     EXPECT_EQ(marked(powerInfo(*d, PowerKind::Devotion, "Odd Path")),
               "*Devotion: *Odd Path\n*Prerequisites: * Celerity  Majesty \n*XP Cost:*7\n*Book: *Core p. 42");
     EXPECT_EQ(powerInfoTitle(PowerKind::Devotion), "Devotion Information");
+}
+
+TEST(PowerInfo, OneSharedWindowTakesTheLatestEntryAndItsKind)
+{
+    const xml::DocPtr d = rules("disciplines.xml");
+    showPowerInfo(d, PowerKind::Devotion, "Open Hand");
+    VampirePowerInfoWindow* window = VampirePowerInfoWindow::instance();
+    EXPECT_EQ(window->windowTitle(), "Devotion Information");
+    showPowerInfo(d, PowerKind::Ritual, "Rite Three");
+    ASSERT_EQ(VampirePowerInfoWindow::instance(), window);
+    EXPECT_EQ(window->windowTitle(), "Ritual Information");
+    const QTextDocument& doc = *window->EditField1->document();
+    EXPECT_EQ(doc.toPlainText(), "Discipline: Cruac - Rites of Blood " + QStringLiteral("\u25CF\u25CF\u25CF\u25CB\u25CB") +
+                                     "\nRitual: Rite Three\nCost: 2 Vitae\nDice Pool: -\nAction: Extended\nBook: Core p. 30");
+    const QTextBlock first = doc.firstBlock();
+    EXPECT_EQ(first.begin().fragment().text(), "Discipline: ");
+    EXPECT_EQ(first.begin().fragment().charFormat().fontWeight(), QFont::Bold);
+    EXPECT_EQ((++first.begin()).fragment().charFormat().fontWeight(), QFont::Normal);
+
+    // An entry the rules data do not hold leaves the window as it is.
+    showPowerInfo(d, PowerKind::Discipline, "Rite Five\"");
+    EXPECT_EQ(window->windowTitle(), "Ritual Information");
+    EXPECT_TRUE(doc.toPlainText().endsWith("Core p. 30"));
+    testsupport::closeAllWindows();
 }
