@@ -4,11 +4,6 @@
 
 namespace traits {
 
-int powerStatCap(int powerStat)
-{
-    return std::max(5, powerStat);
-}
-
 namespace {
 
 bool lower(std::span<int> ratings, int row, int cap)

@@ -20,8 +20,7 @@ namespace traits {
 // ---------------------------------------------------------------------------------------
 // The cap
 
-// No attribute or skill is rated above the larger of 5 and the power stat.
-int powerStatCap(int powerStat);
+// No attribute or skill is rated above powerStatCap (TraitRules.h).
 
 enum class RatingGroup { MentalAttributes, PhysicalAttributes, SocialAttributes, MentalSkills, PhysicalSkills, SocialSkills };
 

@@ -72,20 +72,11 @@ DotClick clickDot(const DotRowSpec& spec, int current, int x, int cap)
     return {n, false};
 }
 
-QString capMessage(int cap, CapKind kind)
+QString capMessage(int cap, CappedRows rows)
 {
-    const QString rows = kind == CapKind::Skills ? QStringLiteral("Skills") : QStringLiteral("Attributes");
-    return QStringLiteral("Your maximum score for ") + rows + QStringLiteral(" is ") + QString::number(cap) +
+    const QString what = rows == CappedRows::Skills ? QStringLiteral("Skills") : QStringLiteral("Attributes");
+    return QStringLiteral("Your maximum score for ") + what + QStringLiteral(" is ") + QString::number(cap) +
            QStringLiteral(" dots.");
-}
-
-QString dotText(const QString& level)
-{
-    static const QString digits = QStringLiteral("12345");
-    if (level.size() != 1 || !digits.contains(level.at(0)))
-        return {};
-    const int filled = level.at(0).digitValue();
-    return QString(filled, QChar(0x25CF)) + QString(5 - filled, QChar(0x25CB));
 }
 
 QList<Placement> dotRowPlacements(const RowLayout& layout, int rating)
@@ -249,6 +240,15 @@ QSize fitInto(QSize picture, QSize well)
     }
     // A sliver of a picture still shows as one pixel rather than vanishing.
     return {static_cast<int>(std::max<qint64>(dw, 1)), static_cast<int>(std::max<qint64>(dh, 1))};
+}
+
+QString dotText(const QString& level)
+{
+    static const QString digits = QStringLiteral("12345");
+    if (level.size() != 1 || !digits.contains(level.at(0)))
+        return {};
+    const int filled = level.at(0).digitValue();
+    return QString(filled, QChar(0x25CF)) + QString(5 - filled, QChar(0x25CB));
 }
 
 }  // namespace traits
