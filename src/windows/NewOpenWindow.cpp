@@ -7,6 +7,7 @@
 #include "app/core/FileTypes.h"
 #include "platform/Dialogs.h"
 #include "sheets/mortal/WodSheetWindow.h"
+#include "sheets/vampire/VampSheetWindow.h"
 #include "windows/FormKit.h"
 
 #include <QApplication>
@@ -285,7 +286,7 @@ void NewOpenWindow::LoadButton_Action()
         WaitWindowShown wait(this);
         App::instance()->LoadXMLSheet(file);
     }
-    NewBlankButton->setEnabled(false);
+    endChoice();
     if (!file.isEmpty())
         hide();
 }
@@ -312,9 +313,16 @@ void NewOpenWindow::NewBlankButton_Action()
         case 8: OpenNewCreature(); break;
         default: break;
         }
-        NewBlankButton->setEnabled(false);
+        endChoice();
     }
     hide();
+}
+
+void NewOpenWindow::endChoice()
+{
+    NewBlankButton->setEnabled(false);
+    // The outline marks a choice in force: it goes with the choice.
+    showComposed(QImage());
 }
 
 void NewOpenWindow::openBlankSheet(QWidget* sheet)
@@ -328,11 +336,11 @@ void NewOpenWindow::openBlankSheet(QWidget* sheet)
 
 void NewOpenWindow::sheetNotAvailableYet(const QString& line)
 {
-    platform::MsgBox(QStringLiteral("The %1 sheet is not available yet.").arg(line), this);
+    App::SheetNotAvailableYet(line, this);
 }
 
 void NewOpenWindow::OpenNewWoD() { openBlankSheet(new WodSheetWindow); }
-void NewOpenWindow::OpenNewVampire() { sheetNotAvailableYet(QStringLiteral("Vampire")); }
+void NewOpenWindow::OpenNewVampire() { openBlankSheet(new VampSheetWindow); }
 void NewOpenWindow::OpenNewGhoul() { sheetNotAvailableYet(QStringLiteral("Ghoul")); }
 void NewOpenWindow::OpenNewWolf() { sheetNotAvailableYet(QStringLiteral("Werewolf")); }
 void NewOpenWindow::OpenNewMage() { sheetNotAvailableYet(QStringLiteral("Mage")); }

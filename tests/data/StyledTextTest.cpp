@@ -86,6 +86,7 @@ TEST(StyledText, RoundTripsThroughAFieldAndAFile)
         EXPECT_EQ(field.toPlainText(), original.text());
         EXPECT_FALSE(field.textCursor().hasSelection());
         EXPECT_EQ(field.textCursor().position(), 0);
+        EXPECT_TRUE(field.isHidden()) << "filling a field never shows it";
 
         const StyledText fromField = field.styledText();
         EXPECT_EQ(fromField.text(), original.text());

@@ -19,6 +19,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
+#include <QPointer>
 #include <QPushButton>
 #include <QTextEdit>
 
@@ -37,7 +38,7 @@ std::string eventName(Event e)
 {
     static const char* names[] = {"TextChange", "Change", "MouseDown", "MouseEnter", "ConstructContextualMenu",
                                   "ContextualMenuAction", "Open", "Action", "CellClick", "CellKeyDown", "KeyDown",
-                                  "DropObject"};
+                                  "DropObject", "DoubleClick"};
     return names[static_cast<int>(e)];
 }
 
@@ -262,6 +263,7 @@ void FormBuilder::applySettings(QWidget* control, const ControlSpec& spec)
     }
     case Kind::Canvas:
         control->setFocusPolicy(Qt::NoFocus);
+        static_cast<platform::Canvas*>(control)->setReportsContextualPress(st.contextualPress);
         break;
     case Kind::TextField: {
         auto* field = static_cast<QLineEdit*>(control);
@@ -292,6 +294,8 @@ void FormBuilder::applySettings(QWidget* control, const ControlSpec& spec)
         list->setHeadings(text(spec.text));
         list->setColumnWidths(text(st.columnWidths));
         list->setHorizontalScrollBarPolicy(st.hScroll ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff);
+        list->setHeadingRowVisible(st.headingRow);
+        list->setRowsDraggable(st.dragRows);
         break;
     }
     case Kind::BevelButton: {
@@ -366,7 +370,15 @@ void FormBuilder::connectEvent(QWidget* control, int index, const EventSpec& e)
     case Event::MouseDown: {
         const MouseHandler h = handlerAs<MouseHandler>(e);
         if (auto* canvas = qobject_cast<platform::Canvas*>(control)) {
-            QObject::connect(canvas, &platform::Canvas::mouseDown, control, [h, index](int x, int y) { h(index, x, y); });
+            SheetWindow* w = &window;
+            QObject::connect(canvas, &platform::Canvas::mouseDown, control, [h, index, canvas, w](int x, int y) {
+                // Reported like the relay's presses: the handler tells a contextual one.
+                w->contextualClick = canvas->isContextualPress();
+                const QPointer<SheetWindow> alive(w);
+                h(index, x, y);
+                if (alive)
+                    w->contextualClick = false;
+            });
         } else {
             EventRelay* relay = relayFor(window, control, index);
             relay->mouseDown = h;
@@ -428,6 +440,14 @@ void FormBuilder::connectEvent(QWidget* control, int index, const EventSpec& e)
             unfit();
         QObject::connect(well, &PictureWell::dropObject, control,
                          [h, index](const DropItem& item, int action) { h(index, item, action); });
+        break;
+    }
+    case Event::DoubleClick: {
+        const PlainHandler h = handlerAs<PlainHandler>(e);
+        auto* list = qobject_cast<ListBox*>(control);
+        if (!list)
+            unfit();
+        QObject::connect(list, &ListBox::doubleClick, control, [h, index] { h(index); });
         break;
     }
     }
