@@ -66,7 +66,7 @@ TEST(PowerStat, LoweringWalksAttributesThenSkillsRowByRowAndNeverRaises)
     const CappedRatings ratings{mentalA, physicalA, socialA, mentalS, physicalS, socialS};
 
     using G = RatingGroup;
-    EXPECT_EQ(lowerToCap(ratings, 6),
+    EXPECT_EQ(lowerToCap(ratings, powerStatCap(6)),
               (QList<LoweredRating>{{G::MentalAttributes, 0}, {G::PhysicalAttributes, 0}, {G::PhysicalAttributes, 2},
                                     {G::PhysicalSkills, 0}, {G::SocialSkills, 0}, {G::MentalSkills, 2}}));
     EXPECT_EQ(mentalA, (std::array<int, 4>{6, 6, 3, 9})) << "the spare cell is no row";
@@ -78,13 +78,13 @@ TEST(PowerStat, LoweringWalksAttributesThenSkillsRowByRowAndNeverRaises)
     EXPECT_EQ(physicalS[7], 6);
 
     // Rising again restores nothing; falling below 5 lowers to 5.
-    EXPECT_TRUE(lowerToCap(ratings, 10).isEmpty());
+    EXPECT_TRUE(lowerToCap(ratings, powerStatCap(10)).isEmpty());
     EXPECT_EQ(mentalA[0], 6);
-    EXPECT_EQ(lowerToCap(ratings, 3).size(), 9);
+    EXPECT_EQ(lowerToCap(ratings, powerStatCap(3)).size(), 9);
     EXPECT_EQ(physicalA[2], 5);
     EXPECT_EQ(socialA[2], 5);
     EXPECT_EQ(physicalS[7], 5);
-    EXPECT_TRUE(lowerToCap(ratings, 0).isEmpty());
+    EXPECT_TRUE(lowerToCap(ratings, powerStatCap(0)).isEmpty());
 }
 
 TEST(PowerStat, PoolSizesPerLevel)

@@ -19,9 +19,8 @@ bool lower(std::span<int> ratings, int row, int cap)
 
 }  // namespace
 
-QList<LoweredRating> lowerToCap(const CappedRatings& r, int powerStat)
+QList<LoweredRating> lowerToCap(const CappedRatings& r, int cap)
 {
-    const int cap = powerStatCap(powerStat);
     QList<LoweredRating> lowered;
     const std::pair<std::span<int>, RatingGroup> attributes[] = {{r.mentalAttributes, RatingGroup::MentalAttributes},
                                                                  {r.physicalAttributes, RatingGroup::PhysicalAttributes},

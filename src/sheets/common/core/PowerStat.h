@@ -38,11 +38,11 @@ struct LoweredRating {
     bool operator==(const LoweredRating&) const = default;
 };
 
-// Lowers every rating above the cap to the cap: the attributes group by group, then the
-// skills row by row (mental, physical, social of each row). Returns the lowered rows in that
-// order so the sheet redraws them. Nothing is ever raised: a rating lowered once stays
-// lowered when the power stat rises again.
-QList<LoweredRating> lowerToCap(const CappedRatings& ratings, int powerStat);
+// Lowers every rating above the cap (powerStatCap of the power stat) to the cap: the
+// attributes group by group, then the skills row by row (mental, physical, social of each
+// row). Returns the lowered rows in that order so the sheet redraws them. Nothing is ever
+// raised: a rating lowered once stays lowered when the power stat rises again.
+QList<LoweredRating> lowerToCap(const CappedRatings& ratings, int cap);
 
 // ---------------------------------------------------------------------------------------
 // The pool
