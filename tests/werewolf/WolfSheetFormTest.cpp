@@ -168,6 +168,36 @@ TEST(WolfSheetForm, ArraysHoldExactlyTheirMembersAndGapsFindNothing)
         EXPECT_EQ(w->control(QString::fromLatin1(g.name), g.index), nullptr) << g.name << "(" << g.index << ")";
 }
 
+TEST(WolfSheetForm, TheNineCreationGroupsEndWhereThePartsSay)
+{
+    const Sheet w = makeSheet();
+    const auto at = [&](const char* name, int index) {
+        return w->controls().creationOrder(w->control(QString::fromLatin1(name), index)) + 1;
+    };
+    // The last control of each group: 50 a group, 5 in the last.
+    const QList<QPair<const char*, int>> lastOfGroup = {
+        {"PrimalUgeCanvas", NoIndex}, {"SocialSkill", 1},  {"MeritField", 6},
+        {"HMField", 8},               {"AppearanceField", NoIndex}, {"GarouDexterityCanvas", NoIndex},
+        {"GarouPerceptionField", NoIndex}, {"HealthCanvas5", NoIndex}, {"Label", 34},
+    };
+    for (int g = 0; g < lastOfGroup.size(); ++g)
+        EXPECT_EQ(at(lastOfGroup.at(g).first, lastOfGroup.at(g).second), g < 8 ? 50 * (g + 1) : 405) << "group " << g;
+    // Members made out of index order; the index, not the order, gives the row.
+    const struct {
+        const char* earlier;
+        int earlierIndex;
+        const char* later;
+        int laterIndex;
+    } orders[] = {
+        {"MentalText", 1, "MentalText", 0}, {"HMField", 10, "HMField", 1},   {"HMField", 8, "HMField", 7},
+        {"GiftField", 8, "MeritDot", 8},    {"HybridLabel", 5, "HybridLabel", 4}, {"GiftField", 13, "Canvas2", NoIndex},
+        {"Canvas2", NoIndex, "GiftField", 14}, {"Label", 93, "Label", 71},
+    };
+    for (const auto& o : orders)
+        EXPECT_LT(at(o.earlier, o.earlierIndex), at(o.later, o.laterIndex))
+            << o.earlier << o.earlierIndex << " " << o.later << o.laterIndex;
+}
+
 TEST(WolfSheetForm, MisspeltNamesResolveAndTheirCorrectSpellingsDoNot)
 {
     const Sheet w = makeSheet();
@@ -187,7 +217,8 @@ TEST(WolfSheetForm, MisspeltNamesResolveAndTheirCorrectSpellingsDoNot)
     // The Garou controls are captioned "Gauru"; the description keeps its spelling.
     EXPECT_EQ(labelText(*w, 13), QStringLiteral("Gauru\n(Wolf-Man)"));
     EXPECT_EQ(labelText(*w, 28), QStringLiteral("Gauru"));
-    EXPECT_TRUE(w->findControl<QLabel>(QStringLiteral("HybridDescriptionText"))->text().contains(QStringLiteral("no unconciousness rolls")));
+    const QString gauru = w->findControl<QLabel>(QStringLiteral("HybridDescriptionText"))->text();
+    EXPECT_TRUE(gauru.contains(QStringLiteral("no unconciousness rolls"))) << qPrintable(gauru);
 }
 
 TEST(WolfSheetForm, CaptionsAndStartingContents)
@@ -269,7 +300,8 @@ TEST(WolfSheetForm, CaptionsAndStartingContents)
     EXPECT_EQ(info->palette().color(QPalette::WindowText), QColor(128, 0, 64));
     EXPECT_EQ(w->controls().parentOf(info), QStringLiteral("Placard1"));
 
-    EXPECT_EQ(w->findControl<platform::Canvas>(QStringLiteral("Canvas1"))->backdrop(), Pictures::attributesbacksplash_long());
+    EXPECT_EQ(w->findControl<platform::Canvas>(QStringLiteral("Canvas1"))->backdrop(),
+              Pictures::attributesbacksplash_long());
     ASSERT_FALSE(Pictures::WerewolfEmblem2_small().isNull());
     EXPECT_EQ(w->findControl<platform::Canvas>(QStringLiteral("Canvas2"))->backdrop(), Pictures::WerewolfEmblem2_small());
     EXPECT_EQ(w->control(QStringLiteral("Canvas2"))->size(), Pictures::WerewolfEmblem2_small().size());
@@ -381,7 +413,8 @@ TEST(WolfSheetForm, ListsOfTheEquipAndNotesPages)
             all << list->heading(c);
         return all;
     };
-    EXPECT_EQ(headings(weapons), (QStringList{"Weapon", "Dmg", "Range", "Strength", "Clip", "Size", "Dur.", "Cost", "Special"}));
+    EXPECT_EQ(headings(weapons),
+              (QStringList{"Weapon", "Dmg", "Range", "Strength", "Clip", "Size", "Dur.", "Cost", "Special"}));
     EXPECT_EQ(headings(armor), (QStringList{"Armor", "Rating", "Strength", "Penalty", "Speed", "Cost", "Special"}));
     const int width = weapons->viewport()->width();
     EXPECT_NEAR(weapons->columnWidth(0), width * 0.2, 1);
@@ -484,7 +517,8 @@ TEST(WolfSheetForm, BuildingRunsNoHandlerAndEveryEventReachesItsOwn)
     tabsOf(w)->setValue(Forms - 1);
     QApplication::sendEvent(w.control(QStringLiteral("EssenceCanvas2")), &enter);
     QTest::mouseClick(w.control(QStringLiteral("HealthCanvas5")), Qt::LeftButton, {}, QPoint(6, 6));
-    QTest::mouseClick(w.control(QStringLiteral("GarouStrengthCanvas")), Qt::LeftButton, {}, QPoint(6, 6));  // a shape track answers nothing
+    // A shape track answers nothing.
+    QTest::mouseClick(w.control(QStringLiteral("GarouStrengthCanvas")), Qt::LeftButton, {}, QPoint(6, 6));
     QTest::mouseClick(w.control(QStringLiteral("Label"), 26), Qt::LeftButton);  // captions answer nothing
     tabsOf(w)->setValue(Notes - 1);
     auto* rites = w.findControl<sheets::ListBox>(QStringLiteral("RiteListBox"));
