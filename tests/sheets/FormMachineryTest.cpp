@@ -127,6 +127,17 @@ public:
         return false;
     }
     void Rites_TextChange() { log << QStringLiteral("Rites_TextChange"); }
+    bool Rites_ConstructContextualMenu(platform::MenuItem& base, int, int)
+    {
+        log << QStringLiteral("Rites_ConstructContextualMenu");
+        base.append(QStringLiteral("Rite of Dedication"));
+        return false;
+    }
+    bool Rites_ContextualMenuAction(const platform::MenuItem& chosen)
+    {
+        log << QStringLiteral("Rites_ContextualMenuAction(%1)").arg(chosen.text);
+        return false;
+    }
     void Well_Open() { log << QStringLiteral("Well_Open"); }
     void Well_DropObject(const DropItem& item, int)
     {
@@ -153,6 +164,8 @@ public:
             {"Notes", E::TextChange, on(w, &W::Notes_TextChange)},
             {"Notes", E::MouseDown, on(w, &W::Notes_MouseDown)},
             {"Rites", E::TextChange, on(w, &W::Rites_TextChange)},
+            {"Rites", E::ConstructContextualMenu, on(w, &W::Rites_ConstructContextualMenu)},
+            {"Rites", E::ContextualMenuAction, on(w, &W::Rites_ContextualMenuAction)},
             {"Well", E::Open, on(w, &W::Well_Open)},
             {"Well", E::DropObject, on(w, &W::Well_DropObject)},
         };
@@ -253,6 +266,11 @@ TEST(FormMachinery, ATextAreaHoldsPlainLinesOnly)
     EXPECT_EQ(rites->blockCount(), 2);
     QTest::keyClicks(rites, QStringLiteral("x"));
     EXPECT_EQ(w.takeLog(), (QStringList{"Rites_TextChange", "Rites_TextChange"}));
+    // Its contextual menu is the window's, not the area's own editing menu.
+    answerNextPopup(/*choose=*/true);
+    QContextMenuEvent click(QContextMenuEvent::Mouse, QPoint(5, 5), rites->viewport()->mapToGlobal(QPoint(5, 5)));
+    QApplication::sendEvent(rites->viewport(), &click);
+    EXPECT_EQ(w.takeLog(), (QStringList{"Rites_ConstructContextualMenu", "Rites_ContextualMenuAction(Rite of Dedication)"}));
 }
 
 TEST(FormMachinery, ContextualClickInsideAContainerOpensTheContainersMenu)
