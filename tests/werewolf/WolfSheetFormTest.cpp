@@ -55,7 +55,7 @@ QString labelText(const WolfSheetWindow& w, int index)
     return w.findControl<QLabel>(QStringLiteral("Label"), index)->text();
 }
 
-// The tab panel's pages as the form table counts them: the Parts' page p is p + 1.
+// The tab panel's pages as the form table counts them: the design's page p is p + 1.
 enum Page { Attributes = 1, OtherTraits, Forms, Expanded, Expanded2, Equip, Notes, History };
 
 }  // namespace

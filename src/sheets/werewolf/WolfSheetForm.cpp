@@ -1,6 +1,6 @@
 // The Werewolf sheet's form: every control in creation order (later rows lie above earlier
 // ones where they overlap), then the events each control reports to the window. The rows run
-// through the sheet's nine creation groups; the Parts count pages from 0, this table from 1.
+// through the sheet's nine creation groups; the design counts pages from 0, this table from 1.
 // Coordinates are pixels from the top-left corner of the window's content area, also for
 // the controls inside Canvas1, a group box or Placard1. Names and captions are spelled as
 // the other code and the rules data know them, misspellings included (PrimalUgeCanvas,
@@ -37,7 +37,7 @@ constexpr Style NameList = S.noHeadingRow().fixedRows();
 // clang-format off
 const std::vector<ControlSpec> wolfForm = {
 // kind             name                       index    page parent  left top  w    h      text                     style
-// ---- group 0 (Part 26.105): tab panel, identity, attributes, health, willpower, Primal Urge
+// ---- group 0: tab panel, identity, attributes, health, willpower, Primal Urge
 {K::TabPanel,     "TabPanel1",               NoIndex, 0, Win,  {20, 14, 845, 516},  "Attributes\tOther Traits\tForms\tExpanded Traits\tExpanded Traits 2\tEquip\tNotes\tHistory", S.anchored(L | T | R | B)},
 {K::GroupBox,     "GroupBox7",               NoIndex, 4, Tab,  {652, 63, 204, 254}, "Description",           S},
 {K::GroupBox,     "GroupBox1",               NoIndex, 1, Tab,  {33, 239, 265, 200}, "Mental (-3 unskilled)", S},
@@ -90,7 +90,7 @@ const std::vector<ControlSpec> wolfForm = {
 {K::Canvas,       "WillpowerCanvas",         NoIndex, 1, Tab,  {402, 215, 255, 12}, "",                      S},
 {K::StaticText,   "Label",                   20,      1, Tab,  {33, 446, 60, 20},   "Primal Urge:",          S.right()},
 {K::Canvas,       "PrimalUgeCanvas",         NoIndex, 1, Tab,  {105, 450, 125, 12}, "",                      S},
-// ---- group 1 (Part 26.106): Essence, column headings, the skill blocks' names and specialties
+// ---- group 1: Essence, column headings, the skill blocks' names and specialties
 {K::Canvas,       "EssenceCanvas",           NoIndex, 1, Tab,  {105, 470, 300, 48}, "",                      S},
 {K::StaticText,   "Label",                   22,      1, Tab,  {133, 129, 186, 15}, "Mental",                Heading},
 {K::StaticText,   "Label",                   23,      1, Tab,  {331, 128, 176, 17}, "Physical",              Heading},
@@ -142,7 +142,7 @@ const std::vector<ControlSpec> wolfForm = {
 {K::TextField,    "PhysicalSkill",           7,       1, Box2, {382, 411, 60, 20},  "",                      S},
 {K::TextField,    "SocialSkill",             0,       1, Box3, {659, 257, 60, 20},  "",                      S},
 {K::TextField,    "SocialSkill",             1,       1, Box3, {659, 279, 60, 20},  "",                      S},
-// ---- group 2 (Part 26.107): skill dot rows, the Hishu fields, Experience, the first merit fields
+// ---- group 2: skill dot rows, the Hishu fields, Experience, the first merit fields
 {K::TextField,    "SocialSkill",             2,       1, Box3, {659, 301, 60, 20},  "",                      S},
 {K::TextField,    "SocialSkill",             3,       1, Box3, {659, 323, 60, 20},  "",                      S},
 {K::TextField,    "SocialSkill",             4,       1, Box3, {659, 345, 60, 20},  "",                      S},
@@ -194,7 +194,7 @@ const std::vector<ControlSpec> wolfForm = {
 {K::TextField,    "MeritField",              4,       2, Tab,  {49, 169, 100, 20},  "",                      S},
 {K::TextField,    "MeritField",              5,       2, Tab,  {49, 191, 100, 20},  "",                      S},
 {K::TextField,    "MeritField",              6,       2, Tab,  {49, 212, 100, 20},  "",                      S},
-// ---- group 3 (Part 26.108): merit and gift rows, the Harmony ladder's numbers, rites, derangements
+// ---- group 3: merit and gift rows, the Harmony ladder's numbers, rites, derangements
 {K::TextField,    "MeritField",              7,       2, Tab,  {49, 234, 100, 20},  "",                      S},
 {K::TextField,    "MeritField",              8,       2, Tab,  {49, 256, 100, 20},  "",                      S},
 {K::TextField,    "MeritField",              9,       2, Tab,  {250, 81, 100, 20},  "",                      S},
@@ -246,7 +246,7 @@ const std::vector<ControlSpec> wolfForm = {
 {K::TextField,    "HMField",                 10,      2, Tab,  {49, 309, 148, 20},  "",                      S},
 {K::TextField,    "HMField",                 9,       2, Tab,  {49, 331, 148, 20},  "",                      S},
 {K::TextField,    "HMField",                 8,       2, Tab,  {49, 352, 148, 20},  "",                      S},
-// ---- group 4 (Part 27.101): the last Harmony rows, Expanded Traits, the equipment area and lists
+// ---- group 4: the last Harmony rows, Expanded Traits, the equipment area and lists
 {K::TextField,    "HMField",                 7,       2, Tab,  {49, 374, 148, 20},  "",                      S},
 {K::TextField,    "HMField",                 6,       2, Tab,  {49, 396, 148, 20},  "",                      S},
 {K::TextField,    "HMField",                 5,       2, Tab,  {49, 418, 148, 20},  "",                      S},
@@ -299,7 +299,7 @@ const std::vector<ControlSpec> wolfForm = {
 {K::StaticText,   "Label",                   93,      4, Box7, {656, 286, 70, 20},  "Gender:",               S.right()},
 {K::StaticText,   "Label",                   71,      5, Tab,  {37, 56, 100, 20},   "Appearance:",           S},
 {K::StyledField,  "AppearanceField",         NoIndex, 5, Tab,  {37, 77, 397, 80},   "",                      S},
-// ---- group 5 (Parts 0.27, 27.201 to 27.203): Expanded Traits 2, Notes, History, the ladder, hover line, Renown
+// ---- group 5: Expanded Traits 2, Notes, History, the ladder, hover line, Renown
 {K::StaticText,   "Label",                   72,      5, Tab,  {447, 56, 100, 20},  "Allies:",               S},
 {K::StyledField,  "AlliesField",             NoIndex, 5, Tab,  {447, 77, 397, 80},  "",                      S},
 {K::StaticText,   "Label",                   73,      5, Tab,  {37, 169, 100, 20},  "Mentor(s):",            S},
@@ -353,7 +353,7 @@ const std::vector<ControlSpec> wolfForm = {
 {K::Canvas,       "GarouStrengthCanvas",     NoIndex, 3, Tab,  {455, 83, 166, 12},  "",                      S},
 {K::StaticText,   "HybridLabel",             1,       3, Tab,  {380, 97, 63, 18},   "Dexterity",             S.right()},
 {K::Canvas,       "GarouDexterityCanvas",    NoIndex, 3, Tab,  {455, 101, 142, 12}, "",                      S},
-// ---- group 6 (Parts 0.27, 27.202): the Forms page's Gauru, Urshul and Urhan columns and shape fields
+// ---- group 6: the Forms page's Gauru, Urshul and Urhan columns and shape fields
 {K::StaticText,   "HybridLabel",             2,       3, Tab,  {380, 116, 63, 18},  "Stamina",               S.right()},
 {K::Canvas,       "GarouStaminaCanvas",      NoIndex, 3, Tab,  {455, 120, 154, 12}, "",                      S},
 {K::StaticText,   "HybridLabel",             3,       3, Tab,  {380, 151, 63, 18},  "Size",                  S.right()},
@@ -405,7 +405,7 @@ const std::vector<ControlSpec> wolfForm = {
 {K::TextField,    "GarouSpeedField",         NoIndex, 3, Tab,  {455, 222, 40, 22},  "",                      Shape},
 {K::TextField,    "GarouArmorField",         NoIndex, 3, Tab,  {455, 247, 40, 22},  "1/1",                   Shape},
 {K::TextField,    "GarouPerceptionField",    NoIndex, 3, Tab,  {455, 272, 40, 22},  "+3",                    Shape},
-// ---- group 7 (Parts 0.27, 27.201 to 27.203): Urshul and Urhan fields, Totem, the second merit and gift rows,
+// ---- group 7: Urshul and Urhan fields, Totem, the second merit and gift rows,
 // the History, Notes and Equip pages' controls, the emblem and the Forms page's health boxes
 {K::TextField,    "UshulSizeField",          NoIndex, 3, Tab,  {699, 157, 40, 22},  "6",                     Shape},
 {K::TextField,    "UrshulIntiativeModField", NoIndex, 3, Tab,  {699, 181, 40, 22},  "",                      Shape},
@@ -457,7 +457,7 @@ const std::vector<ControlSpec> wolfForm = {
 {K::Canvas,       "HealthCanvas4",           NoIndex, 3, Shifted, {735, 413, 12, 12},  "",                      S},
 {K::StaticText,   "Label",                   27,      3, Shifted, {721, 394, 41, 20},  "Urshul",                S.centre()},
 {K::Canvas,       "HealthCanvas5",           NoIndex, 3, Shifted, {769, 413, 12, 12},  "",                      S},
-// ---- group 8 (Parts 0.27, 27.202): the last box label and the willpower and Essence copies
+// ---- group 8: the last box label and the willpower and Essence copies
 {K::StaticText,   "Label",                   28,      3, Shifted, {755, 394, 41, 20},  "Gauru",                 S.centre()},
 {K::Canvas,       "WillpowerCanvas2",        NoIndex, 3, Tab,  {497, 441, 255, 12}, "",                      S},
 {K::StaticText,   "Label",                   29,      3, Tab,  {418, 437, 75, 20},  "Willpower",             S.right()},
