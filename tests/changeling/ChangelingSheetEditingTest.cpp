@@ -12,6 +12,7 @@
 #include "sheets/common/ListBox.h"
 #include "sheets/common/SheetFile.h"
 #include "sheets/common/TabPanel.h"
+#include "windows/DescriptionWindows.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -329,4 +330,82 @@ TEST_F(ChangelingEditing, StartingPoints)
     ASSERT_EQ(lines.size(), 16);
     EXPECT_EQ(lines[6], "•Contracts 5 (Two dots must be Seeming or Court Contracts, only one dot Goblin Contracts may be purchased.)");
     EXPECT_EQ(lines[15], "•Glamour =  1/2 total Glamour pool (rounded up)");
+}
+
+TEST_F(ChangelingEditing, GlamourPoolFollowsWyrdAndIgnoresClicksWhereNoBoxIsDrawn)
+{
+    // Wyrd 1: ten boxes; the twelfth cell of the first row has no box and stays free.
+    sheet->modified = false;
+    click("GlamourCanvas", QPoint(12 * 11 + 6, 6));
+    EXPECT_FALSE(sheet->chGlamourSpent[11]);
+    EXPECT_FALSE(sheet->modified);
+
+    // Wyrd 8: thirty boxes, the thirtieth at the start of the second line's fifth box; the
+    // pool stays usable while the dots are locked.
+    sheet->chWyrd = 8;
+    lock(true);
+    click("GlamourCanvas", QPoint(12 * 4 + 6, 18));
+    EXPECT_TRUE(sheet->chGlamourSpent[29]);
+    EXPECT_TRUE(sheet->modified);
+    click("GlamourCanvas", QPoint(12 * 5 + 6, 18));
+    EXPECT_FALSE(sheet->chGlamourSpent[30]);
+    click("GlamourCanvas", QPoint(12 * 4 + 6, 18));
+    EXPECT_FALSE(sheet->chGlamourSpent[29]);
+
+    // A mark hidden by a lower Wyrd is kept.
+    sheet->chGlamourSpent[60] = true;
+    lock(false);
+    click("WyrdCanvas", QPoint(100, 6));  // Wyrd 9: fifty boxes
+    EXPECT_TRUE(sheet->chGlamourSpent[60]);
+}
+
+TEST_F(ChangelingEditing, WyrdHoverShowsTheAdvantageRow)
+{
+    const xml::DocPtr savedTable = Data::wodSAdata;
+    Data::wodSAdata = xml::XmlDocument::parseFile(testsupport::fixture("changeling/advantage.xml"));
+    enter(sheet->findControl<platform::Canvas>("WyrdCanvas"));
+    EXPECT_EQ(info(), "Attribute/Skill/Contract maximums = 5. Glamour/turn = 1. Max Pledges 3.Max Fruits 1."
+                      "Age Bonus 10 years.");
+    // No row for Wyrd 0: the line stays.
+    click("WyrdCanvas", QPoint(3, 6));
+    EXPECT_EQ(sheet->chWyrd, 0);
+    EXPECT_TRUE(info().startsWith("Attribute/Skill/Contract maximums = 5. Glamour/turn = 1."));
+    Data::wodSAdata = savedTable;
+}
+
+TEST_F(ChangelingEditing, ContractHoverGoblinMenuAndInformation)
+{
+    showPage(1);
+    field("ContractField", 0)->setText("Dream");
+    enter(sheet->findControl<platform::Canvas>("ContractDot", 0));
+    EXPECT_EQ(info(), "Dream: Dreamsteps ●○○○○, Night Terrors ●●●○○, Idle Musing");
+
+    platform::MenuItem menu;
+    EXPECT_TRUE(sheet->GoblinContractField_ConstructContextualMenu(menu, 0, 0));
+    ASSERT_GE(menu.children.size(), 2);
+    EXPECT_EQ(menu.children[menu.children.size() - 2].text, "Trick ●●○○○");
+    EXPECT_EQ(menu.children.last().text, "Fool's Gold");
+    EXPECT_EQ(menu.find("Luck"), nullptr);
+
+    // An Edit item is its own command and appends nothing; a clause appends a line.
+    auto* goblin = sheet->findControl<QTextEdit>("GoblinContractField");
+    const platform::MenuItem& editItem = menu.children.first();
+    ASSERT_TRUE(editItem.tag.isValid());
+    sheet->GoblinContractField_ContextualMenuAction(editItem);
+    EXPECT_EQ(goblin->toPlainText(), "");
+    sheet->modified = false;
+    sheet->GoblinContractField_ContextualMenuAction(*menu.find("Trick ●●○○○"));
+    sheet->GoblinContractField_ContextualMenuAction(*menu.find("Trick ●●○○○"));
+    EXPECT_EQ(goblin->toPlainText(), "Trick ●●○○○\nTrick ●●○○○\n");
+    EXPECT_TRUE(sheet->modified);
+    EXPECT_EQ(clauseRows(), (QStringList{"Idle Musing", "Trick"}));
+
+    // A double-click describes the selected clause; with none selected nothing opens.
+    auto* list = sheet->findControl<sheets::ListBox>("ContractsListBox");
+    sheet->ContractsListBox_DoubleClick();
+    list->setListIndex(1);
+    sheet->ContractsListBox_DoubleClick();
+    auto* window = VampirePowerInfoWindow::instance();
+    EXPECT_EQ(window->windowTitle(), "Contract Information");
+    EXPECT_TRUE(window->EditField1->toPlainText().startsWith("Contract: Trickery ●●○○○\nClause: Trick"));
 }

@@ -4,6 +4,8 @@
 #include "TestSupport.h"
 
 #include "sheets/common/core/Contracts.h"
+#include "sheets/common/core/PowerInfo.h"
+#include "sheets/common/core/PowerStat.h"
 #include "sheets/common/core/SeemingRules.h"
 
 #include <gtest/gtest.h>
@@ -112,4 +114,57 @@ TEST(SeemingRules, KithsSortedCourtsInDocumentOrderAndAdvantages)
     EXPECT_EQ(sheets::courtAdvantage(*seemings(), "Spring"), QStringLiteral("Desire feeds them."));
     EXPECT_EQ(sheets::courtAdvantage(*seemings(), "Autumn"), QString());
     EXPECT_EQ(sheets::courtAdvantage(*seemings(), "Spr\"ing"), std::nullopt);
+}
+
+TEST(ContractRules, HoverNamesTheLastContractTheRowHoldsWithClauseDots)
+{
+    const struct {
+        QString row, hover;
+    } cases[] = {
+        {"Dream contracts", "Dream contracts: Dreamsteps ●○○○○, Night Terrors ●●●○○, Idle Musing"},
+        {"Dreamwalking", "Dreamwalking: Walker"},  // "2 dots" is no cost to show as dots
+        {Quoted, Quoted + ": Quoted ●○○○○"},
+        {"Trickery", "Trickery: Trick ●●○○○, Fool's Gold"},
+        {"unknown", "unknown: "},
+        {"", ": "},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(sheets::contractHover(*contracts(), c.row), c.hover);
+}
+
+TEST(ContractRules, ClauseDescriptionForTheInformationWindow)
+{
+    using sheets::PowerKind;
+    const auto text = [](const QString& clause) {
+        const auto d = sheets::powerInfo(*contracts(), PowerKind::Clause, clause);
+        if (!d)
+            return QStringLiteral("<none>");
+        QString marked;
+        for (const Data::StyleRun& run : d->runs)
+            marked += run.bold ? "[" + run.text + "]" : run.text;
+        return marked;
+    };
+    EXPECT_EQ(text("Dreamsteps"), "[Contract: ]Dream ●○○○○\n[Clause: ]Dreamsteps\n[Cost: ]1 Glamour\n"
+                                  "[Dice Pool: ]Wits + Empathy\n[Action: ]Instant\n[Catch: ]The sleeper is kin\n"
+                                  "[Book: ]Core p. 12");
+    // An empty cost still shows its label; a book without a page ends with " p. ".
+    EXPECT_EQ(text("Night Terrors"), "[Contract: ]Dream ●●●○○\n[Clause: ]Night Terrors\n[Cost: ]\n[Book: ]Core p. ");
+    EXPECT_EQ(text("Orphan"), "[Contract: ] ●○○○○\n[Clause: ]Orphan");
+    EXPECT_EQ(text("Dream\"steps"), "<none>");
+    EXPECT_EQ(sheets::powerInfoTitle(PowerKind::Clause), "Contract Information");
+}
+
+TEST(ContractRules, WyrdRowOfTheAdvantageTable)
+{
+    const xml::DocPtr table = xml::XmlDocument::parseFile(testsupport::fixture("changeling/advantage.xml"));
+    const auto text = [&](int level) {
+        return traits::advantageText(*table, "wyrd", level, traits::WyrdFields).value_or("<none>");
+    };
+    EXPECT_EQ(text(1), "Attribute/Skill/Contract maximums = 5. Glamour/turn = 1. Max Pledges 3.Max Fruits 1."
+                       "Age Bonus 10 years.");
+    EXPECT_EQ(text(2), "Attribute/Skill/Contract maximums = 5. Glamour/turn = 2. Max Pledges 4.Max Fruits ."
+                       "Age Bonus 20 years.Frailties Minor taboo.");
+    EXPECT_EQ(text(3), "Attribute/Skill/Contract maximums = 5. Glamour/turn = 3. Max Pledges 5.Max Fruits 2."
+                       "Age Bonus 30 years.Bedlam 1 die.");
+    EXPECT_EQ(text(0), "<none>");
 }

@@ -7,8 +7,12 @@
 #include "data/core/Data.h"
 #include "platform/Dialogs.h"
 #include "sheets/common/ListBox.h"
+#include "sheets/common/PowerInfoPopup.h"
 #include "sheets/common/SheetFile.h"
+#include "sheets/common/StyledFieldMenu.h"
 #include "sheets/common/core/Contracts.h"
+
+#include <QLabel>
 
 namespace {
 
@@ -95,4 +99,60 @@ void ChangelingSheetWindow::GoblinContractField_TextChange()
 {
     UpdateContractsListBox();
     modified = true;
+}
+
+// The hover line names the clauses of the last contract the row names, with their dots.
+void ChangelingSheetWindow::ShowContractData(int index)
+{
+    auto* info = findControl<QLabel>(QStringLiteral("InfoText"));
+    if (!isRow(index) || !info || !Data::ctlcontractdata)
+        return;
+    try {
+        info->setText(sheets::contractHover(*Data::ctlcontractdata,
+                                            sheets::file::text(*this, QStringLiteral("ContractField"), index)));
+    } catch (const xml::XmlException& e) {
+        platform::MsgBox(e.displayText(), this);
+    }
+}
+
+void ChangelingSheetWindow::ContractField_MouseEnter(int index) { ShowContractData(index); }
+void ChangelingSheetWindow::ContractDot_MouseEnter(int index) { ShowContractData(index); }
+
+void ChangelingSheetWindow::ContractsListBox_DoubleClick()
+{
+    auto* list = findControl<sheets::ListBox>(QStringLiteral("ContractsListBox"));
+    if (!list)
+        return;
+    for (int row = 0; row < list->rowCount(); ++row)
+        if (list->item(row, 0) && list->item(row, 0)->isSelected()) {
+            sheets::showPowerInfo(Data::ctlcontractdata, sheets::PowerKind::Clause, list->cell(row, 0), this);
+            return;
+        }
+}
+
+// The Edit and Format items run as their menu-bar commands; the goblin clauses follow.
+bool ChangelingSheetWindow::GoblinContractField_ConstructContextualMenu(platform::MenuItem& base, int, int)
+{
+    traits::appendEditFormatMenu(base);
+    if (!Data::ctlcontractdata)
+        return true;
+    try {
+        for (const sheets::Clause& clause : sheets::goblinClauses(*Data::ctlcontractdata))
+            base.append(sheets::clauseWithDots(clause));
+    } catch (const xml::XmlException& e) {
+        platform::MsgBox(e.displayText(), this);
+    }
+    return true;
+}
+
+// Only a clause item appends to the field; an item of the menu bar is its own command.
+bool ChangelingSheetWindow::GoblinContractField_ContextualMenuAction(const platform::MenuItem& chosen)
+{
+    if (chosen.tag.isValid() || chosen.separator || chosen.isSubmenu())
+        return false;
+    const QString goblin = sheets::file::text(*this, QStringLiteral("GoblinContractField"));
+    sheets::file::setText(*this, QStringLiteral("GoblinContractField"), sheets::NoIndex, goblin + chosen.text + u'\n');
+    UpdateContractsListBox();
+    modified = true;
+    return false;
 }

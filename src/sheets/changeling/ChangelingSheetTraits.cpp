@@ -7,9 +7,13 @@
 
 #include "data/core/Data.h"
 #include "platform/Canvas.h"
+#include "platform/Dialogs.h"
 #include "sheets/common/EquipmentList.h"
 #include "sheets/common/StyledFieldMenu.h"
 #include "sheets/common/TraitDrawing.h"
+#include "sheets/common/core/PowerStat.h"
+
+#include <QLabel>
 
 namespace {
 
@@ -42,7 +46,7 @@ sheets::TraitLine ChangelingSheetWindow::changelingTraits()
     t.meritRows = MeritRows;
     t.meritData = &Data::ctlmeritdata;
     t.attributeDots = t.skillDots = traits::TenDots;
-    t.willpowerDots = traits::RowLayout{20};
+    t.willpowerDots = traits::TwentyDots;
     t.cap = [this] { return traits::powerStatCap(chWyrd); };
     t.moralityDefault = 7;
     t.rowsPage = 1;  // "Other Traits"
@@ -78,6 +82,26 @@ void ChangelingSheetWindow::DrawWyrdDots()
 {
     traits::drawDotRow(findControl<platform::Canvas>(QStringLiteral("WyrdCanvas")), traits::TenDots, chWyrd);
     traitEditor.lowerAboveCap();
+}
+
+// Marks beyond the pool stay as they are and show again once Wyrd grows the pool.
+void ChangelingSheetWindow::DrawGlamour()
+{
+    traits::drawPool(findControl<platform::Canvas>(QStringLiteral("GlamourCanvas")), traits::poolSize(chWyrd),
+                     chGlamourSpent);
+}
+
+void ChangelingSheetWindow::ShowSAstats()
+{
+    auto* info = findControl<QLabel>(QStringLiteral("InfoText"));
+    if (!info || !Data::wodSAdata)
+        return;
+    try {
+        if (const auto text = traits::advantageText(*Data::wodSAdata, QStringLiteral("wyrd"), chWyrd, traits::WyrdFields))
+            info->setText(*text);
+    } catch (const xml::XmlException& e) {
+        platform::MsgBox(e.displayText(), this);
+    }
 }
 
 // ===== attributes, derived traits, tracks ==================================================
@@ -131,11 +155,22 @@ bool ChangelingSheetWindow::WyrdCanvas_MouseDown(int x, int)
 {
     if (traitEditor.dotsLocked())
         return false;
-    chWyrd = traits::clickDot({traits::TenDots, traits::FirstDot::ClearsOne}, chWyrd, x).rating;
+    chWyrd = traits::clickDot(traits::PowerStatRow, chWyrd, x).rating;
     DrawWyrdDots();
     DrawGlamour();
     ShowSAstats();
     modified = true;
+    return false;
+}
+
+// The pool stays usable while the dots are locked; a click where no box is drawn changes
+// nothing.
+bool ChangelingSheetWindow::GlamourCanvas_MouseDown(int x, int y)
+{
+    if (traits::togglePoolBox(chGlamourSpent, traits::poolSize(chWyrd), x, y)) {
+        DrawGlamour();
+        modified = true;
+    }
     return false;
 }
 

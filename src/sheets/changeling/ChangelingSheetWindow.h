@@ -87,6 +87,8 @@ public:
     void UpdateBlessingCurse();
     // The clause list from the contract rows and the goblin contracts field.
     void UpdateContractsListBox();
+    // The clauses of the row's contract in the hover line.
+    void ShowContractData(int index);
 
     // --- character file ------------------------------------------------------------------
     xml::DocPtr ExportXML(bool forHTML) override;

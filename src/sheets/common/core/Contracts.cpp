@@ -1,5 +1,8 @@
 #include "sheets/common/core/Contracts.h"
 
+#include "sheets/common/core/MeritMenus.h"
+#include "sheets/common/core/TraitRules.h"
+
 
 #include <algorithm>
 
@@ -24,10 +27,7 @@ QStringList allContractNames(const xml::XmlDocument& contracts)
     QStringList names;
     for (const xml::XmlNode& contract : contracts.xql(QStringLiteral("//contract")))
         names.append(contract.attribute(Name));
-    std::stable_sort(names.begin(), names.end(), [](const QString& a, const QString& b) {
-        const int c = a.compare(b, Qt::CaseInsensitive);
-        return c != 0 ? c < 0 : a < b;
-    });
+    sortMenuNames(names);
     return names;
 }
 
@@ -77,6 +77,22 @@ QList<Clause> clausesOf(const xml::XmlDocument& contracts, const QString& contra
 QList<Clause> goblinClauses(const xml::XmlDocument& contracts)
 {
     return clausesAt(contracts, QStringLiteral("//contract[@type=$type]/clause"), {{QStringLiteral("type"), GoblinType}});
+}
+
+QString clauseWithDots(const Clause& clause)
+{
+    const QString dots = traits::dotText(clause.cost);
+    return dots.isEmpty() ? clause.name : clause.name + u' ' + dots;
+}
+
+QString contractHover(const xml::XmlDocument& contracts, const QString& rowText)
+{
+    const QStringList named = contractsInRow(contracts, rowText);
+    QStringList clauses;
+    if (!named.isEmpty())
+        for (const Clause& clause : clausesOf(contracts, named.last()))
+            clauses.append(clauseWithDots(clause));
+    return rowText + QStringLiteral(": ") + clauses.join(QStringLiteral(", "));
 }
 
 int clauseCostValue(const QString& cost)

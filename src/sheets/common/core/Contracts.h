@@ -48,6 +48,13 @@ QList<Clause> clausesOf(const xml::XmlDocument& contracts, const QString& contra
 // The clauses of the contracts whose type is exactly "Goblin", in document order.
 QList<Clause> goblinClauses(const xml::XmlDocument& contracts);
 
+// A clause as a menu item or in a hover line: its name, then a blank and its cost's dots when
+// the cost is "1" to "5".
+QString clauseWithDots(const Clause& clause);
+// The hover line of a contract row: its text, ": ", then the clauses with dots of the last
+// contract in document order that the text names.
+QString contractHover(const xml::XmlDocument& contracts, const QString& rowText);
+
 // A clause's cost as a rating: its leading whole number, 0 when it has none.
 int clauseCostValue(const QString& cost);
 

@@ -1,6 +1,6 @@
 #include "sheets/common/core/SeemingRules.h"
 
-#include <algorithm>
+#include "sheets/common/core/MeritMenus.h"
 
 namespace sheets {
 
@@ -37,10 +37,7 @@ QStringList kithNames(const xml::XmlDocument& rules, const QString& seeming)
     QStringList names;
     for (const xml::XmlNode& kith : rules.xql(QStringLiteral("//kith[@seeming=$seeming]"), {{QStringLiteral("seeming"), seeming}}))
         names.append(kith.attribute(Name));
-    std::stable_sort(names.begin(), names.end(), [](const QString& a, const QString& b) {
-        const int c = a.compare(b, Qt::CaseInsensitive);
-        return c != 0 ? c < 0 : a < b;
-    });
+    sortMenuNames(names);
     return names;
 }
 
