@@ -13,6 +13,7 @@
 #include "sheets/common/SheetFile.h"
 #include "sheets/common/TabPanel.h"
 #include "windows/DescriptionWindows.h"
+#include "windows/EquipmentHandOver.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -408,4 +409,43 @@ TEST_F(ChangelingEditing, ContractHoverGoblinMenuAndInformation)
     auto* window = VampirePowerInfoWindow::instance();
     EXPECT_EQ(window->windowTitle(), "Contract Information");
     EXPECT_TRUE(window->EditField1->toPlainText().startsWith("Contract: Trickery ●●○○○\nClause: Trick"));
+}
+
+TEST_F(ChangelingEditing, MeritRowsTestEveryPrerequisitePartTogether)
+{
+    const xml::DocPtr savedMerits = Data::ctlmeritdata;
+    Data::ctlmeritdata = xml::XmlDocument::parseFile(testsupport::fixture("merits/sheet.xml"));
+    showPage(1);
+    field("MeritField", 18)->setText("Brawler");  // Strength 3, then Brawl 2 or Weaponry 2
+    sheet->chPhysicalSkills[1] = 2;               // Brawl
+    sheet->chPhysicalAttributes[0] = 1;           // Strength
+    sheet->modified = false;
+    click("MeritDot", 18, QPoint(6, 6));
+    EXPECT_EQ(sheet->chMerits[18], 0) << "the skills part alone does not decide";
+    EXPECT_FALSE(sheet->modified);
+    sheet->chPhysicalAttributes[0] = 3;
+    click("MeritDot", 18, QPoint(6, 6));
+    EXPECT_EQ(sheet->chMerits[18], 1);
+    EXPECT_TRUE(sheet->modified);
+    Data::ctlmeritdata = savedMerits;
+}
+
+TEST_F(ChangelingEditing, PickerHandOverAndErasedPortraitMarkTheSheet)
+{
+    const equipment::SheetLine* line = equipment::LineOf("changeling");
+    ASSERT_NE(line, nullptr);
+    sheets::ListBox items;
+    items.setColumnCount(9);
+    items.addRow("Knife");
+    sheet->modified = false;
+    equipment::AddRow(sheet, *line, "WeaponsList", items, 0);
+    EXPECT_TRUE(sheet->modified);
+    EXPECT_EQ(sheet->findControl<sheets::ListBox>("WeaponsList")->cell(0, 0), "Knife");
+    EXPECT_EQ(sheet->findControl<sheets::TabPanel>("TabPanel1")->value(), 4);
+
+    sheet->chPic = QImage(4, 4, QImage::Format_ARGB32);
+    sheet->modified = false;
+    sheet->ClearImageButton_Action();
+    EXPECT_TRUE(sheet->chPic.isNull());
+    EXPECT_TRUE(sheet->modified);
 }
