@@ -14,6 +14,7 @@
 #include "sheets/common/TabPanel.h"
 #include "windows/DescriptionWindows.h"
 #include "windows/EquipmentHandOver.h"
+#include "windows/SelectWindow.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -448,4 +449,21 @@ TEST_F(ChangelingEditing, PickerHandOverAndErasedPortraitMarkTheSheet)
     sheet->ClearImageButton_Action();
     EXPECT_TRUE(sheet->chPic.isNull());
     EXPECT_TRUE(sheet->modified);
+}
+
+TEST_F(ChangelingEditing, TitleFollowsTheNameAndClosingTakesEveryPickerAlong)
+{
+    field("NameField")->setText("Wren");
+    EXPECT_EQ(sheet->windowTitle(), "Changeling: Wren");
+
+    sheet->EquipmentSelectButton_Action();
+    QPointer<SelectWindow> first = sheet->EquipmentSelectWindow;
+    sheet->EquipmentSelectButton_Action();
+    QPointer<SelectWindow> second = sheet->EquipmentSelectWindow;
+    ASSERT_TRUE(first && second && first != second);
+    sheet->modified = false;
+    EXPECT_TRUE(sheet->close());
+    QApplication::processEvents();
+    EXPECT_TRUE(!first || !first->isVisible());
+    EXPECT_TRUE(!second || !second->isVisible());
 }
