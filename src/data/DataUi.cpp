@@ -85,7 +85,6 @@ void StyledTextQuick(QTextEdit* field, const StyledText& text)
     cursor.movePosition(QTextCursor::Start);
     field->setTextCursor(cursor);
     field->setUpdatesEnabled(true);
-    field->setVisible(true);
 }
 
 }  // namespace Data

@@ -26,7 +26,8 @@ void RebuildOpenRecentMenu(const QList<RecentItem>& items);
 QString RunTransform(const QString& name, const xml::DocPtr& document);
 
 // Fills a styled text field with the runs (line ends become paragraph breaks), leaving
-// nothing selected, the insertion point at the start and the field visible.
+// nothing selected and the insertion point at the start. The field keeps its visibility:
+// only its page shows or hides it.
 void StyledTextQuick(QTextEdit* field, const StyledText& text);
 
 }  // namespace Data

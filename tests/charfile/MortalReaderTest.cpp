@@ -5,6 +5,7 @@
 #include "data/DataUi.h"
 #include "sheets/common/ListBox.h"
 #include "sheets/common/SheetFile.h"
+#include "sheets/common/TabPanel.h"
 
 #include "TestSupport.h"
 
@@ -106,6 +107,25 @@ TEST_F(MortalReader, AHandWrittenFileFillsTheRightControls)
     ASSERT_EQ(armor->rowCount(), 1);
     EXPECT_EQ(armor->cell(0, 6), QStringLiteral("Visible at night"));
     EXPECT_FALSE(sheet->chPic.isNull());
+}
+
+TEST_F(MortalReader, TheFirstPageShowsOnlyItsOwnControlsAfterReading)
+{
+    WodSheetWindow* sheet = openFile(testsupport::fixture("charfile/margit.xml"));
+    ASSERT_NE(sheet, nullptr);
+    const auto shown = [sheet] {
+        QStringList names;
+        for (QWidget* control : sheet->controls().controls())
+            if (control->isVisible())
+                names << control->objectName();
+        return names;
+    };
+    const QStringList afterReading = shown();
+    auto* tabs = sheet->findControl<sheets::TabPanel>(QStringLiteral("TabPanel1"));
+    tabs->setValue(2);
+    tabs->setValue(0);
+    EXPECT_EQ(afterReading, shown());
+    EXPECT_FALSE(afterReading.contains(QStringLiteral("NotesField")));  // styled, on a later page
 }
 
 TEST_F(MortalReader, SkipRulesAndOddValues)

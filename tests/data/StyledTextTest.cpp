@@ -115,4 +115,20 @@ TEST(StyledText, LineEndsOfAnyKindBecomeParagraphs)
     EXPECT_EQ(notes.childElements("p").size(), 4);
 }
 
+TEST(StyledText, FillingAFieldLeavesItsVisibilityAlone)
+{
+    QWidget page;
+    EditStyledField shown(&page), hidden(&page);
+    hidden.hide();
+    page.show();
+    StyledText one, two;
+    one.runs = {run("one")};
+    two.runs = {run("two")};
+    Data::StyledTextQuick(&shown, one);
+    Data::StyledTextQuick(&hidden, two);
+    EXPECT_TRUE(shown.isVisible());
+    EXPECT_TRUE(hidden.isHidden());
+    EXPECT_EQ(hidden.toPlainText(), "two");
+}
+
 }  // namespace
