@@ -7,6 +7,7 @@
 #include "app/core/FileTypes.h"
 #include "platform/Dialogs.h"
 #include "sheets/mortal/WodSheetWindow.h"
+#include "sheets/vampire/VampSheetWindow.h"
 #include "windows/FormKit.h"
 
 #include <QApplication>
@@ -332,7 +333,7 @@ void NewOpenWindow::sheetNotAvailableYet(const QString& line)
 }
 
 void NewOpenWindow::OpenNewWoD() { openBlankSheet(new WodSheetWindow); }
-void NewOpenWindow::OpenNewVampire() { sheetNotAvailableYet(QStringLiteral("Vampire")); }
+void NewOpenWindow::OpenNewVampire() { openBlankSheet(new VampSheetWindow); }
 void NewOpenWindow::OpenNewGhoul() { sheetNotAvailableYet(QStringLiteral("Ghoul")); }
 void NewOpenWindow::OpenNewWolf() { sheetNotAvailableYet(QStringLiteral("Werewolf")); }
 void NewOpenWindow::OpenNewMage() { sheetNotAvailableYet(QStringLiteral("Mage")); }

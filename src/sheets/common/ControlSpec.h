@@ -54,6 +54,8 @@ struct Style {
     bool tabIsText = false;   // styled field: Tab is typed into the text instead of moving focus
     bool hScroll = false;     // list box: horizontal scroll bar as well
     const char* columnWidths = nullptr;  // list box: "20%,*,10%"; none: equal columns
+    bool headingRow = true;   // list box: shows its headings above the rows
+    bool dragRows = true;     // list box: rows can be dragged to another place in the list
     const char* backdrop = nullptr;      // canvas: picture resource shown behind it
 
     constexpr Style right() const { Style s = *this; s.align = Qt::AlignRight; return s; }
@@ -71,6 +73,8 @@ struct Style {
     constexpr Style horizontalScroll() const { Style s = *this; s.hScroll = true; return s; }
     constexpr Style widths(const char* spec) const { Style s = *this; s.columnWidths = spec; return s; }
     constexpr Style picture(const char* name) const { Style s = *this; s.backdrop = name; return s; }
+    constexpr Style noHeadingRow() const { Style s = *this; s.headingRow = false; return s; }
+    constexpr Style fixedRows() const { Style s = *this; s.dragRows = false; return s; }
 };
 inline constexpr Style S{};
 
@@ -106,6 +110,7 @@ enum class Event {
     CellKeyDown,
     KeyDown,
     DropObject,
+    DoubleClick,
 };
 
 struct DropItem;

@@ -37,7 +37,7 @@ std::string eventName(Event e)
 {
     static const char* names[] = {"TextChange", "Change", "MouseDown", "MouseEnter", "ConstructContextualMenu",
                                   "ContextualMenuAction", "Open", "Action", "CellClick", "CellKeyDown", "KeyDown",
-                                  "DropObject"};
+                                  "DropObject", "DoubleClick"};
     return names[static_cast<int>(e)];
 }
 
@@ -291,6 +291,8 @@ void FormBuilder::applySettings(QWidget* control, const ControlSpec& spec)
         list->setHeadings(text(spec.text));
         list->setColumnWidths(text(st.columnWidths));
         list->setHorizontalScrollBarPolicy(st.hScroll ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff);
+        list->setHeadingRowVisible(st.headingRow);
+        list->setRowsDraggable(st.dragRows);
         break;
     }
     case Kind::BevelButton: {
@@ -427,6 +429,14 @@ void FormBuilder::connectEvent(QWidget* control, int index, const EventSpec& e)
             unfit();
         QObject::connect(well, &PictureWell::dropObject, control,
                          [h, index](const DropItem& item, int action) { h(index, item, action); });
+        break;
+    }
+    case Event::DoubleClick: {
+        const PlainHandler h = handlerAs<PlainHandler>(e);
+        auto* list = qobject_cast<ListBox*>(control);
+        if (!list)
+            unfit();
+        QObject::connect(list, &ListBox::doubleClick, control, [h, index] { h(index); });
         break;
     }
     }

@@ -148,6 +148,17 @@ void ListBox::applyWidths()
         setColumnWidth(c, widths.at(c));
 }
 
+void ListBox::setHeadingRowVisible(bool visible) { horizontalHeader()->setVisible(visible); }
+
+bool ListBox::isHeadingRowVisible() const { return !horizontalHeader()->isHidden(); }
+
+void ListBox::setRowsDraggable(bool draggable)
+{
+    setDragEnabled(draggable);
+    setAcceptDrops(draggable);
+    setDragDropMode(draggable ? QAbstractItemView::InternalMove : QAbstractItemView::NoDragDrop);
+}
+
 void ListBox::setColumnAlignment(int column, Qt::Alignment alignment)
 {
     if (column < 0 || column >= columnCount())
@@ -273,6 +284,13 @@ void ListBox::mousePressEvent(QMouseEvent* event)
     const QRect r = visualRect(index);
     const QPoint p = event->position().toPoint();
     onCellClick(index.row(), index.column(), p.x() - r.x(), p.y() - r.y());
+}
+
+void ListBox::mouseDoubleClickEvent(QMouseEvent* event)
+{
+    QTableWidget::mouseDoubleClickEvent(event);
+    if (event->button() == Qt::LeftButton)
+        emit doubleClick();
 }
 
 void ListBox::keyPressEvent(QKeyEvent* event)

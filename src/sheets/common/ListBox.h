@@ -27,6 +27,12 @@ public:
     QString columnWidths() const { return widthSpec; }
     static QList<int> computeWidths(const QString& spec, int columns, int available);
 
+    // Lists that only show names go without a heading row and keep their rows in place.
+    void setHeadingRowVisible(bool visible);
+    bool isHeadingRowVisible() const;
+    void setRowsDraggable(bool draggable);
+    bool rowsDraggable() const { return dragDropMode() == QAbstractItemView::InternalMove; }
+
     void setColumnAlignment(int column, Qt::Alignment alignment);
     Qt::Alignment columnAlignment(int column) const;
 
@@ -58,9 +64,12 @@ public:
 signals:
     // The list's content changed: a cell's text, a row added, removed or moved.
     void change();
+    // The list was double-clicked (on a row or not).
+    void doubleClick();
 
 protected:
     void mousePressEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void dragEnterEvent(QDragEnterEvent* event) override;
