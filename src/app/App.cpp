@@ -183,11 +183,6 @@ void App::LoadXMLSheet(const QString& file)
 // The readers create and fill the window of their kind; each comes with its sheet or table
 // tool and catches its own XML errors. Until a kind's reader exists its documents open nothing.
 
-void App::LoadVampire(const xml::DocPtr&, const QString&)
-{
-    // Filled in with the Vampire character file (VampSheetWindow).
-}
-
 void App::LoadGhoul(const xml::DocPtr&, const QString&)
 {
     // Filled in with the Ghoul character file (GhoulSheetWindow).

@@ -7,6 +7,7 @@
 // The form itself is the table in VampSheetForm.cpp.
 
 #include "platform/core/MenuItem.h"
+#include "platform/core/Xml.h"
 #include "sheets/common/PictureWell.h"
 #include "sheets/common/SheetWindow.h"
 
@@ -52,6 +53,12 @@ public:
     QPointer<SelectWindow> EquipmentSelectWindow;   // the newest picker opened from here
     bool equipselectopen = false;
     QImage chPic;                                   // the portrait; null: none
+
+    // --- character file (VampCharacterFile.cpp) -----------------------------------------
+    // The character document: the file form keeps styles and the portrait, the HTML form
+    // (forHTML) has one paragraph per line and no portrait. Null after an XML error, which
+    // it shows.
+    xml::DocPtr ExportXML(bool forHTML);
 
     // --- construction hooks --------------------------------------------------------------
     void Layout() override;
