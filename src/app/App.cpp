@@ -13,6 +13,8 @@
 #include <QEvent>
 #include <QFileInfo>
 #include <QFontDatabase>
+#include <QRegularExpression>
+#include <QSet>
 #include <QTimer>
 #include <QWidget>
 
@@ -87,8 +89,30 @@ void App::start()
 
 void App::Event_Open() { buildFontsMenu(QFontDatabase::families()); }
 
+namespace {
+
+// Qt names a family that several foundries make "Family [foundry]"; the plain name picks
+// the preferred one, and it is the name a styled field should store.
+QStringList plainFamilies(const QStringList& fonts)
+{
+    static const QRegularExpression foundryTag(QStringLiteral("\\s*\\[[^\\]]*\\]\\s*$"));
+    QStringList out;
+    QSet<QString> seen;
+    for (QString font : fonts) {
+        font.remove(foundryTag);
+        if (!font.isEmpty() && !seen.contains(font.toCaseFolded())) {
+            seen.insert(font.toCaseFolded());
+            out << font;
+        }
+    }
+    return out;
+}
+
+}  // namespace
+
 void App::buildFontsMenu(QStringList fonts)
 {
+    fonts = plainFamilies(fonts);
     QCollator order;
     std::sort(fonts.begin(), fonts.end(), [&order](const QString& a, const QString& b) { return order.compare(a, b) < 0; });
     if (fonts.isEmpty())
@@ -181,42 +205,30 @@ void App::LoadXMLSheet(const QString& file)
 }
 
 // The readers create and fill the window of their kind; each comes with its sheet or table
-// tool and catches its own XML errors. Until a kind's reader exists its documents open nothing.
+// tool and catches its own XML errors. Until a line's sheet exists its files say so.
 
-void App::LoadGhoul(const xml::DocPtr&, const QString&)
+void App::SheetNotAvailableYet(const QString& line, QWidget* parent)
 {
-    // Filled in with the Ghoul character file (GhoulSheetWindow).
+    platform::MsgBox(QStringLiteral("The %1 sheet is not available yet.").arg(line), parent);
 }
 
-void App::LoadWerewolf(const xml::DocPtr&, const QString&)
-{
-    // Filled in with the Werewolf character file (WolfSheetWindow).
-}
 
-void App::LoadMage(const xml::DocPtr&, const QString&)
-{
-    // Filled in with the Mage character file (MageSheetWindow).
-}
+void App::LoadGhoul(const xml::DocPtr&, const QString&) { SheetNotAvailableYet(QStringLiteral("Ghoul")); }
 
-void App::LoadCreature(const xml::DocPtr&, const QString&)
-{
-    // Filled in with the NPC character file (NPCSheetWindow).
-}
+void App::LoadWerewolf(const xml::DocPtr&, const QString&) { SheetNotAvailableYet(QStringLiteral("Werewolf")); }
+
+void App::LoadMage(const xml::DocPtr&, const QString&) { SheetNotAvailableYet(QStringLiteral("Mage")); }
+
+void App::LoadCreature(const xml::DocPtr&, const QString&) { SheetNotAvailableYet(QStringLiteral("NPC")); }
 
 void App::LoadCombatReference(const xml::DocPtr&, const QString&)
 {
     // Filled in with the combat reference window (CombatReferenceWindow).
 }
 
-void App::LoadSkinchanger(const xml::DocPtr&, const QString&)
-{
-    // Filled in with the Skinchanger character file (SkinchangerWindow).
-}
+void App::LoadSkinchanger(const xml::DocPtr&, const QString&) { SheetNotAvailableYet(QStringLiteral("Skinchanger")); }
 
-void App::LoadChangeling(const xml::DocPtr&, const QString&)
-{
-    // Filled in with the Changeling character file (ChangelingSheetWindow).
-}
+void App::LoadChangeling(const xml::DocPtr&, const QString&) { SheetNotAvailableYet(QStringLiteral("Changeling")); }
 
 void App::openDocuments(const QStringList& files)
 {

@@ -2,14 +2,33 @@
 
 #include "platform/core/Paths.h"
 
+#include <QCryptographicHash>
 #include <QDir>
 #include <QLocalServer>
 #include <QLocalSocket>
 #include <QStandardPaths>
+#include <QUrl>
 
 namespace {
 // A hand-over is a handful of paths; anything larger is not from us.
 constexpr qint64 MaxMessage = 256 * 1024;
+
+// The displays this launch shows its windows on, as one piece of a file name: percent-encoded
+// so that no two displays share a name, and hashed when long, since a socket path is short.
+QString displayTag()
+{
+    QStringList parts;
+    const std::pair<const char*, const char*> variables[] = {{"WAYLAND_DISPLAY", "wayland-"}, {"DISPLAY", "x11-"}};
+    for (const auto& [variable, prefix] : variables) {
+        const QString value = qEnvironmentVariable(variable);
+        if (!value.isEmpty())
+            parts << QLatin1String(prefix) + QString::fromLatin1(QUrl::toPercentEncoding(value, "-._~"));
+    }
+    QString tag = parts.join(QLatin1Char('_'));
+    if (tag.size() > 40)
+        tag = QString::fromLatin1(QCryptographicHash::hash(tag.toUtf8(), QCryptographicHash::Sha1).toHex().left(16));
+    return tag;
+}
 }  // namespace
 
 QString SingleInstance::defaultServerName()
@@ -17,10 +36,12 @@ QString SingleInstance::defaultServerName()
     // The runtime folder is private to the user (mode 0700); the temporary folder of the
     // program is not shared between launches, so fall back to a per-user name in the
     // system's temporary folder, which the socket options still restrict to the user.
+    const QString tag = displayTag();
+    const QString suffix = tag.isEmpty() ? QString() : QLatin1Char('-') + tag;
     QString folder = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
     if (folder.isEmpty())
-        return QStringLiteral("gloamhold-") + qEnvironmentVariable("USER", QStringLiteral("user"));
-    return QDir(folder).filePath(QStringLiteral("gloamhold.socket"));
+        return QStringLiteral("gloamhold-") + qEnvironmentVariable("USER", QStringLiteral("user")) + suffix;
+    return QDir(folder).filePath(QStringLiteral("gloamhold") + suffix + QStringLiteral(".socket"));
 }
 
 SingleInstance::SingleInstance(const QString& serverName, QObject* parent) : QObject(parent), name(serverName) {}

@@ -1,6 +1,6 @@
 #pragma once
 
-// One Gloamhold per user: a second launch hands its files to the running program through a
+// One Gloamhold per user and display: a second launch hands its files to the running program through a
 // local socket that only the same user can reach, and exits. This is how a double-click in
 // a file manager reaches an open Gloamhold.
 
@@ -12,7 +12,9 @@ class QLocalServer;
 class SingleInstance : public QObject {
     Q_OBJECT
 public:
-    // The socket's name for this user: a path in the user's private runtime folder.
+    // The socket's name for this user on this display (DISPLAY, WAYLAND_DISPLAY): a path in
+    // the user's private runtime folder. A launch on another display starts its own program,
+    // so its files open where that person is looking.
     static QString defaultServerName();
 
     explicit SingleInstance(const QString& serverName, QObject* parent = nullptr);

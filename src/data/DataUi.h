@@ -26,8 +26,8 @@ void RebuildOpenRecentMenu(const QList<RecentItem>& items);
 QString RunTransform(const QString& name, const xml::DocPtr& document);
 
 // Fills a styled text field with the runs (line ends become paragraph breaks), leaving
-// nothing selected and the insertion point at the start. The field keeps its visibility:
-// only its page shows or hides it.
+// nothing selected and the insertion point at the start. The field's visibility stays as it
+// was: only a sheet's tab panel shows and hides the controls of its pages.
 void StyledTextQuick(QTextEdit* field, const StyledText& text);
 
 }  // namespace Data

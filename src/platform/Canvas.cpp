@@ -3,6 +3,7 @@
 #include <QContextMenuEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPointer>
 
 namespace platform {
 
@@ -24,9 +25,15 @@ void Canvas::paintEvent(QPaintEvent*)
 
 void Canvas::mousePressEvent(QMouseEvent* event)
 {
-    if (event->button() == Qt::LeftButton) {
+    const bool contextual = event->button() == Qt::RightButton;
+    if (event->button() == Qt::LeftButton || (contextual && contextualPresses)) {
         const QPoint p = event->position().toPoint();
+        contextualPress = contextual;
+        const QPointer<Canvas> alive(this);  // a handler may close the window
         emit mouseDown(p.x(), p.y());
+        if (!alive)
+            return;
+        contextualPress = false;
     }
     QWidget::mousePressEvent(event);
 }

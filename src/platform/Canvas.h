@@ -16,6 +16,14 @@ public:
     void setBackdrop(const QImage& picture);
     const QImage& backdrop() const { return picture; }
 
+    // A press of the left button is reported as mouseDown. A contextual press (the right
+    // button) is reported too where the canvas is set to (a track whose boxes answer any
+    // click); elsewhere it only raises the contextual menu of the canvas or its container.
+    void setReportsContextualPress(bool reports) { contextualPresses = reports; }
+    bool reportsContextualPress() const { return contextualPresses; }
+    // True while mouseDown is emitted for a contextual press.
+    bool isContextualPress() const { return contextualPress; }
+
 signals:
     void mouseDown(int x, int y);
     void mouseEnter();
@@ -29,6 +37,8 @@ protected:
 
 private:
     QImage picture;
+    bool contextualPresses = false;
+    bool contextualPress = false;
 };
 
 }  // namespace platform

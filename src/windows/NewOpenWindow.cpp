@@ -286,7 +286,7 @@ void NewOpenWindow::LoadButton_Action()
         WaitWindowShown wait(this);
         App::instance()->LoadXMLSheet(file);
     }
-    NewBlankButton->setEnabled(false);
+    endChoice();
     if (!file.isEmpty())
         hide();
 }
@@ -313,9 +313,16 @@ void NewOpenWindow::NewBlankButton_Action()
         case 8: OpenNewCreature(); break;
         default: break;
         }
-        NewBlankButton->setEnabled(false);
+        endChoice();
     }
     hide();
+}
+
+void NewOpenWindow::endChoice()
+{
+    NewBlankButton->setEnabled(false);
+    // The outline marks a choice in force: it goes with the choice.
+    showComposed(QImage());
 }
 
 void NewOpenWindow::openBlankSheet(QWidget* sheet)
@@ -329,7 +336,7 @@ void NewOpenWindow::openBlankSheet(QWidget* sheet)
 
 void NewOpenWindow::sheetNotAvailableYet(const QString& line)
 {
-    platform::MsgBox(QStringLiteral("The %1 sheet is not available yet.").arg(line), this);
+    App::SheetNotAvailableYet(line, this);
 }
 
 void NewOpenWindow::OpenNewWoD() { openBlankSheet(new WodSheetWindow); }

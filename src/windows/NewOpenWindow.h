@@ -74,6 +74,8 @@ private:
     void drawGrid(QPainter& g) const;
     // The chooser as shown after a press or pointer move; null: draw the plain grid.
     void showComposed(const QImage& picture);
+    // Ends a choice in force: "Choose" disabled and the chosen cell no longer outlined.
+    void endChoice();
     void openBlankSheet(QWidget* sheet);
     void sheetNotAvailableYet(const QString& line);
 

@@ -81,12 +81,8 @@ void PrefsWindow::CreateControls()
 
 QList<PrefsWindow::Line> PrefsWindow::lines() const
 {
-    return {
-        {WoDListBox, "core", "World of Darkness", "WoD"},
-        {VampireListBox, "vampire", "Vampire: the Requiem", "Vampire"},
-        {WerewolfListBox, "werewolf", "Werewolf: the Forsaken", "Werewolf"},
-        {MageListBox, "mage", "Mage: the Awakening", "Mage"},
-    };
+    const QList<Data::BookLine>& books = Data::BookLines();
+    return {{WoDListBox, books[0]}, {VampireListBox, books[1]}, {WerewolfListBox, books[2]}, {MageListBox, books[3]}};
 }
 
 // Return presses "Save", Escape "Cancel".
@@ -105,13 +101,7 @@ void PrefsWindow::Event_Open()
     try {
         for (const Line& line : lines()) {
             line.list->clear();
-            if (!Data::booksdata)
-                continue;
-            const QList<xml::XmlNode> options = Data::booksdata->xql(
-                QStringLiteral("//*[name()=$line][@name=$book]/option"),
-                {{QStringLiteral("line"), QString::fromUtf8(line.booksElement)},
-                 {QStringLiteral("book"), QString::fromUtf8(line.booksName)}});
-            for (const xml::XmlNode& option : options) {
+            for (const xml::XmlNode& option : Data::LineOptions(Data::booksdata, line.books)) {
                 auto* row = new QListWidgetItem(option.attribute(QStringLiteral("name")), line.list);
                 row->setFlags(row->flags() | Qt::ItemIsUserCheckable);
                 row->setCheckState(Qt::Unchecked);
@@ -120,7 +110,7 @@ void PrefsWindow::Event_Open()
         for (const Line& line : lines()) {
             for (int i = 0; i < line.list->count(); ++i) {
                 QListWidgetItem* row = line.list->item(i);
-                const bool used = prefsfile::BookChecked(Data::prefsdata, QString::fromUtf8(line.prefsElement), row->text());
+                const bool used = Data::BookInUse(Data::prefsdata, line.books.prefsElement, row->text());
                 row->setCheckState(used ? Qt::Checked : Qt::Unchecked);
             }
         }
@@ -133,7 +123,7 @@ xml::DocPtr PrefsWindow::PrefsXmlExport()
 {
     QList<prefsfile::LineBooks> choices;
     for (const Line& line : lines()) {
-        prefsfile::LineBooks books{QString::fromUtf8(line.prefsElement), {}};
+        prefsfile::LineBooks books{line.books.prefsElement, {}};
         for (int i = 0; i < line.list->count(); ++i) {
             const QListWidgetItem* row = line.list->item(i);
             books.books.append({row->text(), row->checkState() == Qt::Checked});
@@ -153,6 +143,7 @@ bool PrefsWindow::SavePrefs()
             return false;
         }
         Data::prefsdata = prefs;
+        Data::PreferencesFileRewritten();
         return true;
     } catch (const xml::XmlException& error) {
         platform::MsgBox(error.displayText(), this);

@@ -4,6 +4,7 @@
 // Vampire, Werewolf and Mage lines. Save writes the preferences file and loads all rules
 // data again; Cancel forgets unsaved ticks. One instance, reached through instance().
 
+#include "data/core/Preferences.h"
 #include "platform/core/Xml.h"
 
 #include <QList>
@@ -47,9 +48,7 @@ private:
 
     struct Line {
         QListWidget* list;
-        const char* booksElement;  // the line's element in the sourcebook list
-        const char* booksName;     // ... selected by its "name"
-        const char* prefsElement;  // the line's element in the preferences
+        Data::BookLine books;
     };
     QList<Line> lines() const;
 };

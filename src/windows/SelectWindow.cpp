@@ -80,7 +80,7 @@ void SelectWindow::CreateControls()
     ItemListBox = new sheets::ListBox(this);
     ItemListBox->setObjectName(QStringLiteral("ItemListBox"));
     ItemListBox->setFont(font);
-    ItemListBox->setColumnCount(1);
+    ItemListBox->setHeadings(QString());  // one column, its heading blank until a category is chosen
     anchors.add(ItemListBox, {20, 199, 524, 173}, topLeft | E::RightEdge | E::BottomEdge);
 
     StaticText1 = new QLabel(QStringLiteral("Equipment for:"), this);

@@ -3,6 +3,8 @@
 #include "app/App.h"
 
 #include <QApplication>
+#include <QFile>
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -67,5 +69,33 @@ TEST(Dispatcher, unknownTypeOpensNothingAndSaysNothing)
     app->LoadXMLSheet(testsupport::fixture("app/unknown_type.xml"));
     EXPECT_TRUE(testsupport::dialogs().takeMessages().isEmpty());
     EXPECT_FALSE(app->loading);
+    EXPECT_EQ(QApplication::topLevelWidgets().size(), windowsBefore);
+}
+
+TEST(Dispatcher, aFileOfALineWithoutItsSheetSaysSo)
+{
+    struct Case {
+        const char* document;
+        const char* message;
+    };
+    const Case cases[] = {
+        {R"(<wod_ulm type="Ghoul"/>)", "The Ghoul sheet is not available yet."},
+        {R"(<wod_ulm type="Werewolf"/>)", "The Werewolf sheet is not available yet."},
+        {R"(<wod_ulm type="Mage"/>)", "The Mage sheet is not available yet."},
+        {R"(<wod_ulm type="Changeling"/>)", "The Changeling sheet is not available yet."},
+        {R"(<wod_ulm type="Skinchanger"/>)", "The Skinchanger sheet is not available yet."},
+        {R"(<wod_ulm type="npc"/>)", "The NPC sheet is not available yet."},
+    };
+    QTemporaryDir dir;
+    const QString path = dir.filePath("line.xml");
+    const int windowsBefore = static_cast<int>(QApplication::topLevelWidgets().size());
+    for (const Case& c : cases) {
+        QFile f(path);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write(c.document);
+        f.close();
+        App::instance()->LoadXMLSheet(path);
+        EXPECT_EQ(testsupport::dialogs().takeMessages(), QStringList{c.message}) << c.document;
+    }
     EXPECT_EQ(QApplication::topLevelWidgets().size(), windowsBefore);
 }

@@ -230,12 +230,14 @@ TEST(MenuBar, openRecentIsRebuiltFromNameAndPathPairsInEveryWindow)
 
 TEST(MenuBar, fontsSubmenuListsFontsSortedWithMatchingIndices)
 {
-    App::instance()->buildFontsMenu({"Times", "Arial", "Courier"});
-    ASSERT_GE(bar().fontNameCount(), 3);
-    EXPECT_EQ(MenuBar1::caption(bar().FontName(0)), "Arial");
-    EXPECT_EQ(MenuBar1::caption(bar().FontName(1)), "Courier");
-    EXPECT_EQ(MenuBar1::caption(bar().FontName(2)), "Times");
-    EXPECT_EQ(bar().FontName(2)->data().toInt(), 2);
+    // Families several foundries make come tagged; each is listed once, by its plain name.
+    App::instance()->buildFontsMenu({"Times", "C059 [urw]", "Nimbus Sans [URW ]", "Arial", "C059 [Other]", "Courier"});
+    ASSERT_GE(bar().fontNameCount(), 5);
+    const QStringList expected = {"Arial", "C059", "Courier", "Nimbus Sans", "Times"};
+    for (int i = 0; i < expected.size(); ++i) {
+        EXPECT_EQ(MenuBar1::caption(bar().FontName(i)), expected[i]);
+        EXPECT_EQ(bar().FontName(i)->data().toInt(), i);
+    }
     QMainWindow w;
     bar().installOn(&w);
     auto* fonts = w.menuBar()->findChild<QMenu*>("FormatFonts");

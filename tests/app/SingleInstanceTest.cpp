@@ -76,3 +76,38 @@ TEST(SingleInstance, aSecondLaunchOfTheProgramForwardsItsFileAndEnds)
     ASSERT_TRUE(QTest::qWaitFor([&] { return second.state() == QProcess::NotRunning; }, 10000));
     EXPECT_EQ(second.exitCode(), 0);
 }
+
+TEST(SingleInstance, theSocketNameBelongsToTheDisplay)
+{
+    const QByteArray formerX = qgetenv("DISPLAY");
+    const QByteArray formerWayland = qgetenv("WAYLAND_DISPLAY");
+    struct Case {
+        const char* wayland;
+        const char* x11;
+        const char* file;
+    };
+    const Case cases[] = {
+        {"", ":0", "gloamhold-x11-%3A0.socket"},
+        {"", ":1", "gloamhold-x11-%3A1.socket"},
+        {"", "remote.host:10.0", "gloamhold-x11-remote.host%3A10.0.socket"},
+        {"wayland-0", ":0", "gloamhold-wayland-wayland-0_x11-%3A0.socket"},
+        {"/run/user/7/wayland 1", "", "gloamhold-wayland-%2Frun%2Fuser%2F7%2Fwayland%201.socket"},
+        {"", "", "gloamhold.socket"},
+    };
+    QStringList names;
+    for (const Case& c : cases) {
+        qputenv("WAYLAND_DISPLAY", c.wayland);
+        qputenv("DISPLAY", c.x11);
+        const QString name = SingleInstance::defaultServerName();
+        EXPECT_EQ(QFileInfo(name).fileName(), QString::fromLatin1(c.file));
+        names << name;
+    }
+    // A display name long enough to overflow a socket path still gives a short, distinct name.
+    qputenv("WAYLAND_DISPLAY", "");
+    qputenv("DISPLAY", QByteArray(200, 'd') + ":0");
+    const QString longName = QFileInfo(SingleInstance::defaultServerName()).fileName();
+    EXPECT_LE(longName.size(), 40);
+    EXPECT_FALSE(names.contains(longName));
+    qputenv("DISPLAY", formerX);
+    qputenv("WAYLAND_DISPLAY", formerWayland);
+}

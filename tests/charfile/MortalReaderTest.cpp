@@ -15,6 +15,8 @@
 #include <QFileInfo>
 #include <QLineEdit>
 #include <QPointer>
+#include <QRegularExpression>
+#include <QTabBar>
 #include <QTextBlock>
 #include <QTextEdit>
 
@@ -109,23 +111,43 @@ TEST_F(MortalReader, AHandWrittenFileFillsTheRightControls)
     EXPECT_FALSE(sheet->chPic.isNull());
 }
 
-TEST_F(MortalReader, TheFirstPageShowsOnlyItsOwnControlsAfterReading)
+// Reading fills the controls of every page and shows none of them: only the tab panel shows
+// a page's controls (the History and Notes fields once lay over the Attributes page).
+TEST_F(MortalReader, ACompleteFileShowsOnlyTheSelectedPagesControls)
 {
-    WodSheetWindow* sheet = openFile(testsupport::fixture("charfile/margit.xml"));
-    ASSERT_NE(sheet, nullptr);
-    const auto shown = [sheet] {
-        QStringList names;
-        for (QWidget* control : sheet->controls().controls())
-            if (control->isVisible())
-                names << control->objectName();
-        return names;
-    };
-    const QStringList afterReading = shown();
+    // margit.xml with every styled field holding runs, the History too.
+    QString text = QString::fromUtf8(readFile(testsupport::fixture("charfile/margit.xml")));
+    const QString run = QStringLiteral("<sr b=\"t\" i=\"f\" u=\"f\" f=\"Liberation Sans\" c=\"#000000\" cd=\"0 0 0\" s=\"12\">");
+    text.replace(QRegularExpression(QStringLiteral("<(\\w+) styled=\"True\"></\\1>")),
+                 QStringLiteral("<\\1 styled=\"True\">") + run + QStringLiteral("Filled \\1</sr></\\1>"));
+    text.replace(QStringLiteral("<history>Grew up in Tromsø.</history>"),
+                 QStringLiteral("<history styled=\"True\">") + run + QStringLiteral("Grew up in Tromsø.</sr></history>"));
+    QPointer<WodSheetWindow> sheet = openText(text.toUtf8());
+    ASSERT_FALSE(sheet.isNull());
+    int styled = 0;
+    for (QWidget* c : sheet->controls().controls())
+        if (auto* field = qobject_cast<QTextEdit*>(c)) {
+            ++styled;
+            EXPECT_FALSE(field->toPlainText().isEmpty()) << qPrintable(c->objectName()) << " is filled";
+        }
+    EXPECT_EQ(styled, 16);
+
     auto* tabs = sheet->findControl<sheets::TabPanel>(QStringLiteral("TabPanel1"));
-    tabs->setValue(2);
-    tabs->setValue(0);
-    EXPECT_EQ(afterReading, shown());
-    EXPECT_FALSE(afterReading.contains(QStringLiteral("NotesField")));  // styled, on a later page
+    ASSERT_EQ(tabs->value(), 0) << "a file opens on the first page";
+    QList<int> order;  // the first page as opened, every page in turn, the first page again
+    for (int tab = 0; tab < tabs->count(); ++tab)
+        order << tab;
+    order << 0;
+    for (int i = 0; i < order.size(); ++i) {
+        if (i > 0)
+            tabs->tabBar()->setCurrentIndex(order[i]);  // as a click on the tab does
+        for (QWidget* c : sheet->controls().controls()) {
+            const int page = tabs->pageOf(c);
+            EXPECT_EQ(c->isVisible(), page == 0 || page == order[i] + 1)
+                << qPrintable(c->objectName()) << "(" << sheet->controls().indexOf(c) << ") of page " << page
+                << " with page " << order[i] + 1 << " chosen" << (i == 0 ? ", as opened" : "");
+        }
+    }
 }
 
 TEST_F(MortalReader, SkipRulesAndOddValues)
@@ -156,8 +178,9 @@ TEST_F(MortalReader, SkipRulesAndOddValues)
         {"names ignore case, unknown names are skipped", "<NAME>Ann</NAME><gnosis>5</gnosis><Player>Jo</Player><empty/>",
          [](WodSheetWindow& s) { EXPECT_EQ(field(s, "NameField")->text(), "Ann"); EXPECT_EQ(field(s, "PlayerField")->text(), "Jo");
                                  EXPECT_EQ(s.windowTitle(), "Mortal: Ann"); }},
-        {"a vice that names no row chooses none", "<vice>Sloth </vice><virtue>HOPE</virtue>",
-         [](WodSheetWindow& s) { EXPECT_EQ(popup(s, "VicePopup")->currentIndex(), -1); EXPECT_EQ(popup(s, "VirtuePopup")->currentText(), "Hope"); }},
+        {"a vice that names no row is kept as it is, as a row of its own", "<vice>Sloth </vice><virtue>HOPE</virtue>",
+         [](WodSheetWindow& s) { EXPECT_EQ(popup(s, "VicePopup")->currentIndex(), 7); EXPECT_EQ(popup(s, "VicePopup")->currentText(), "Sloth ");
+                                 EXPECT_EQ(popup(s, "VirtuePopup")->currentText(), "Hope"); EXPECT_EQ(popup(s, "VirtuePopup")->count(), 7); }},
         {"an empty size keeps the layout's 5", "<size></size><willpower value=\"3\">" + repeat("<willpowerspent value=\"TRUE\"/>", 10) + "</willpower>",
          [](WodSheetWindow& s) { EXPECT_EQ(field(s, "SizeField")->text(), "5"); EXPECT_TRUE(s.chWillpowerSpent[9]); EXPECT_FALSE(s.chWillpowerSpent[10]); }},
         {"styled without runs leaves the field; a nested element's runs count",

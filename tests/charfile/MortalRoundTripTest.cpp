@@ -11,6 +11,7 @@
 #include "TestSupport.h"
 
 #include <QComboBox>
+#include <QFile>
 #include <QLineEdit>
 #include <QPainter>
 #include <QPointer>
@@ -199,4 +200,38 @@ TEST_F(MortalRoundTrip, AFilledSheetSavesReadsAndSavesAgainByteForByte)
     EXPECT_EQ(readFile(second).toStdString(), written.toStdString());
     // The export form is the same for both sheets too.
     EXPECT_EQ(reread->ExportXML(true)->toText(false).toStdString(), sheet->ExportXML(true)->toText(false).toStdString());
+}
+
+// A virtue and vice the loaded rules data do not list (a book switched off, an older data
+// set) are kept as extra rows of the sheet's popups, chosen, and saved unchanged.
+TEST_F(MortalRoundTrip, AVirtueAndViceTheRulesDataDoNotListAreKept)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("ines.xml"));
+    ASSERT_TRUE(QFile::copy(testsupport::fixture("charfile/unlisted-virtue.xml"), path));
+    QByteArray saved;
+    for (const char* round : {"read", "read again after a save"}) {
+        QPointer<WodSheetWindow> sheet = openFile(path);
+        ASSERT_FALSE(sheet.isNull()) << round;
+        EXPECT_EQ(popup(*sheet, "VirtuePopup")->currentText(), QStringLiteral("Loyalty")) << round;
+        EXPECT_EQ(popup(*sheet, "VicePopup")->currentText(), QStringLiteral("Ambition")) << round;
+        EXPECT_EQ(popup(*sheet, "VirtuePopup")->count(), 8) << round << ": the rules data's seven and the file's";
+        EXPECT_FALSE(sheet->modified) << round;
+        sheet->FileSave_Action();
+        const QByteArray written = readFile(path);
+        EXPECT_TRUE(written.contains("<virtue>Loyalty</virtue>")) << round;
+        EXPECT_TRUE(written.contains("<vice>Ambition</vice>")) << round;
+        if (!saved.isEmpty()) {
+            EXPECT_EQ(written.toStdString(), saved.toStdString()) << round;
+        }
+        saved = written;
+        delete sheet.data();
+    }
+    // A new sheet offers only the rules data's rows, none chosen.
+    WodSheetWindow fresh;
+    for (const char* name : {"VirtuePopup", "VicePopup"}) {
+        EXPECT_EQ(popup(fresh, name)->count(), 7) << name;
+        EXPECT_EQ(popup(fresh, name)->currentIndex(), -1) << name;
+    }
+    EXPECT_EQ(popup(fresh, "VirtuePopup")->findText(QStringLiteral("Loyalty")), -1);
 }

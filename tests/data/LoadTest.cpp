@@ -129,13 +129,14 @@ TEST_F(DataLoad, RoutesCoreFilesAndUsedBooks)
     EXPECT_EQ(Data::booksdata->xql("/books/prime/file").size(), 7);
 
     EXPECT_EQ(observer.statuses, QStringList({"Loading core data...", "Loading expanded data..."}));
-    // Seven core entries step 7 each (the empty one too); two used books step 25 each.
-    EXPECT_EQ(observer.progress, 7 * 7 + 2 * 25);
+    // Seven core entries step 7 each (the empty one too); three used books ("true" counts,
+    // as the preferences window ticks it) step 16 each.
+    EXPECT_EQ(observer.progress, 7 * 7 + 3 * 16);
     ASSERT_EQ(observer.recent.size(), 2);
     EXPECT_EQ(observer.recent[1].name, "Two & <Three>.xml");
 }
 
-TEST_F(DataLoad, FirstRunLoadsOnlyCoreFiles)
+TEST_F(DataLoad, FirstRunLoadsEveryOptionalBook)
 {
     useData("data/load/ulmdata");
     Recorder observer;
@@ -144,8 +145,8 @@ TEST_F(DataLoad, FirstRunLoadsOnlyCoreFiles)
     EXPECT_FALSE(Data::prefsdata->root());
     EXPECT_TRUE(observer.recentRead);
     EXPECT_TRUE(observer.recent.isEmpty());
-    EXPECT_EQ(entryNames(Data::sknchngrmeritdata), QStringList({"Shared Merit"}));
-    EXPECT_EQ(observer.progress, 49);
+    EXPECT_EQ(entryNames(Data::sknchngrmeritdata), QStringList({"Shared Merit", "Aspect A"}));
+    EXPECT_EQ(observer.progress, 7 * 7 + 3 * 16);
 }
 
 TEST_F(DataLoad, MissingDataFolderOrSourcebookListEndsTheProgram)
@@ -179,22 +180,21 @@ TEST_F(DataLoad, BrokenSourcebookListStopsTheLoadWithEmptyDocuments)
     EXPECT_EQ(Data::skilldata->root().childCount(), 0);
 }
 
-TEST_F(DataLoad, BrokenPreferencesStopBeforeTheRulesAreRebuilt)
+TEST_F(DataLoad, BrokenPreferencesAreReportedAndTheRulesLoadAsOnAFirstRun)
 {
     useData("data/load/ulmdata");
-    Recorder observer;
-    ASSERT_EQ(Data::LoadRulesData(observer), Data::LoadResult::Completed);
-    testsupport::dialogs().takeMessages();
-    const xml::DocPtr skillsBefore = Data::skilldata;
-
     usePreferences("data/badbooks/ulmdata/books.xml");
-    Recorder second;
-    EXPECT_EQ(Data::LoadRulesData(second), Data::LoadResult::XmlError);
-    EXPECT_EQ(testsupport::dialogs().takeMessages().size(), 1);
-    EXPECT_FALSE(second.recentRead);
-    EXPECT_EQ(Data::skilldata, skillsBefore);
+    Recorder observer;
+    EXPECT_EQ(Data::LoadRulesData(observer), Data::LoadResult::Completed);
+    const QStringList messages = testsupport::dialogs().takeMessages();
+    ASSERT_GE(messages.size(), 1);
+    EXPECT_TRUE(messages[0].contains("\n At node: "));
+    EXPECT_TRUE(Data::PreferencesFileDamaged());
     ASSERT_TRUE(Data::prefsdata);
     EXPECT_FALSE(Data::prefsdata->root()) << "nothing of the bad file is kept";
+    EXPECT_TRUE(observer.recentRead);
+    EXPECT_EQ(entryNames(Data::skilldata), QStringList({"Academics", "Brawl"}));
+    EXPECT_EQ(entryNames(Data::sknchngrmeritdata), QStringList({"Shared Merit", "Aspect A"}));
 }
 
 }  // namespace

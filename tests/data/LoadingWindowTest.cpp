@@ -71,7 +71,7 @@ TEST_F(LoadingWindowTest, LoadsRebuildsOpenRecentAndClosesItself)
     w->Timer1_Action();
     testsupport::dialogs().takeMessages();  // the fixture's missing and unsafe files
     EXPECT_TRUE(App::instance()->dataLoaded);
-    EXPECT_EQ(w->ProgressBar1->value(), 99);
+    EXPECT_EQ(w->ProgressBar1->value(), 7 * 7 + 3 * 16);  // the fixture's core files and three used books
     EXPECT_EQ(MenuBar1::instance().openRecentItems(),
               QList<OpenRecentEntry>({{"One.xml", "/chars/One.xml"}, {"Two & <Three>.xml", "/chars/Two & <Three>.xml"}}));
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);

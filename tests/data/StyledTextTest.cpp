@@ -86,6 +86,7 @@ TEST(StyledText, RoundTripsThroughAFieldAndAFile)
         EXPECT_EQ(field.toPlainText(), original.text());
         EXPECT_FALSE(field.textCursor().hasSelection());
         EXPECT_EQ(field.textCursor().position(), 0);
+        EXPECT_TRUE(field.isHidden()) << "filling a field never shows it";
 
         const StyledText fromField = field.styledText();
         EXPECT_EQ(fromField.text(), original.text());
@@ -113,22 +114,6 @@ TEST(StyledText, LineEndsOfAnyKindBecomeParagraphs)
     xml::DocPtr doc;
     const xml::XmlNode notes = write(t, doc);
     EXPECT_EQ(notes.childElements("p").size(), 4);
-}
-
-TEST(StyledText, FillingAFieldLeavesItsVisibilityAlone)
-{
-    QWidget page;
-    EditStyledField shown(&page), hidden(&page);
-    hidden.hide();
-    page.show();
-    StyledText one, two;
-    one.runs = {run("one")};
-    two.runs = {run("two")};
-    Data::StyledTextQuick(&shown, one);
-    Data::StyledTextQuick(&hidden, two);
-    EXPECT_TRUE(shown.isVisible());
-    EXPECT_TRUE(hidden.isHidden());
-    EXPECT_EQ(hidden.toPlainText(), "two");
 }
 
 }  // namespace

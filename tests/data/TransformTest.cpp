@@ -3,6 +3,7 @@
 #include "TestSupport.h"
 #include "platform/core/Paths.h"
 
+#include <QDateTime>
 #include <QFile>
 #include <QTemporaryDir>
 
@@ -26,6 +27,57 @@ TEST_F(Transform, RunsTheStylesheetOfTheFolder)
     const QString html = Data::RunTransform("wod_mage.xsl", character());
     EXPECT_TRUE(html.contains("<h1>Ana &amp; Bo</h1>")) << html.toStdString();
     EXPECT_TRUE(html.contains("Type: Mage"));
+}
+
+TEST_F(Transform, AStylesheetChangedOnDiskIsReadAgain)
+{
+    QTemporaryDir dir;
+    platform::paths::setStylesheetsFolderOverride(dir.path());
+    const QString path = dir.filePath("wod_kept.xsl");
+    auto write = [&](const char* word, const QDateTime& modified) {
+        QFile f(path);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write(QByteArray("<xsl:stylesheet version='1.0' xmlns:xsl='http://www.w3.org/1999/XSL/Transform'>"
+                           "<xsl:output method='text'/><xsl:template match='/'>") +
+                word + "</xsl:template></xsl:stylesheet>");
+        f.close();
+        ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+        ASSERT_TRUE(f.setFileTime(modified, QFileDevice::FileModificationTime));
+    };
+    const QDateTime start = QDateTime::currentDateTime().addSecs(-60);
+    write("one", start);
+    EXPECT_EQ(Data::RunTransform("wod_kept.xsl", character()), "one");
+    EXPECT_EQ(Data::RunTransform("wod_kept.xsl", character()), "one");
+    write("two", start.addSecs(1));  // same size, newer
+    EXPECT_EQ(Data::RunTransform("wod_kept.xsl", character()), "two");
+    write("three", start.addSecs(1));  // another size
+    EXPECT_EQ(Data::RunTransform("wod_kept.xsl", character()), "three");
+    write("<broken", start.addSecs(2));
+    EXPECT_EQ(Data::RunTransform("wod_kept.xsl", character()), QString());
+    EXPECT_EQ(testsupport::dialogs().takeMessages().size(), 1);
+    write("four", start.addSecs(3));  // mended: nothing of the broken one is remembered
+    EXPECT_EQ(Data::RunTransform("wod_kept.xsl", character()), "four");
+}
+
+TEST_F(Transform, TheCallersDocumentStaysAsItIs)
+{
+    QTemporaryDir dir;
+    platform::paths::setStylesheetsFolderOverride(dir.path());
+    const char* sheets[] = {"wod_strip.xsl", "wod_keep.xsl"};
+    const char* strip[] = {"<xsl:strip-space elements='*'/>", ""};
+    for (int i = 0; i < 2; ++i) {
+        QFile f(dir.filePath(sheets[i]));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(QByteArray("<xsl:stylesheet version='1.0' xmlns:xsl='http://www.w3.org/1999/XSL/Transform'>") + strip[i] +
+                "<xsl:output method='text'/><xsl:template match='/'>[<xsl:value-of select='/wod_ulm/name'/>]"
+                "</xsl:template></xsl:stylesheet>");
+    }
+    const xml::DocPtr doc = xml::XmlDocument::parseText("<wod_ulm><name> </name></wod_ulm>", xml::Whitespace::Keep);
+    const QByteArray before = doc->toText();
+    EXPECT_EQ(Data::RunTransform("wod_strip.xsl", doc), "[]");
+    EXPECT_EQ(doc->toText(), before);
+    EXPECT_EQ(Data::RunTransform("wod_keep.xsl", doc), "[ ]");
+    EXPECT_EQ(doc->toText(), before);
 }
 
 TEST_F(Transform, AMissingStylesheetIsLocatedForThisCallOnly)

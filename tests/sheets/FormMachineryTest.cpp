@@ -215,6 +215,8 @@ TEST(FormMachinery, EachEventReachesItsHandlerOnceWithTheIndex)
          {"Field_MouseEnter(2)"}},
         {"dot clicked", [&] { QTest::mouseClick(w.control(QStringLiteral("Dots"), 1), Qt::LeftButton, {}, QPoint(30, 5)); },
          {"Dots_MouseDown(1,30,5)"}},
+        {"dot right-clicked on a row not set to take it", [&] { QTest::mouseClick(w.control(QStringLiteral("Dots"), 1), Qt::RightButton, {}, QPoint(30, 5)); },
+         {}},
         {"caption clicked", [&] { QTest::mouseClick(w.control(QStringLiteral("Caption")), Qt::LeftButton); }, {}},
         {"button pressed", [&] { QTest::mouseClick(w.control(QStringLiteral("Button")), Qt::LeftButton); }, {"Button_Action"}},
         {"popup filled", [&] { w.findControl<QComboBox>(QStringLiteral("Popup"))->addItem(QStringLiteral("Hope")); },
@@ -261,6 +263,50 @@ TEST(FormMachinery, MouseDownTellsAContextualClick)
     EXPECT_FALSE(w.sawContextualClick);
     EXPECT_FALSE(w.isContextualClick()) << "only while the handler runs";
     EXPECT_EQ(w.takeLog(), (QStringList{"Notes_MouseDown", "Notes_MouseDown"}));
+}
+
+TEST(FormMachinery, AControlHiddenOnPurposeStaysHiddenWhicheverPageIsChosen)
+{
+    Shown shown;
+    LoggingSheet& w = *shown.sheet;
+    auto* tabs = w.findControl<TabPanel>(QStringLiteral("Tabs"));
+    QWidget* field = w.control(QStringLiteral("Field"), 2);
+    QWidget* notes = w.control(QStringLiteral("Notes"));
+    QWidget* hover = w.control(QStringLiteral("Hover"));
+    const auto visible = [&](QWidget* c) { return c->isVisibleTo(w.content()); };
+    struct Step {
+        const char* what;
+        std::function<void()> act;
+        bool field, notes;  // visible afterwards
+        bool fieldHidden;   // hidden on purpose
+    };
+    const Step steps[] = {
+        {"first page", [&] { tabs->setValue(0); }, true, false, false},
+        {"field hidden on its shown page", [&] { tabs->setControlHidden(field, true); }, false, false, true},
+        {"second page", [&] { tabs->setValue(1); }, false, true, true},
+        {"notes hidden on its shown page", [&] { tabs->setControlHidden(notes, true); }, false, false, true},
+        {"first page again", [&] { tabs->setValue(0); }, false, false, true},
+        {"notes no longer hidden, its page not shown", [&] { tabs->setControlHidden(notes, false); }, false, false, true},
+        {"second page again", [&] { tabs->setValue(1); }, false, true, true},
+        {"field no longer hidden, its page not shown", [&] { tabs->setControlHidden(field, false); }, false, true, false},
+        {"first page, third time", [&] { tabs->setValue(0); }, true, false, false},
+    };
+    for (const Step& s : steps) {
+        s.act();
+        EXPECT_EQ(visible(field), s.field) << s.what;
+        EXPECT_EQ(visible(notes), s.notes) << s.what;
+        EXPECT_EQ(tabs->isControlHidden(field), s.fieldHidden) << s.what;
+        // The controls not hidden on purpose follow the page.
+        EXPECT_EQ(visible(w.control(QStringLiteral("Field"), 1)), tabs->value() == 0) << s.what;
+        EXPECT_EQ(visible(w.control(QStringLiteral("List"))), tabs->value() == 1) << s.what;
+    }
+    // A control of no page stands on every page: hidden and shown at once.
+    tabs->setControlHidden(hover, true);
+    EXPECT_FALSE(visible(hover));
+    tabs->setValue(1);
+    EXPECT_FALSE(visible(hover));
+    tabs->setControlHidden(hover, false);
+    EXPECT_TRUE(visible(hover));
 }
 
 TEST(FormMachinery, MistakesInAFormTableAreCaughtWhenBuilding)

@@ -3,7 +3,12 @@
 
 #include "SheetFixture.h"
 
+#include <QAction>
+#include <QApplication>
+#include <QContextMenuEvent>
 #include <QLineEdit>
+#include <QMenu>
+#include <QTimer>
 
 using namespace traitstest;
 
@@ -32,7 +37,9 @@ TEST_F(SheetTest, DotRowsRateThePositionClicked)
         {"HealthDotsCanvas", -1, 0, 1},    {"HealthDotsCanvas", -1, 11, 1},   {"HealthDotsCanvas", -1, 48, 5},
         {"HealthDotsCanvas", -1, 60, 6},   {"HealthDotsCanvas", -1, 61, 5},   {"HealthDotsCanvas", -1, 62, 5},
         {"HealthDotsCanvas", -1, 64, 5},   {"HealthDotsCanvas", -1, 65, 6},   {"HealthDotsCanvas", -1, 113, 10},
-        {"HealthDotsCanvas", -1, 129, 10}, {"HealthDotsCanvas", -1, 130, 11}, {"HealthDotsCanvas", -1, 189, 15},
+        {"HealthDotsCanvas", -1, 129, 10}, {"HealthDotsCanvas", -1, 130, 11}, {"HealthDotsCanvas", -1, 177, 14},
+        {"HealthDotsCanvas", -1, 178, 15}, {"HealthDotsCanvas", -1, 181, 15}, {"HealthDotsCanvas", -1, 182, 15},
+        {"HealthDotsCanvas", -1, 189, 15},
         {"WillpowerDotsCanvas", -1, 62, 5}, {"WillpowerDotsCanvas", -1, 60, 6}, {"WillpowerDotsCanvas", -1, 65, 6},
         {"WillpowerDotsCanvas", -1, 124, 10},
         {"MentalAttributeDot", 1, 0, 1},   {"PhysicalAttributeDot", 2, 59, 5}, {"SocialAttributeDot", 0, 24, 3},
@@ -235,6 +242,75 @@ TEST_F(SheetTest, WillpowerBoxesAreSpentAndKeepHiddenMarks)
     EXPECT_EQ(pictureAt(canvas("WillpowerCanvas"), {65, 0}), "");
     click("WillpowerDotsCanvas", 70);  // Willpower 6
     EXPECT_EQ(pictureAt(canvas("WillpowerCanvas"), {65, 0}), "markedsquare");
+}
+
+// Real presses of either button on the rows of the health box and of willpower: a box of
+// either track takes the box the dot rows take; a contextual press flips a willpower box
+// and leaves a health box to the group's damage menu; the dot rows
+// answer only the plain button.
+TEST_F(SheetTest, TracksAnswerEachButtonAsTheRulesSay)
+{
+    const QStringList damageMenu = {"Add Bash", "Add Lethal", "Add Agg", "Add 3 Bash", "Add 3 Lethal",
+                                    "Heal Bash", "Heal Lethal", "Heal Agg", "Heal All"};
+    struct Case {
+        const char* canvas;
+        Qt::MouseButton button;
+        int x;
+        int changedBox;  // -1: no box or rating changes
+        QStringList menu;
+    };
+    const Case cases[] = {
+        {"HealthCanvas", Qt::LeftButton, 178, 14, {}},  {"HealthCanvas", Qt::LeftButton, 181, 14, {}},
+        {"HealthCanvas", Qt::LeftButton, 182, 14, {}},  {"HealthCanvas", Qt::LeftButton, 177, 13, {}},
+        {"HealthCanvas", Qt::RightButton, 181, -1, damageMenu},
+        {"HealthDotsCanvas", Qt::RightButton, 30, -1, damageMenu},
+        {"WillpowerCanvas", Qt::LeftButton, 124, 9, {}}, {"WillpowerCanvas", Qt::LeftButton, 61, 4, {}},
+        {"WillpowerCanvas", Qt::RightButton, 70, 5, {}}, {"WillpowerCanvas", Qt::RightButton, 5, 0, {}},
+        {"WillpowerDotsCanvas", Qt::RightButton, 30, -1, {}},
+    };
+    for (const Case& c : cases) {
+        w->chHealth = 15;
+        w->chWillpower = 10;
+        w->chHealthDamage = {};
+        w->chWillpowerSpent = {};
+        w->DrawHealth();
+        w->DrawWillpowerSpent();
+        w->modified = false;
+        QStringList menu;
+        QTimer::singleShot(0, [&menu] {
+            if (auto* popup = qobject_cast<QMenu*>(QApplication::activePopupWidget())) {
+                for (QAction* a : popup->actions())
+                    if (!a->isSeparator())
+                        menu << a->text();
+                popup->close();
+            }
+        });
+        platform::Canvas* row = canvas(c.canvas);
+        showPage(pageOf(row));
+        QTest::mouseClick(row, c.button, {}, QPoint(c.x, 5));
+        if (c.button == Qt::RightButton) {
+            // The contextual-menu event a window system sends with a right press; QTest
+            // sends the press alone.
+            QContextMenuEvent menuClick(QContextMenuEvent::Mouse, QPoint(c.x, 5), row->mapToGlobal(QPoint(c.x, 5)));
+            QApplication::sendEvent(row, &menuClick);
+        }
+        QApplication::processEvents();  // the timer has run whether a menu opened or not
+
+        const std::string what = std::string(c.canvas) + (c.button == Qt::RightButton ? " right" : " left") +
+                                 " click at x " + std::to_string(c.x);
+        EXPECT_EQ(menu, c.menu) << what;
+        EXPECT_EQ(w->chHealth, 15) << what;
+        EXPECT_EQ(w->chWillpower, 10) << what;
+        for (int box = 0; box < 15; ++box) {
+            const bool health = QLatin1String(c.canvas) == QLatin1String("HealthCanvas");
+            const bool willpower = QLatin1String(c.canvas) == QLatin1String("WillpowerCanvas");
+            EXPECT_EQ(w->chHealthDamage[box], health && box == c.changedBox ? 1 : 0) << what << ", box " << box;
+            if (box < 10) {
+                EXPECT_EQ(w->chWillpowerSpent[box], willpower && box == c.changedBox) << what << ", box " << box;
+            }
+        }
+        EXPECT_EQ(w->modified, c.changedBox >= 0) << what;
+    }
 }
 
 TEST_F(SheetTest, LadderRatesTheBandClicked)

@@ -8,27 +8,45 @@
 
 using namespace traits;
 
-TEST(TraitRules, ClickPositionTakesOffTheGapsLeftOfTheClick)
+// x against position for every row kind of the mortal sheet, from the dot click rule and
+// the row handlers: every x of a range
+// hits the same position (counted from 1; the box index is one less).
+TEST(TraitRules, ClicksHitTheirPositions)
 {
     struct Case {
+        const char* row;
         RowLayout layout;
-        int x;
-        int rating;
+        int firstX, lastX;
+        int position;
     };
     const Case cases[] = {
-        {FifteenDots, 0, 1},   {FifteenDots, 11, 1},  {FifteenDots, 12, 2},  {FifteenDots, 48, 5},
-        {FifteenDots, 59, 5},  {FifteenDots, 60, 6},  {FifteenDots, 61, 5},  {FifteenDots, 62, 5},
-        {FifteenDots, 64, 5},  {FifteenDots, 65, 6},  {FifteenDots, 76, 6},  {FifteenDots, 113, 10},
-        {FifteenDots, 120, 10}, {FifteenDots, 121, 10}, {FifteenDots, 129, 10}, {FifteenDots, 130, 11},
-        {FifteenDots, 178, 15}, {FifteenDots, 189, 15}, {TenDots, 62, 5},     {TenDots, 124, 10},
-        {FiveDots, 11, 1},     {FiveDots, 12, 2},     {FiveDots, 59, 5},
-        // Rows beyond fifteen positions go on taking off one gap per 60 pixels.
-        {RowLayout{20}, 180, 15}, {RowLayout{20}, 181, 14}, {RowLayout{20}, 195, 16},
+        {"health", HealthRow.layout, 0, 11, 1},      {"health", HealthRow.layout, 48, 59, 5},
+        {"health", HealthRow.layout, 60, 60, 6},     {"health", HealthRow.layout, 61, 64, 5},
+        {"health", HealthRow.layout, 65, 76, 6},     {"health", HealthRow.layout, 113, 129, 10},
+        {"health", HealthRow.layout, 130, 130, 11},  {"health", HealthRow.layout, 166, 177, 14},
+        // The row has two gaps: a click right of 180 takes off no third one.
+        {"health", HealthRow.layout, 178, 189, 15},
+        {"willpower", WillpowerRow.layout, 0, 11, 1}, {"willpower", WillpowerRow.layout, 48, 59, 5},
+        {"willpower", WillpowerRow.layout, 60, 60, 6}, {"willpower", WillpowerRow.layout, 61, 64, 5},
+        {"willpower", WillpowerRow.layout, 65, 76, 6}, {"willpower", WillpowerRow.layout, 77, 88, 7},
+        {"willpower", WillpowerRow.layout, 113, 124, 10},
+        {"attribute", AttributeRow.layout, 0, 11, 1}, {"attribute", AttributeRow.layout, 12, 23, 2},
+        {"attribute", AttributeRow.layout, 24, 35, 3}, {"attribute", AttributeRow.layout, 48, 59, 5},
+        {"skill", SkillRow.layout, 0, 11, 1},         {"skill", SkillRow.layout, 36, 47, 4},
+        {"skill", SkillRow.layout, 48, 59, 5},
+        {"merit", MeritRow.layout, 0, 11, 1},         {"merit", MeritRow.layout, 12, 23, 2},
+        {"merit", MeritRow.layout, 48, 59, 5},
+        // The Vampire sheet's twenty-dot willpower row has three gaps and takes
+        // the third off above 180, while that gap begins at 190: x = 181 and 182 count as the
+        // fourteenth.
+        {"twenty dots", RowLayout{20}, 180, 180, 15}, {"twenty dots", RowLayout{20}, 181, 182, 14},
+        {"twenty dots", RowLayout{20}, 195, 195, 16}, {"twenty dots", RowLayout{20}, 243, 254, 20},
     };
-    for (const Case& c : cases) {
-        EXPECT_EQ(c.layout.ratingAt(c.x), c.rating) << "positions " << c.layout.positions << " x " << c.x;
-        EXPECT_EQ(c.layout.indexAt(c.x), c.rating - 1) << "box index at x " << c.x;
-    }
+    for (const Case& c : cases)
+        for (int x = c.firstX; x <= c.lastX; ++x) {
+            EXPECT_EQ(c.layout.ratingAt(x), c.position) << c.row << " row at x " << x;
+            EXPECT_EQ(c.layout.indexAt(x), c.position - 1) << c.row << " box index at x " << x;
+        }
 }
 
 TEST(TraitRules, RowsPlaceTheirPicturesOnTheTwelvePixelPitchWithGaps)

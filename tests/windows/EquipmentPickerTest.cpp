@@ -103,6 +103,8 @@ TEST_F(EquipmentPicker, OpensWithDistinctSortedCategoriesAndNothingChosen)
     EXPECT_EQ(picker->TypeListBox->rowCount(), 0);
     EXPECT_EQ(picker->ItemListBox->rowCount(), 0);
     EXPECT_EQ(picker->ItemListBox->columnCount(), 1);
+    // The one column's heading is blank, not the view's own count "1".
+    EXPECT_EQ(picker->ItemListBox->model()->headerData(0, Qt::Horizontal).toString(), "");
     EXPECT_EQ(picker->wodparent, sheet);
     EXPECT_EQ(picker->parenttype, "Wod");
 

@@ -1,4 +1,5 @@
 #include "windows/core/PrefsFile.h"
+#include "data/core/Preferences.h"
 
 #include "TestSupport.h"
 
@@ -66,8 +67,8 @@ TEST(PrefsFile, SavingTheBooksKeepsTheRecentFiles)
     // The written file reads back to the same choices and recent files.
     const xml::DocPtr again = xml::XmlDocument::parseFile(path);
     EXPECT_EQ(again->xql("//openrecent").size(), 2);
-    EXPECT_TRUE(prefsfile::BookChecked(again, "WoD", "Armory"));
-    EXPECT_FALSE(prefsfile::BookChecked(again, "WoD", "Second Sight"));
+    EXPECT_TRUE(Data::BookInUse(again, "WoD", "Armory"));
+    EXPECT_FALSE(Data::BookInUse(again, "WoD", "Second Sight"));
 }
 
 TEST(PrefsFile, CheckStateRules)
@@ -94,11 +95,11 @@ TEST(PrefsFile, CheckStateRules)
         {"Mage", "]\"] | //book", true},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(prefsfile::BookChecked(prefs, c.line, c.name), c.checked) << c.line << " / " << c.name;
+        EXPECT_EQ(Data::BookInUse(prefs, c.line, c.name), c.checked) << c.line << " / " << c.name;
 
     // Without a preferences file every sourcebook is used.
-    EXPECT_TRUE(prefsfile::BookChecked(xml::XmlDocument::create(), "WoD", "Plain False"));
-    EXPECT_TRUE(prefsfile::BookChecked(nullptr, "WoD", "Plain False"));
+    EXPECT_TRUE(Data::BookInUse(xml::XmlDocument::create(), "WoD", "Plain False"));
+    EXPECT_TRUE(Data::BookInUse(nullptr, "WoD", "Plain False"));
 }
 
 TEST(PrefsFile, AFileThatCannotBeWrittenIsReported)

@@ -100,8 +100,8 @@ TEST_F(Preferences, ListsTheSourcebooksWithTheirCheckStates)
 
 TEST_F(Preferences, SaveWritesTheFileKeepsRecentFilesAndReloadsTheRules)
 {
-    EXPECT_FALSE(hasMerit("Lantern Eyes"));  // "false" is not "True": not loaded
-    EXPECT_FALSE(hasMerit("Quiet Tongue"));   // not listed in the preferences: not loaded
+    EXPECT_FALSE(hasMerit("Lantern Eyes"));  // "false": unticked, not loaded
+    EXPECT_TRUE(hasMerit("Quiet Tongue"));    // not listed in the preferences: ticked, loaded
     EXPECT_TRUE(hasMerit("Iron Stamina"));
 
     QPointer<PrefsWindow> prefs = PrefsWindow::instance();
@@ -146,11 +146,78 @@ TEST_F(Preferences, WithoutAPreferencesFileEverythingIsCheckedAndSavingMakesOne)
     reload();
     PrefsWindow* prefs = PrefsWindow::instance();
     EXPECT_EQ(rows(prefs->WoDListBox), QStringList({"Sample Book One [x]", "The \"Quoted\" Companion [x]"}));
+    // A first run loads what the window shows ticked.
+    EXPECT_TRUE(hasMerit("Lantern Eyes"));
+    EXPECT_TRUE(hasMerit("Quiet Tongue"));
     EXPECT_EQ(rows(prefs->MageListBox), QStringList({"Tome of O'Neil [x]"}));
     prefs->SaveButton->click();
     const QByteArray written = preferencesFile();
     EXPECT_TRUE(written.endsWith("<book name=\"Tome of O'Neil\" use=\"True\"/></Mage></Gloamhold>\n\n")) << written.toStdString();
     EXPECT_FALSE(written.contains("recentitems"));
+}
+
+TEST_F(Preferences, WhatShowsTickedIsWhatLoads)
+{
+    struct Case {
+        const char* lines;  // what the preferences hold below their root
+        bool used;          // Sample Book One
+    };
+    const Case cases[] = {
+        {"", true},
+        {"<WoD><book name=\"Sample Book One\" use=\"True\"/></WoD>", true},
+        {"<WoD><book name=\"Sample Book One\" use=\"TRUE\"/></WoD>", true},
+        {"<WoD><book name=\"Sample Book One\" use=\"\"/></WoD>", true},
+        {"<WoD><book name=\"Sample Book One\"/></WoD>", true},
+        {"<WoD><book name=\"Sample Book One\" use=\"False\"/></WoD>", false},
+        {"<WoD><book name=\"Sample Book One\" use=\"fALSE\"/></WoD>", false},
+        {"<Vampire><book name=\"Sample Book One\" use=\"False\"/></Vampire>", true},  // another line's entry
+    };
+    for (const Case& c : cases) {
+        const QByteArray doc = QByteArray("<Gloamhold>") + c.lines + "</Gloamhold>";
+        removePreferences();
+        QFile f(Data::PreferencesFilePath());
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(doc);
+        f.close();
+        reload();
+        PrefsWindow* prefs = PrefsWindow::instance();
+        EXPECT_EQ(prefs->WoDListBox->item(0)->checkState() == Qt::Checked, c.used) << c.lines;
+        EXPECT_EQ(hasMerit("Lantern Eyes"), c.used) << c.lines;
+        prefs->close();
+        QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+}
+
+TEST_F(Preferences, ADamagedFileIsReportedAndTheRulesLoadAsOnAFirstRun)
+{
+    removePreferences();
+    const QByteArray damaged = "<Gloamhold><WoD><book name=\"Sample Book One\" use=\"False\"></WoD>";
+    {
+        QFile f(Data::PreferencesFilePath());
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(damaged);
+    }
+    reload();
+    const QStringList messages = dialogs().takeMessages();
+    ASSERT_EQ(messages.size(), 1);
+    EXPECT_TRUE(messages[0].contains("\n At node: "));
+    EXPECT_TRUE(hasMerit("Iron Stamina"));
+    EXPECT_TRUE(hasMerit("Lantern Eyes"));
+    EXPECT_EQ(rows(PrefsWindow::instance()->WoDListBox), QStringList({"Sample Book One [x]", "The \"Quoted\" Companion [x]"}));
+
+    // Opening a file records it in the menu but leaves the damaged file alone ...
+    Data::AddRecentOpenItem("Ada.xml", "/home/u/Ada.xml");
+    EXPECT_EQ(Data::OpenRecentMenuEntries().size(), 1);
+    EXPECT_EQ(preferencesFile(), damaged);
+    EXPECT_TRUE(dialogs().takeMessages().isEmpty());
+
+    // ... until the user saves the preferences.
+    PrefsWindow::instance()->SaveButton->click();
+    reload();
+    EXPECT_TRUE(dialogs().takeMessages().isEmpty());
+    EXPECT_TRUE(preferencesFile().contains("<book name=\"Sample Book One\" use=\"True\"/>"));
+    Data::AddRecentOpenItem("Bea.xml", "/home/u/Bea.xml");
+    EXPECT_TRUE(preferencesFile().contains("Bea.xml"));
 }
 
 TEST_F(Preferences, AFailedWriteIsReportedAndNothingIsReloaded)

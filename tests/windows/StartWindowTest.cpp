@@ -17,6 +17,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 using testsupport::dialogs;
 
 namespace {
@@ -201,6 +203,42 @@ TEST_F(StartWindow, OpenExistingCancelledKeepsTheWindowAndEndsTheChoice)
     moveTo(300, 200);
     EXPECT_EQ(window->ShowDocTypeText->text(), "New Changeling Sheet");
     EXPECT_NE(canvasPicture().pixelColor(0, 0), QApplication::palette().color(QPalette::Highlight));
+}
+
+TEST_F(StartWindow, TheOutlineGoesWithTheChoice)
+{
+    const QColor highlight = QApplication::palette().color(QPalette::Highlight);
+    struct Case {
+        const char* what;
+        QPoint cell;
+        std::function<void()> endChoice;
+    };
+    const Case cases[] = {
+        {"Choose opened a sheet", {10, 10}, [&] { window->NewBlankButton->click(); }},
+        {"Choose met a line without its sheet", {130, 130}, [&] {
+             window->NewBlankButton->click();
+             EXPECT_EQ(dialogs().takeMessages().size(), 1);
+         }},
+        {"Open Existing File... opened a file", {260, 10}, [&] {
+             dialogs().answerOpen(testsupport::fixture("windows/ada.xml"));
+             window->LoadButton->click();
+         }},
+        {"Open Existing File... was cancelled", {400, 130}, [&] {
+             dialogs().answerOpen(QString());
+             window->LoadButton->click();
+         }},
+    };
+    for (const Case& c : cases) {
+        window->show();
+        pressAt(c.cell.x(), c.cell.y());
+        const QPoint corner((c.cell.x() / 128) * 128, (c.cell.y() / 128) * 128);
+        ASSERT_EQ(canvasPicture().pixelColor(corner), highlight) << c.what;
+        c.endChoice();
+        App::instance()->FileNew_Action();  // File > New shows the window again
+        EXPECT_TRUE(window->isVisible()) << c.what;
+        EXPECT_FALSE(window->NewBlankButton->isEnabled()) << c.what;
+        EXPECT_NE(canvasPicture().pixelColor(corner), highlight) << c.what << ": no outline without a choice";
+    }
 }
 
 TEST_F(StartWindow, OpenExistingOpensTheChosenCharacterAndHides)

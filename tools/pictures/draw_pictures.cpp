@@ -161,22 +161,27 @@ QImage badge()
     return image;
 }
 
-QImage backsplash(int w, bool transparentWhite)
+// One rounded panel behind each attribute column (captions and dot rows). The columns are
+// not evenly spaced on the sheets, so each picture lists its panels' left and right edges,
+// taken from the sheets' layouts (picture x = sheet x - 33).
+struct PanelSpan {
+    qreal left, right;
+};
+
+QImage backsplash(int w, std::initializer_list<PanelSpan> panels)
 {
     QImage image(w, 46, QImage::Format_ARGB32);
     image.fill(Qt::white);
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
-    const qreal col = w / 3.0;
-    for (int i = 0; i < 3; ++i) {
+    for (const PanelSpan& panel : panels) {
         QLinearGradient g(0, 0, 0, 46);
         g.setColorAt(0, QColor(226, 218, 232));
         g.setColorAt(1, QColor(244, 240, 246));
         p.setPen(QColor(196, 182, 206));
         p.setBrush(g);
-        p.drawRoundedRect(QRectF(i * col + 3.5, 2.5, col - 7, 41), 6, 6);
+        p.drawRoundedRect(QRectF(panel.left + 0.5, 2.5, panel.right - panel.left, 41), 6, 6);
     }
-    Q_UNUSED(transparentWhite);
     return image;
 }
 
@@ -370,8 +375,12 @@ int main(int argc, char** argv)
     save(banner(198, 100), "QelBanner");
     save(banner(198, 60), "QelBanner_198x60");
     save(badge(), "BuildBadge");
-    save(backsplash(570, true), "attributesbacksplash");
-    save(backsplash(697, false), "attributesbacksplash_long");
+    // Mortal, Ghoul, Skinchanger: captions end at 180, 319, 460 and five-dot rows run
+    // 186-246, 325-385, 466-526.
+    save(backsplash(570, {{114, 251}, {256, 389}, {393, 531}}), "attributesbacksplash");
+    // Vampire, Changeling: captions end at 163, 347, 555 and ten-dot rows run 168-293,
+    // 353-478, 560-685; a caption's text starts well inside its right-aligned box.
+    save(backsplash(697, {{97, 297}, {299, 483}, {487, 690}}), "attributesbacksplash_long");
 
     const QColor mage(40, 60, 140), vampire(130, 10, 20), wolf(90, 80, 60), fae(30, 100, 50);
     save(emblem(128, 128, mage, QColor(20, 30, 80), starSign, QString()), "mageemblem");

@@ -11,17 +11,59 @@ namespace Data {
 
 namespace {
 const QString kLineEnd = QStringLiteral("\n");
+bool fileDamaged = false;
 }
 
 QString PreferencesFilePath() { return QDir(platform::paths::preferencesFolder()).filePath(QStringLiteral("Qel Preferences.xml")); }
+
+const QList<BookLine>& BookLines()
+{
+    static const QList<BookLine> lines = {
+        {QStringLiteral("core"), QStringLiteral("World of Darkness"), QStringLiteral("WoD")},
+        {QStringLiteral("vampire"), QStringLiteral("Vampire: the Requiem"), QStringLiteral("Vampire")},
+        {QStringLiteral("werewolf"), QStringLiteral("Werewolf: the Forsaken"), QStringLiteral("Werewolf")},
+        {QStringLiteral("mage"), QStringLiteral("Mage: the Awakening"), QStringLiteral("Mage")},
+    };
+    return lines;
+}
+
+QList<xml::XmlNode> LineOptions(const xml::DocPtr& books, const BookLine& line)
+{
+    if (!books)
+        return {};
+    return books->xql(QStringLiteral("//*[name()=$line][@name=$book]/option"),
+                      {{QStringLiteral("line"), line.booksElement}, {QStringLiteral("book"), line.booksName}});
+}
+
+bool BookInUse(const xml::DocPtr& prefs, const QString& prefsElement, const QString& bookName)
+{
+    if (!prefs)
+        return true;
+    const xml::XmlNode book = prefs->first(QStringLiteral("//*[name()=$line]/book[@name=$name]"),
+                                           {{QStringLiteral("line"), prefsElement}, {QStringLiteral("name"), bookName}});
+    if (!book)
+        return true;
+    return book.attribute(QStringLiteral("use")).compare(QStringLiteral("False"), Qt::CaseInsensitive) != 0;
+}
 
 void GetPreferences()
 {
     const QString path = PreferencesFilePath();
     prefsdata = xml::XmlDocument::create();
-    if (QFile::exists(path))
+    fileDamaged = false;
+    if (!QFile::exists(path))
+        return;
+    try {
         prefsdata = xml::XmlDocument::parseFile(path, xml::Whitespace::Keep);
+    } catch (const xml::XmlException&) {
+        fileDamaged = true;
+        throw;
+    }
 }
+
+bool PreferencesFileDamaged() { return fileDamaged; }
+
+void PreferencesFileRewritten() { fileDamaged = false; }
 
 QList<RecentItem> RecentItemsInPreferences()
 {
@@ -79,6 +121,8 @@ QString SavePreferencesFile()
 {
     if (!prefsdata)
         return QStringLiteral("There are no preferences to save.");
+    if (fileDamaged)
+        return {};
     QByteArray text = prefsdata->toText();
     if (!text.endsWith('\n'))
         text += '\n';

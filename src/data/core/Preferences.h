@@ -20,10 +20,36 @@ constexpr int kMaxRecentItems = 15;
 
 QString PreferencesFilePath();
 
+// One game line's optional sourcebooks: where the sourcebook list keeps its options and
+// which element of the preferences records whether each is used.
+struct BookLine {
+    QString booksElement;  // the line's element in the sourcebook list ...
+    QString booksName;     // ... selected by its "name"
+    QString prefsElement;  // the line's element in the preferences
+};
+
+// The four lines, in the order the preferences window lists them.
+const QList<BookLine>& BookLines();
+
+// The line's `option` elements of the sourcebook list, in document order.
+QList<xml::XmlNode> LineOptions(const xml::DocPtr& books, const BookLine& line);
+
+// Whether a sourcebook is used: the preferences window ticks exactly these, and the load
+// reads exactly these. Used unless the first book of that name under the line's element
+// says "False" (any letter case), so a first run uses every sourcebook. The name is
+// compared as a value, so any text works.
+bool BookInUse(const xml::DocPtr& prefs, const QString& prefsElement, const QString& bookName);
+
 // Makes Data::prefsdata a new document (whitespace kept), read from the preferences file
 // when it exists, else empty without a root. A file that does not parse throws its
-// xml::XmlException; prefsdata is then the new, empty document.
+// xml::XmlException; prefsdata is then the new, empty document and the file counts as
+// damaged until the preferences window writes it again.
 void GetPreferences();
+
+// A damaged preferences file is the user's to look at or mend: only saving the
+// preferences window replaces it, the recent items are not written into it.
+bool PreferencesFileDamaged();
+void PreferencesFileRewritten();
 
 // Every `openrecent` element of the preferences, in document order, at any depth.
 QList<RecentItem> RecentItemsInPreferences();
@@ -36,8 +62,8 @@ QList<RecentItem> PushRecentItem(QList<RecentItem> items, const QString& name, c
 // root "Gloamhold" and the element when missing).
 void WriteRecentItemsToPreferences(const QList<RecentItem>& items);
 
-// Writes Data::prefsdata whole to the preferences file, replacing it safely. Returns an
-// empty text on success, else why it failed.
+// Writes Data::prefsdata whole to the preferences file, replacing it safely; a damaged
+// file is left as it is. Returns an empty text on success, else why it failed.
 QString SavePreferencesFile();
 
 }  // namespace Data

@@ -7,7 +7,6 @@
 
 #include <QDir>
 #include <QFileInfo>
-#include <QHash>
 
 namespace Data {
 
@@ -128,25 +127,24 @@ void loadCoreFiles(const QDir& folder, LoadObserver& observer)
     }
 }
 
-// The `file` entries of every `option` of that name, in document order. Names are
-// compared as values, whatever characters they hold.
-QHash<QString, QList<xml::XmlNode>> filesByOption()
+// The options the preferences window shows ticked, in the order it lists them.
+QList<xml::XmlNode> usedBooks()
 {
-    QHash<QString, QList<xml::XmlNode>> out;
-    for (const xml::XmlNode& option : booksdata->xql(QStringLiteral("//option")))
-        out[option.attribute(QStringLiteral("name"))] += option.childElements(QStringLiteral("file"));
+    QList<xml::XmlNode> out;
+    for (const BookLine& line : BookLines())
+        for (const xml::XmlNode& option : LineOptions(booksdata, line))
+            if (BookInUse(prefsdata, line.prefsElement, option.attribute(QStringLiteral("name"))))
+                out << option;
     return out;
 }
 
 void loadExpandedFiles(const QDir& folder, LoadObserver& observer)
 {
-    const QList<xml::XmlNode> books = prefsdata->xql(QStringLiteral("//book[@use=\"True\"]"));
+    const QList<xml::XmlNode> books = usedBooks();
     const int step = books.isEmpty() ? 0 : static_cast<int>(50 / books.size());
     observer.setStatus(QStringLiteral("Loading expanded data..."));
-    const QHash<QString, QList<xml::XmlNode>> options = filesByOption();
     for (const xml::XmlNode& book : books) {
-        const QList<xml::XmlNode> entries = options.value(book.attribute(QStringLiteral("name")));
-        for (const xml::XmlNode& entry : entries) {
+        for (const xml::XmlNode& entry : book.childElements(QStringLiteral("file"))) {
             if (entry.firstChild())
                 routeFile(folder, entry, ExpandedKeywordTests());
             observer.yield();
@@ -171,7 +169,13 @@ LoadResult LoadRulesData(LoadObserver& observer)
     }
     try {
         booksdata = xml::XmlDocument::create(QStringLiteral("books"));
-        GetPreferences();
+        try {
+            GetPreferences();
+        } catch (const xml::XmlException& e) {
+            // The rules data do not depend on a readable preferences file: load as on a
+            // first run, and leave the file as it is for the user.
+            ShowMessage(e.displayText());
+        }
         observer.recentItemsRead(RecentItemsInPreferences());
         ResetRulesDocuments();
 

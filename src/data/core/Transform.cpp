@@ -1,12 +1,15 @@
 #include "data/core/Transform.h"
 
+#include <QDateTime>
 #include <QFileInfo>
+#include <QHash>
 #include <QRegularExpression>
 
 #include <libexslt/exslt.h>
 #include <libxml/parser.h>
 #include <libxml/tree.h>
 #include <libxslt/documents.h>
+#include <libxslt/imports.h>
 #include <libxslt/security.h>
 #include <libxslt/transform.h>
 #include <libxslt/xslt.h>
@@ -15,6 +18,7 @@
 
 #include <cstdarg>
 #include <cstdio>
+#include <memory>
 
 namespace Data {
 
@@ -95,25 +99,75 @@ xml::XmlException transformError(const QString& text, const QString& fallback, Q
     return xml::XmlException(lines.isEmpty() ? fallback : lines.join(QLatin1Char(' ')), node, line);
 }
 
+using Stylesheet = std::shared_ptr<xsltStylesheet>;
+
+// A compiled stylesheet and the state of its file when it was read.
+struct CompiledStylesheet {
+    QDateTime modified;
+    QDateTime metadataChanged;
+    qint64 size = -1;
+    Stylesheet style;
+
+    bool matches(const QFileInfo& file) const
+    {
+        return size == file.size() && modified == file.lastModified() && metadataChanged == file.metadataChangeTime();
+    }
+};
+
+Stylesheet compile(const QString& path)
+{
+    // Our parser keeps white space and never fetches anything.
+    const xml::DocPtr source = xml::XmlDocument::parseFile(path, xml::Whitespace::Keep);
+    ErrorSink sink;
+    GenericErrorScope scope(&sink);
+    xsltStylesheetPtr style = xsltParseStylesheetDoc(xmlCopyDoc(source->raw(), 1));
+    if (!style || style->errors > 0) {
+        if (style)
+            xsltFreeStylesheet(style);
+        throw transformError(sink.text, QStringLiteral("The stylesheet could not be compiled."), QFileInfo(path).fileName(), 0);
+    }
+    return Stylesheet(style, xsltFreeStylesheet);
+}
+
+// Parsing and compiling cost as much as the transform itself, so each stylesheet is kept
+// compiled until its file changes on disk. The file is looked at before it is read: a change
+// made while it is being read shows as a change at the next export.
+Stylesheet compiledStylesheet(const QString& path)
+{
+    static QHash<QString, CompiledStylesheet> cache;
+    const QFileInfo file(path);
+    const QString key = file.absoluteFilePath();
+    const auto found = cache.constFind(key);
+    if (found != cache.constEnd() && found->matches(file))
+        return found->style;
+    cache.remove(key);
+    CompiledStylesheet entry{file.lastModified(), file.metadataChangeTime(), file.size(), compile(path)};
+    cache.insert(key, entry);
+    return entry.style;
+}
+
+bool stripsWhiteSpace(xsltStylesheetPtr style)
+{
+    for (; style; style = xsltNextImport(style))
+        if (style->stripSpaces || style->stripAll == 1)
+            return true;
+    return false;
+}
+
 }  // namespace
 
 QString TransformDocument(const QString& stylesheetPath, const xml::DocPtr& document)
 {
     xsltSecurityPrefsPtr prefs = restrictedPrefs();
-    // Our parser keeps white space and never fetches anything.
-    xml::DocPtr sheetSource = xml::XmlDocument::parseFile(stylesheetPath, xml::Whitespace::Keep);
+    const Stylesheet held = compiledStylesheet(stylesheetPath);
+    xsltStylesheetPtr style = held.get();
 
     ErrorSink sink;
     GenericErrorScope scope(&sink);
-    xsltStylesheetPtr style = xsltParseStylesheetDoc(xmlCopyDoc(sheetSource->raw(), 1));
-    if (!style || style->errors > 0) {
-        if (style)
-            xsltFreeStylesheet(style);
-        throw transformError(sink.text, QStringLiteral("The stylesheet could not be compiled."),
-                             QFileInfo(stylesheetPath).fileName(), 0);
-    }
-    // The transform may strip white space from its input; the caller's document stays as it is.
-    xmlDocPtr input = xmlCopyDoc(document->raw(), 1);
+    // A stylesheet that strips white space strips it from its input: it gets a copy, so the
+    // caller's document stays as it is. Otherwise the input is only read.
+    const bool copyInput = stripsWhiteSpace(style);
+    xmlDocPtr input = copyInput ? xmlCopyDoc(document->raw(), 1) : document->raw();
     xsltTransformContextPtr ctxt = xsltNewTransformContext(style, input);
     xsltSetCtxtSecurityPrefs(prefs, ctxt);
     xsltSetTransformErrorFunc(ctxt, &sink, collect);
@@ -136,8 +190,8 @@ QString TransformDocument(const QString& stylesheetPath, const xml::DocPtr& docu
     if (result)
         xmlFreeDoc(result);
     xsltFreeTransformContext(ctxt);
-    xmlFreeDoc(input);
-    xsltFreeStylesheet(style);
+    if (copyInput)
+        xmlFreeDoc(input);
     if (failed)
         throw transformError(sink.text, QStringLiteral("The transform failed."), node, line);
     return output;

@@ -57,6 +57,7 @@ struct Style {
     bool headingRow = true;   // list box: shows its headings above the rows
     bool dragRows = true;     // list box: rows can be dragged to another place in the list
     const char* backdrop = nullptr;      // canvas: picture resource shown behind it
+    bool contextualPress = false;  // canvas: a contextual press runs MouseDown too (isContextualClick())
 
     constexpr Style right() const { Style s = *this; s.align = Qt::AlignRight; return s; }
     constexpr Style centre() const { Style s = *this; s.align = Qt::AlignHCenter; return s; }
@@ -75,6 +76,7 @@ struct Style {
     constexpr Style picture(const char* name) const { Style s = *this; s.backdrop = name; return s; }
     constexpr Style noHeadingRow() const { Style s = *this; s.headingRow = false; return s; }
     constexpr Style fixedRows() const { Style s = *this; s.dragRows = false; return s; }
+    constexpr Style contextualMouseDown() const { Style s = *this; s.contextualPress = true; return s; }
 };
 inline constexpr Style S{};
 

@@ -19,6 +19,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
+#include <QPointer>
 #include <QPushButton>
 #include <QTextEdit>
 
@@ -261,6 +262,7 @@ void FormBuilder::applySettings(QWidget* control, const ControlSpec& spec)
     }
     case Kind::Canvas:
         control->setFocusPolicy(Qt::NoFocus);
+        static_cast<platform::Canvas*>(control)->setReportsContextualPress(st.contextualPress);
         break;
     case Kind::TextField: {
         auto* field = static_cast<QLineEdit*>(control);
@@ -367,7 +369,15 @@ void FormBuilder::connectEvent(QWidget* control, int index, const EventSpec& e)
     case Event::MouseDown: {
         const MouseHandler h = handlerAs<MouseHandler>(e);
         if (auto* canvas = qobject_cast<platform::Canvas*>(control)) {
-            QObject::connect(canvas, &platform::Canvas::mouseDown, control, [h, index](int x, int y) { h(index, x, y); });
+            SheetWindow* w = &window;
+            QObject::connect(canvas, &platform::Canvas::mouseDown, control, [h, index, canvas, w](int x, int y) {
+                // Reported like the relay's presses: the handler tells a contextual one.
+                w->contextualClick = canvas->isContextualPress();
+                const QPointer<SheetWindow> alive(w);
+                h(index, x, y);
+                if (alive)
+                    w->contextualClick = false;
+            });
         } else {
             EventRelay* relay = relayFor(window, control, index);
             relay->mouseDown = h;

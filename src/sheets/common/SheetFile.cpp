@@ -129,9 +129,19 @@ charfile::Branch popupBranch(SheetWindow& sheet, const QString& element, const Q
     return {element, charfile::Entry::Text, 0, [&sheet, control](const xml::XmlNode& e) {
                 auto* popup = require<QComboBox>(sheet, control);
                 const QString wanted = e.firstChildValue();
+                int found = -1;
                 for (int i = 0; i < popup->count(); ++i)
                     if (popup->itemText(i).compare(wanted, Qt::CaseInsensitive) == 0)
-                        popup->setCurrentIndex(i);
+                        found = i;
+                // A value the loaded rules data does not list (a book switched off, an older
+                // data set) is kept as an extra row of this sheet's popup, so a save writes it
+                // back unchanged.
+                if (found < 0 && !wanted.isEmpty()) {
+                    popup->addItem(wanted);
+                    found = popup->count() - 1;
+                }
+                if (found >= 0)
+                    popup->setCurrentIndex(found);
             }};
 }
 

@@ -50,6 +50,7 @@ void writePicture(charfile::Writer& w, const QImage& picture, bool forHTML);
 // A plain text element into a text field.
 charfile::Branch textBranch(SheetWindow& sheet, const QString& element, const QString& control);
 // The popup row whose text equals the element's (ignoring case; the last such row wins).
+// A value no row holds is added as a row of its own and chosen, so it is written back as read.
 charfile::Branch popupBranch(SheetWindow& sheet, const QString& element, const QString& control);
 // A styled element: its runs, gathered from the whole document, or its plain text.
 charfile::Branch styledBranch(SheetWindow& sheet, const xml::XmlDocument& doc, const QString& element,

@@ -50,37 +50,59 @@ void TabPanel::setValue(int tab)
 
 void TabPanel::addControl(QWidget* control, int page)
 {
-    pageControls.append({control, page});
+    pageControls.append({control, page, false});
     control->setVisible(page == value() + 1);
 }
 
 int TabPanel::pageOf(const QWidget* control) const
 {
-    for (const auto& [c, page] : pageControls)
-        if (c == control)
-            return page;
+    for (const PageControl& c : pageControls)
+        if (c.control == control)
+            return c.page;
     return 0;
 }
 
 QList<QWidget*> TabPanel::controlsOf(int page) const
 {
     QList<QWidget*> found;
-    for (const auto& [c, p] : pageControls)
-        if (c && p == page)
-            found.append(c.data());
+    for (const PageControl& c : pageControls)
+        if (c.control && c.page == page)
+            found.append(c.control.data());
     return found;
+}
+
+void TabPanel::setControlHidden(QWidget* control, bool hidden)
+{
+    if (!control)
+        return;
+    for (PageControl& c : pageControls) {
+        if (c.control != control)
+            continue;
+        c.hidden = hidden;
+        control->setVisible(!hidden && c.page == value() + 1);
+        return;
+    }
+    control->setVisible(!hidden);
+}
+
+bool TabPanel::isControlHidden(const QWidget* control) const
+{
+    for (const PageControl& c : pageControls)
+        if (c.control == control)
+            return c.hidden;
+    return control && control->isHidden();
 }
 
 void TabPanel::showSelectedPage()
 {
     const int shown = value() + 1;
     // Hide before showing, so focus never lands on a control of the page being left.
-    for (const auto& [c, page] : pageControls)
-        if (c && page != shown)
-            c->setVisible(false);
-    for (const auto& [c, page] : pageControls)
-        if (c && page == shown)
-            c->setVisible(true);
+    for (const PageControl& c : pageControls)
+        if (c.control && (c.page != shown || c.hidden))
+            c.control->setVisible(false);
+    for (const PageControl& c : pageControls)
+        if (c.control && c.page == shown && !c.hidden)
+            c.control->setVisible(true);
 }
 
 void TabPanel::placeBar()

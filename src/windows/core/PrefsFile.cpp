@@ -30,17 +30,6 @@ xml::DocPtr BuildDocument(const QList<LineBooks>& lines, const xml::DocPtr& form
     return doc;
 }
 
-bool BookChecked(const xml::DocPtr& prefs, const QString& lineElement, const QString& bookName)
-{
-    if (!prefs)
-        return true;
-    const xml::XmlNode book = prefs->first(QStringLiteral("//*[name()=$line]/book[@name=$name]"),
-                                           {{QStringLiteral("line"), lineElement}, {QStringLiteral("name"), bookName}});
-    if (!book)
-        return true;
-    return book.attribute(QStringLiteral("use")).compare(QStringLiteral("False"), Qt::CaseInsensitive) != 0;
-}
-
 bool Write(const xml::DocPtr& document, const QString& path, QString* error)
 {
     QSaveFile file(path);

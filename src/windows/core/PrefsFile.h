@@ -28,11 +28,6 @@ struct LineBooks {
 // former document has one, a copy of its first recentitems element after them.
 xml::DocPtr BuildDocument(const QList<LineBooks>& lines, const xml::DocPtr& former);
 
-// Whether a sourcebook counts as used by the preferences: it does unless the first book of
-// that name under the line's element says "False" (any letter case). The name is compared
-// as a value, so any text works.
-bool BookChecked(const xml::DocPtr& prefs, const QString& lineElement, const QString& bookName);
-
 // Writes the document's text and a line end, replacing the file only once everything was
 // written. False with a reason when the file could not be written.
 bool Write(const xml::DocPtr& document, const QString& path, QString* error = nullptr);

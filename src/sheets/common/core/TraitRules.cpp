@@ -44,7 +44,10 @@ int RowLayout::indexAt(int x, int y) const
     int col = x;
     if (groupSize > 0 && x > 0) {
         const int groupWidth = groupSize * pitch;
-        col = x - groupGap * ((x - 1) / groupWidth);
+        // Never more gaps than a line of the row has: right of the last group the row ends.
+        const int cols = perLine > 0 ? std::min(positions, perLine) : positions;
+        const int rowGaps = cols > 0 ? (cols - 1) / groupSize : 0;
+        col = x - groupGap * std::min((x - 1) / groupWidth, rowGaps);
     }
     col = floorDiv(col, pitch);
     if (perLine <= 0)

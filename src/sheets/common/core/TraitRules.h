@@ -35,9 +35,11 @@ struct RowLayout {
     // Size of a canvas that just holds every position.
     QSize extent() const;
     // The position a click hits, counted from 0. The gaps left of the click are taken off
-    // first, one gap for every whole group width (groupSize * pitch) strictly left of x, so a
-    // click in a gap counts for the dot before it (its last pixel for the dot after it).
-    // The result may lie outside 0..positions-1 for clicks outside the drawn positions.
+    // first, one gap for every whole group width (groupSize * pitch) strictly left of x but
+    // never more than the row has (a 15-position row has two, so x = 181 still hits the
+    // fifteenth), so a click in a gap counts for the dot before it (the first gap's first
+    // pixel, x = 60, for the dot after it). The result may lie outside 0..positions-1 for
+    // clicks outside the drawn positions.
     int indexAt(int x, int y = 0) const;
     // The rating a click asks for: the hit position counted from 1.
     int ratingAt(int x, int y = 0) const { return indexAt(x, y) + 1; }
