@@ -6,11 +6,13 @@
 #include "app/App.h"
 #include "data/DataUi.h"
 #include "data/core/Data.h"
+#include "data/core/RulesLoad.h"
 #include "data/core/StyledText.h"
 #include "platform/core/Paths.h"
 #include "sheets/common/ListBox.h"
 #include "sheets/common/core/CharacterFile.h"
 #include "sheets/mortal/WodSheetWindow.h"
+#include "sheets/vampire/VampSheetWindow.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -114,8 +116,7 @@ template <class Sheet> void fillCommon(Sheet& sheet)
     }
     auto* armor = sheet.template findControl<sheets::ListBox>(QStringLiteral("ArmorList"));
     armor->setCell(armor->addRow(QStringLiteral("Reflective jacket")), 1, QStringLiteral("1/0"));
-    sheet.chPic = portrait();
-    sheet.DisplayImage();
+    sheet.chPic = portrait();  // the picture well's own size: shown as it is
 }
 
 // Each line: its file, its type, and what it adds to the common traits.
@@ -136,6 +137,32 @@ template <> struct Line<WodSheetWindow> {
     }
 };
 
+template <> struct Line<VampSheetWindow> {
+    static constexpr const char* file = "ilse.xml";
+    static constexpr const char* type = "Vampire";
+    static void fill(VampSheetWindow& sheet)
+    {
+        fillCommon(sheet);
+        for (int i = 0; i < 19; ++i) {
+            setText(sheet, "MeritField", QStringLiteral("Merit %1").arg(i), i);
+            sheet.chMerits[i] = 1 + i % 3;
+        }
+        for (int i = 0; i < 9; ++i) {
+            setText(sheet, "DisciplineField", QStringLiteral("Discipline %1").arg(i), i);
+            sheet.chDisciplines[i] = 1 + i % 5;
+        }
+        setText(sheet, "BloodlineField", QStringLiteral("Khaibit"));
+        setText(sheet, "CovenantField", QStringLiteral("Ordo Dracul"));
+        setText(sheet, "CoterieField", QStringLiteral("The Tollkeepers"));
+        setText(sheet, "RIPField", QStringLiteral("2 Nov 1943"));
+        sheet.chBloodPotency = 6;
+        for (int i = 0; i < 100; i += 7)
+            sheet.chVitaeSpent[i] = true;
+        fillStyled(sheet, {"WeaknessField", "DevotionsField", "RitualsField", "MoreDisciplinesField", "HerdField",
+                           "HavenField", "LineageField"});
+    }
+};
+
 template <class Sheet> QString characterPath() { return folder().filePath(QLatin1String(Line<Sheet>::file)); }
 
 // Writes the line's complete character file once.
@@ -144,10 +171,13 @@ template <class Sheet> bool prepare()
     static bool done = false;
     if (done)
         return true;
-    Data::EnsureDocuments();
-    Data::LoadVicesVirtues(xml::XmlDocument::parseText(
-        "<vicesvirtues><virtues>Charity,Faith,Fortitude,Hope,Justice,Prudence,Temperance</virtues>"
-        "<vices>Envy,Gluttony,Greed,Lust,Pride,Sloth,Wrath</vices></vicesvirtues>"));
+    // The shipped rules data, as the program loads them: the sheets fill their popups from it.
+    static const bool rulesLoaded = [] {
+        Data::LoadObserver quiet;
+        return Data::LoadRulesData(quiet) == Data::LoadResult::Completed;
+    }();
+    if (!rulesLoaded)
+        return false;
     Sheet sheet;
     Line<Sheet>::fill(sheet);
     const xml::DocPtr doc = sheet.ExportXML(false);
@@ -309,6 +339,7 @@ template <class Sheet> void BM_BareTransform(benchmark::State& state)
     BENCHMARK_TEMPLATE(BM_BareTransform, Sheet)->Unit(benchmark::kMillisecond)
 
 LINE_BENCHMARKS(WodSheetWindow);
+
 
 }  // namespace
 
