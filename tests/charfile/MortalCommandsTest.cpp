@@ -7,6 +7,7 @@
 #include "data/core/Preferences.h"
 #include "platform/HtmlViewer.h"
 #include "platform/core/Paths.h"
+#include "sheets/common/ListBox.h"
 #include "windows/SelectWindow.h"
 #include "windows/ShowPreviewWindow.h"
 
@@ -19,6 +20,7 @@
 #include <QLineEdit>
 #include <QPointer>
 #include <QTemporaryDir>
+#include <QtTest/QTest>
 
 #include <unistd.h>
 
@@ -295,4 +297,104 @@ TEST_F(MortalCommands, TroubleRecordingTheRecentItemDoesNotFailTheSave)
     EXPECT_EQ(sheet->saveaspath, target);
     EXPECT_FALSE(sheet->modified);
     EXPECT_EQ(readFile(target), fileText(sheet->ExportXML(false)));
+}
+
+namespace {
+
+// Opens the cell for editing as a click does and types over its text.
+QWidget* typeIntoCell(sheets::ListBox* list, int row, int column, const QString& text)
+{
+    list->editCell(row, column);
+    QWidget* editor = list->indexWidget(list->currentIndex());
+    if (!editor)
+        return nullptr;
+    QTest::keyClick(editor, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(editor, text);
+    return editor;
+}
+
+}  // namespace
+
+TEST_F(MortalCommands, TextTypedIntoAnOpenCellIsWhatTheCommandsRead)
+{
+    QTemporaryDir dir;
+    QPointer<WodSheetWindow> sheet = openSheet(QStringLiteral("Ann"));
+    auto* weapons = sheet->findControl<sheets::ListBox>(QStringLiteral("WeaponsList"));
+    auto* armor = sheet->findControl<sheets::ListBox>(QStringLiteral("ArmorList"));
+    weapons->addRow(QStringLiteral("New Weapon"));
+    armor->addRow(QStringLiteral("New Armor"));
+    sheet->modified = false;
+
+    // Each keystroke marks the sheet; the close prompt reads the open cell first.
+    ASSERT_NE(typeIntoCell(weapons, 0, 2, QStringLiteral("10/20")), nullptr);
+    EXPECT_TRUE(weapons->isEditing());
+    EXPECT_TRUE(sheet->modified);
+    sheet->modified = false;
+    typeIntoCell(weapons, 0, 2, QStringLiteral("1"));  // a second edit of a saved cell
+    EXPECT_TRUE(sheet->modified);
+    dialogs().answerCaution(CautionAnswer::Cancel);
+    sheet->FileClose_Action();
+    EXPECT_EQ(dialogs().takeCautions().size(), 1);
+    ASSERT_FALSE(sheet.isNull());
+    EXPECT_EQ(weapons->cell(0, 2), "1");
+
+    // Save, Save As and the HTML export write what the open editor shows.
+    const QString bound = dir.filePath(QStringLiteral("Ann.xml"));
+    typeIntoCell(weapons, 0, 0, QStringLiteral("Sword"));
+    dialogs().answerSave(bound);
+    sheet->FileSave_Action();
+    EXPECT_TRUE(readFile(bound).contains("Sword"));
+    EXPECT_FALSE(readFile(bound).contains("New Weapon"));
+    EXPECT_FALSE(sheet->modified);
+
+    typeIntoCell(armor, 0, 0, QStringLiteral("Kevlar"));
+    const QString copy = dir.filePath(QStringLiteral("copy.xml"));
+    dialogs().answerSave(copy);
+    sheet->FileSaveAs_Action();
+    EXPECT_TRUE(readFile(copy).contains("Kevlar"));
+    EXPECT_FALSE(sheet->modified);
+
+    typeIntoCell(weapons, 0, 0, QStringLiteral("Axe"));
+    const QString page = dir.filePath(QStringLiteral("Ann.html"));
+    dialogs().answerSave(page);
+    sheet->HTMLExportSaveasHTML_Action();
+    EXPECT_TRUE(readFile(page).contains("Axe"));
+    EXPECT_FALSE(weapons->isEditing());
+    sheet->modified = false;
+    delete sheet.data();
+}
+
+TEST_F(MortalCommands, SaveDialogsAddTheTypesExtensionToANameWithoutOne)
+{
+    QTemporaryDir dir;
+    QPointer<WodSheetWindow> sheet = openSheet(QStringLiteral("Ann"));
+    dialogs().answerSave(dir.filePath(QStringLiteral("noext")));
+    sheet->FileSaveAs_Action();
+    EXPECT_EQ(sheet->saveaspath, dir.filePath(QStringLiteral("noext.xml")));
+    dialogs().answerSave(dir.filePath(QStringLiteral("kept.chr")));
+    sheet->FileSaveAs_Action();
+    EXPECT_EQ(sheet->saveaspath, dir.filePath(QStringLiteral("kept.chr")));
+    dialogs().answerSave(dir.filePath(QStringLiteral("page")));
+    sheet->HTMLExportSaveasHTML_Action();
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), (QStringList{"kept.chr", "noext.xml", "page.html"}));
+    delete sheet.data();
+}
+
+TEST_F(MortalCommands, ListsShowTheirDesignedRowsAtTheSheetsFont)
+{
+    QPointer<WodSheetWindow> sheet = openSheet(QStringLiteral("Ann"));
+    const struct {
+        const char* name;
+        int rows;
+    } cases[] = {{"WeaponsList", 4}, {"ArmorList", 2}};
+    for (const auto& c : cases) {
+        auto* list = sheet->findControl<sheets::ListBox>(QLatin1String(c.name));
+        for (int i = 0; i < c.rows; ++i)
+            list->addRow(QStringLiteral("Row"));
+        EXPECT_LE(list->rowHeight(0), list->fontMetrics().height() + 6) << c.name;
+        const int shown = list->viewport()->height() / list->rowHeight(0);
+        EXPECT_GE(shown, c.rows) << c.name;
+    }
+    sheet->modified = false;
+    delete sheet.data();
 }

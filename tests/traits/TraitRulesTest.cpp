@@ -117,6 +117,9 @@ TEST(TraitRules, FirstDotRulesAndCap)
         {"click right of the row", SkillRow, 0, 75, NoCap, 5, false},
     };
     EXPECT_EQ(capMessage(6), "Your maximum score for Attributes is 6 dots.");
+    EXPECT_EQ(capMessage(10, CappedRows::Skills), "Your maximum score for Skills is 10 dots.");
+    for (const auto& [stat, cap] : {std::pair{0, 5}, {5, 5}, {7, 7}, {10, 10}})
+        EXPECT_EQ(powerStatCap(stat), cap) << stat;
     for (const Case& c : cases) {
         const DotClick got = clickDot(c.spec, c.current, c.x, c.cap);
         EXPECT_EQ(got.rating, c.rating) << c.row;

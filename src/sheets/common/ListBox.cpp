@@ -18,8 +18,11 @@ public:
     QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option, const QModelIndex& index) const override
     {
         QWidget* editor = QStyledItemDelegate::createEditor(parent, option, index);
-        if (auto* line = qobject_cast<QLineEdit*>(editor))
+        if (auto* line = qobject_cast<QLineEdit*>(editor)) {
             line->setAlignment(list->columnAlignment(index.column()));
+            // The sheet learns of typing at once, not only when the cell is left.
+            QObject::connect(line, &QLineEdit::textEdited, list, [l = list] { l->contentChanged(); });
+        }
         editor->setProperty("cellRow", index.row());
         editor->setProperty("cellColumn", index.column());
         return editor;
@@ -69,6 +72,7 @@ ListBox::ListBox(QWidget* parent) : QTableWidget(parent)
     setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setWordWrap(false);
+    applyRowHeight();
 
     connect(model(), &QAbstractItemModel::dataChanged, this, &ListBox::contentChanged);
     connect(model(), &QAbstractItemModel::rowsInserted, this, &ListBox::contentChanged);
@@ -221,16 +225,21 @@ void ListBox::setListIndex(int row)
 
 bool ListBox::isEditing() const { return state() == QAbstractItemView::EditingState; }
 
+void ListBox::commitEdit()
+{
+    if (!isEditing())
+        return;
+    if (QWidget* editor = indexWidget(currentIndex())) {
+        commitData(editor);
+        closeEditor(editor, QAbstractItemDelegate::NoHint);
+    }
+}
+
 void ListBox::editCell(int row, int column)
 {
     if (row < 0 || row >= rowCount() || column < 0 || column >= columnCount())
         return;
-    if (isEditing()) {
-        if (QWidget* editor = indexWidget(currentIndex())) {
-            commitData(editor);
-            closeEditor(editor, QAbstractItemDelegate::NoHint);
-        }
-    }
+    commitEdit();
     if (!item(row, column))
         setItem(row, column, new QTableWidgetItem);
     setCurrentCell(row, column);
@@ -309,6 +318,22 @@ void ListBox::resizeEvent(QResizeEvent* event)
 {
     QTableWidget::resizeEvent(event);
     applyWidths();
+}
+
+void ListBox::changeEvent(QEvent* event)
+{
+    QTableWidget::changeEvent(event);
+    if (event->type() == QEvent::FontChange)
+        applyRowHeight();
+}
+
+// Rows as tall as a line of the list's font, as in the equipment picker, so the designed
+// height shows its rows.
+void ListBox::applyRowHeight()
+{
+    const int height = fontMetrics().height() + 4;
+    verticalHeader()->setMinimumSectionSize(height);
+    verticalHeader()->setDefaultSectionSize(height);
 }
 
 void ListBox::dragEnterEvent(QDragEnterEvent* event)

@@ -48,6 +48,9 @@ public:
     // Opens a cell for editing, closing (and keeping) an edit under way first.
     void editCell(int row, int column);
     bool isEditing() const;
+    // Keeps what an open cell editor holds in its cell and closes the editor. Whatever reads
+    // the rows (save, export, the close prompt) calls it first, so it reads what is shown.
+    void commitEdit();
 
     // Moves a row to a new place, keeping its cells; `to` counts rows before the move.
     void moveRow(int from, int to);
@@ -62,7 +65,8 @@ public:
     std::function<bool(const QString& key)> onKeyDown;
 
 signals:
-    // The list's content changed: a cell's text, a row added, removed or moved.
+    // The list's content changed: a cell's text, a row added, removed or moved, and every
+    // keystroke that changes the text of an open cell editor.
     void change();
     // The list was double-clicked (on a row or not).
     void doubleClick();
@@ -72,6 +76,7 @@ protected:
     void mouseDoubleClickEvent(QMouseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+    void changeEvent(QEvent* event) override;
     void dragEnterEvent(QDragEnterEvent* event) override;
     void dragMoveEvent(QDragMoveEvent* event) override;
     void dropEvent(QDropEvent* event) override;
@@ -79,6 +84,7 @@ protected:
 private:
     friend class ListBoxDelegate;
     void applyWidths();
+    void applyRowHeight();
     void contentChanged();
 
     QString widthSpec;

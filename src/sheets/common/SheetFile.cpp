@@ -222,10 +222,11 @@ SheetWindow* readCharacter(const ReadTarget& target, const xml::DocPtr& doc, con
 // ---- Commands
 
 bool saveCharacter(QWidget* parent, const xml::DocPtr& document, const QString& dialogFilter,
-                   const QString& characterName, bool askForFile, QString& saveaspath, bool& modified)
+                   const QString& characterName, bool askForFile, QString& saveaspath, bool& modified,
+                   const QString& problemMessage)
 {
     if (!document) {
-        platform::MsgBox(saveProblemMessage(), parent);
+        platform::MsgBox(problemMessage, parent);
         return false;
     }
     // The text is taken before any dialog: what is written is the sheet as it stood.
@@ -237,9 +238,10 @@ bool saveCharacter(QWidget* parent, const xml::DocPtr& document, const QString& 
                                                         dialogFilter, parent);
         if (target.isEmpty())
             return false;
+        target = charfile::withExtension(target, QStringLiteral(".xml"));
     }
     if (!charfile::writeFile(target, text)) {
-        platform::MsgBox(saveProblemMessage(), parent);
+        platform::MsgBox(problemMessage, parent);
         return false;
     }
     const QFileInfo written(target);
@@ -257,9 +259,11 @@ void saveHtml(QWidget* parent, const xml::DocPtr& exportForm, const QString& cha
     const QString stylesheet = charfile::stylesheetForType(exportForm->first(QStringLiteral("/wod_ulm")).attribute(QStringLiteral("type")));
     if (stylesheet.isEmpty())
         return;
-    const QString target = platform::Dialogs::instance().saveFile(
-        QStringLiteral("Save as HTML"), charfile::defaultFileName(characterName, QStringLiteral(".html")),
-        QStringLiteral("HTML page (*.html *.htm)"), parent);
+    const QString target = charfile::withExtension(
+        platform::Dialogs::instance().saveFile(QStringLiteral("Save as HTML"),
+                                               charfile::defaultFileName(characterName, QStringLiteral(".html")),
+                                               QStringLiteral("HTML page (*.html *.htm)"), parent),
+        QStringLiteral(".html"));
     if (target.isEmpty())
         return;
     const QString html = Data::RunTransform(stylesheet, exportForm);

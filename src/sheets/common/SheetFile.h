@@ -91,6 +91,7 @@ SheetWindow* readCharacter(const ReadTarget& target, const xml::DocPtr& doc, con
 
 // ---- Commands
 
+// The failure message most lines show for both Save and Save As.
 inline const QString& saveProblemMessage()
 {
     static const QString text = QStringLiteral("There was a problem saving the character. Please try again.");
@@ -98,16 +99,18 @@ inline const QString& saveProblemMessage()
 }
 
 // Saves a character document as the sheet's file. Asks for a file (offering the
-// character's name) when askForFile is set or the sheet is bound to none; a cancelled
-// dialog ends silently. The file is replaced only once the new one is complete. On success
-// the sheet is bound to the file, no longer modified and the file is the newest recent
-// item; true is returned. Any failure shows the message above and changes nothing.
+// character's name; ".xml" added to a chosen name without extension) when askForFile is
+// set or the sheet is bound to none; a cancelled dialog ends silently. The file is
+// replaced only once the new one is complete. On success the sheet is bound to the file,
+// no longer modified and the file is the newest recent item; true is returned. Any failure
+// shows problemMessage (the line's wording for Save or Save As) and changes nothing.
 // dialogFilter is the save dialog's filter for the line's file type.
 bool saveCharacter(QWidget* parent, const xml::DocPtr& document, const QString& dialogFilter,
-                   const QString& characterName, bool askForFile, QString& saveaspath, bool& modified);
+                   const QString& characterName, bool askForFile, QString& saveaspath, bool& modified,
+                   const QString& problemMessage);
 
-// Saves the export form as an HTML page where the user chooses. The page is written only
-// when the line's stylesheet produced it.
+// Saves the export form as an HTML page where the user chooses (".html" added to a name
+// without extension). The page is written only when the line's stylesheet produced it.
 void saveHtml(QWidget* parent, const xml::DocPtr& exportForm, const QString& characterName);
 // Shows the export form in a new preview window, from a private temporary page that goes
 // when the window closes. No window opens when the stylesheet produced nothing.

@@ -205,27 +205,7 @@ QList<Branch> mortalBranches(WodSheetWindow& sheet, const xml::XmlDocument& doc)
 void App::LoadWoD(const xml::DocPtr& doc, const QString& file)
 {
     auto* sheet = new WodSheetWindow;
-    const auto drawAll = [sheet] {
-        for (int i = 0; i < 3; ++i) {
-            sheet->DrawMentalAttributeDots(i);
-            sheet->DrawPhysicalAttributeDots(i);
-            sheet->DrawSocialAttributeDots(i);
-        }
-        for (int i = 0; i < 8; ++i) {
-            sheet->DrawMentalSkillDots(i);
-            sheet->DrawPhysicalSkillDots(i);
-            sheet->DrawSocialSkillDots(i);
-        }
-        for (int i = 0; i < kRows; ++i) {
-            sheet->DrawPowerDots(i);
-            sheet->DrawMeritDots(i);
-        }
-        sheet->DrawHealthDots();
-        sheet->DrawHealth();
-        sheet->DrawWillpowerDots();
-        sheet->DrawWillpowerSpent();
-        sheet->DrawHumanityDots();
-    };
-    file::readCharacter({sheet, QStringLiteral("Mortal"), &sheet->saveaspath, &sheet->modified, drawAll}, doc,
+    const auto drawAll = [sheet] { sheet->traitEditor.drawAll(); };
+    file::readCharacter({sheet, sheet->line().label, &sheet->saveaspath, &sheet->modified, drawAll}, doc,
                         mortalBranches(*sheet, *doc), file);
 }

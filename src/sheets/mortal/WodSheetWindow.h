@@ -9,7 +9,8 @@
 #include "platform/core/MenuItem.h"
 #include "platform/core/Xml.h"
 #include "sheets/common/PictureWell.h"
-#include "sheets/common/SheetWindow.h"
+#include "sheets/common/TraitEditor.h"
+#include "sheets/common/CharacterSheet.h"
 
 #include <QImage>
 #include <QPointer>
@@ -19,7 +20,7 @@
 
 class SelectWindow;
 
-class WodSheetWindow : public sheets::SheetWindow {
+class WodSheetWindow : public sheets::CharacterSheet {
     Q_OBJECT
 public:
     explicit WodSheetWindow(QWidget* parent = nullptr);
@@ -44,30 +45,17 @@ public:
     int chWillpower = 0;                       // also the willpower boxes shown (10 at most)
     std::array<bool, 11> chWillpowerSpent{};   // boxes 0..9
 
-    // --- bookkeeping ---------------------------------------------------------------------
-    bool modified = false;                          // unsaved changes
-    QString saveaspath;                             // the bound character file; empty: none
-    QPointer<SelectWindow> EquipmentSelectWindow;   // the newest picker opened from here
-    bool equipselectopen = false;
+    // --- bookkeeping (modified, saveaspath and the picker link: sheets::CharacterSheet) --
     QImage chPic;                                   // the portrait; null: none
+
+    // The shared trait editing, on the arrays above (WodSheetTraits.cpp).
+    sheets::TraitEditor traitEditor{*this, mortalTraits()};
 
     // --- construction hooks --------------------------------------------------------------
     void Layout() override;
     void CreateControls() override;
-    void AddMenuHandlers() override;
-
-    // --- window events -------------------------------------------------------------------
-    void Event_Open() override;
-    void Event_EnableMenuItems() override;
-    bool Event_CancelClose(bool appQuitting) override;
-
-    // --- menu actions --------------------------------------------------------------------
-    bool FileClose_Action();
-    bool FileSave_Action();
-    bool FileSaveAs_Action();
-    bool HTMLExportSaveasHTML_Action();
-    bool HTMLExportPreview_Action();
-    bool HelpStartingPoints_Action();
+    // The commands, the close prompt and the open event are sheets::CharacterSheet's,
+    // configured by the mortal line (WodSheetCommands.cpp).
 
     // --- drawing -------------------------------------------------------------------------
     void DrawPowerDots(int index);
@@ -85,10 +73,7 @@ public:
     void DrawWillpowerSpent();
 
     // --- character file ------------------------------------------------------------------
-    // True once the character is written to its file.
-    bool SaveFile();
-    bool SaveFileAs();
-    xml::DocPtr ExportXML(bool forHTML);
+    xml::DocPtr ExportXML(bool forHTML) override;
 
     // --- prerequisites and picture -------------------------------------------------------
     void ShowMeritPrereqs(int index);
@@ -219,4 +204,11 @@ public:
     bool HMDotCanvas_MouseDown(int x, int y);
     void ClearImageButton_Action();
     void CopyImageButton_Action();
+
+protected:
+    void NewCharacter() override;
+
+private:
+    static sheets::SheetLine mortalLine();
+    sheets::TraitLine mortalTraits();
 };

@@ -1,5 +1,6 @@
 #include "sheets/common/core/CharacterFile.h"
 
+#include <QFileInfo>
 #include <QSaveFile>
 
 namespace charfile {
@@ -471,6 +472,13 @@ QString defaultFileName(const QString& characterName, const QString& extension)
     name.replace(u'\\', u'-');
     name.replace(QChar(0), u'-');
     return name + extension;
+}
+
+QString withExtension(const QString& chosenPath, const QString& extension)
+{
+    if (chosenPath.isEmpty() || !QFileInfo(chosenPath).suffix().isEmpty())
+        return chosenPath;
+    return chosenPath + extension;
 }
 
 }  // namespace charfile

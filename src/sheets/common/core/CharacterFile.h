@@ -207,5 +207,8 @@ QString stylesheetForType(const QString& type);
 // The file name a save dialog suggests for a character: the name with path separators
 // replaced, then the extension (".xml", ".html").
 QString defaultFileName(const QString& characterName, const QString& extension);
+// The path a save dialog answered, with the extension added when its file name has none,
+// so that the open dialog's filter shows the file again ("noext" -> "noext.xml").
+QString withExtension(const QString& chosenPath, const QString& extension);
 
 }  // namespace charfile

@@ -70,9 +70,11 @@ DotClick clickDot(const DotRowSpec& spec, int current, int x, int cap)
     return {n, false};
 }
 
-QString capMessage(int cap)
+QString capMessage(int cap, CappedRows rows)
 {
-    return QStringLiteral("Your maximum score for Attributes is ") + QString::number(cap) + QStringLiteral(" dots.");
+    const QString what = rows == CappedRows::Skills ? QStringLiteral("Skills") : QStringLiteral("Attributes");
+    return QStringLiteral("Your maximum score for ") + what + QStringLiteral(" is ") + QString::number(cap) +
+           QStringLiteral(" dots.");
 }
 
 QList<Placement> dotRowPlacements(const RowLayout& layout, int rating)

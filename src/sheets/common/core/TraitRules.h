@@ -11,6 +11,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <algorithm>
 #include <limits>
 #include <optional>
 #include <span>
@@ -78,8 +79,13 @@ inline constexpr int NoCap = std::numeric_limits<int>::max();
 // The rating after a click at x on a row rated `current`. A click past the cap rates the
 // cap and says so; the result always lies between 0 and the row's positions.
 DotClick clickDot(const DotRowSpec& spec, int current, int x, int cap = NoCap);
-// The hover line after a click past the cap.
-QString capMessage(int cap);
+// Which rows a cap message speaks of.
+enum class CappedRows { Attributes, Skills };
+// The hover line after a click past the cap:
+// "Your maximum score for Attributes is 6 dots." ("Skills" on skill rows).
+QString capMessage(int cap, CappedRows rows = CappedRows::Attributes);
+// A supernatural line's cap on attribute and skill rows: its power stat, but never below 5.
+inline int powerStatCap(int powerStat) { return std::max(5, powerStat); }
 
 // What a drawing method puts where: the name of a picture and its top-left corner.
 struct Placement {
