@@ -85,6 +85,8 @@ TEST_F(VampireReader, TheCompleteFileFillsTheRightControls)
               (Data::RecentItem{QStringLiteral("vampire-complete.xml"), QFileInfo(path).absoluteFilePath()}));
 
     EXPECT_EQ(field(*sheet, "ChronicleField")->text(), QStringLiteral("Salt & Ash"));
+    EXPECT_EQ(popup(*sheet, "VirtuePopup")->currentText(), QStringLiteral("Fortitude"));
+    EXPECT_EQ(popup(*sheet, "ClanPopup")->currentText(), QStringLiteral("Mekhet"));
     EXPECT_EQ(field(*sheet, "BloodlineField")->text(), QStringLiteral("Khaibit"));
     EXPECT_EQ(field(*sheet, "CovenantField")->text(), QStringLiteral("Ordo Dracul"));
     EXPECT_EQ(field(*sheet, "CoterieField")->text(), QStringLiteral("The Tollkeepers"));
@@ -133,6 +135,7 @@ TEST_F(VampireReader, ADocumentWithAnotherRootOpensFromTheNamesItCarries)
     VampSheetWindow* sheet = openFile(testsupport::fixture("charfile/vampire-foreign-root.xml"));
     ASSERT_NE(sheet, nullptr);
     EXPECT_EQ(sheet->windowTitle(), QStringLiteral("Vampire: Edda Voss"));
+    EXPECT_EQ(popup(*sheet, "ClanPopup")->currentText(), QStringLiteral("Nosferatu"));  // "nosferatu" in the file
     EXPECT_EQ(field(*sheet, "CovenantField")->text(), QStringLiteral("Lancea Sanctum"));
     EXPECT_EQ(styledField(*sheet, "WeaknessField")->toPlainText(), QStringLiteral("Hungry at first light."));
     EXPECT_EQ(styledField(*sheet, "NotesField")->toPlainText(), QStringLiteral("Found in an old folder."));
@@ -158,6 +161,7 @@ TEST_F(VampireReader, TheWizardsShortFormFillsWhatItHas)
     EXPECT_EQ(sheet->chBloodPotency, 1);
     EXPECT_FALSE(sheet->chVitaeSpent[6]);
     EXPECT_TRUE(sheet->chVitaeSpent[7]);
+    EXPECT_EQ(popup(*sheet, "ClanPopup")->currentText(), QStringLiteral("Ventrue"));
     EXPECT_EQ(styledField(*sheet, "WeaknessField")->toPlainText(), QStringLiteral("Each Ventrue feeds from one kind of prey only."));
     EXPECT_EQ(sheet->windowTitle(), QStringLiteral("Vampire: Tove Lind"));
 }

@@ -16,6 +16,30 @@ using namespace vampiretest;
 
 namespace {
 
+// The file's text up to the portrait, which the picture well fits to its own size.
+QByteArray beforePicture(QByteArray text)
+{
+    const qsizetype at = text.indexOf("\n<picture>");
+    return at < 0 ? text : text.left(at);
+}
+
+}  // namespace
+
+using VampireWriter = VampireFileTest;
+
+TEST_F(VampireWriter, TheCompleteFileWritesBackAsItWasWritten)
+{
+    const QString path = testsupport::fixture("charfile/vampire-complete.xml");
+    QPointer<VampSheetWindow> sheet = openFile(path);
+    ASSERT_FALSE(sheet.isNull());
+    const QByteArray written = fileText(sheet->ExportXML(false));
+    EXPECT_EQ(beforePicture(written).toStdString(), beforePicture(readFile(path)).toStdString());
+    EXPECT_TRUE(written.endsWith("</picture>\n</wod_ulm>\n"));
+    EXPECT_FALSE(sheet->modified);  // writing changes nothing on the sheet
+}
+
+namespace {
+
 // A small character: a name XML must escape, a weakness of three runs over two lines, a
 // merit, blood potency 2 with a vitae box spent beyond its pool, a weapon without a name
 // and a portrait.
@@ -51,8 +75,6 @@ VampSheetWindow* smallSheet()
 }
 
 }  // namespace
-
-using VampireWriter = VampireFileTest;
 
 TEST_F(VampireWriter, BothFormsOfASmallSheetByteForByte)
 {

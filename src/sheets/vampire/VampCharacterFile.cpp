@@ -307,6 +307,6 @@ xml::DocPtr VampSheetWindow::ExportXML(bool forHTML)
 void App::LoadVampire(const xml::DocPtr& doc, const QString& file)
 {
     auto* sheet = new VampSheetWindow;
-    file::readCharacter({sheet, QStringLiteral("Vampire"), &sheet->saveaspath, &sheet->modified, {}}, doc,
+    file::readCharacter({sheet, sheet->line().label, &sheet->saveaspath, &sheet->modified, {}}, doc,
                         vampireBranches(*sheet, *doc), file);
 }
