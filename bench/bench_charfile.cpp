@@ -339,6 +339,7 @@ template <class Sheet> void BM_BareTransform(benchmark::State& state)
     BENCHMARK_TEMPLATE(BM_BareTransform, Sheet)->Unit(benchmark::kMillisecond)
 
 LINE_BENCHMARKS(WodSheetWindow);
+LINE_BENCHMARKS(VampSheetWindow);
 
 
 }  // namespace
