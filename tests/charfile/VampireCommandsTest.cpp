@@ -14,6 +14,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QPointer>
 #include <QTemporaryDir>
@@ -77,6 +78,15 @@ TEST_F(VampireCommands, SaveAndSaveAsEachSayTheirOwnProblem)
     sheet->FileSaveAs_Action();
     EXPECT_EQ(dialogs().takeMessages(), QStringList{kSaveAsProblem});
     EXPECT_EQ(sheet->saveaspath, dir.filePath(QStringLiteral("gone/Ilse.xml")));
+    EXPECT_TRUE(sheet->modified);
+
+    // A folder where the file should be: nothing is replaced, whoever runs the test.
+    const QString occupied = dir.filePath(QStringLiteral("occupied.xml"));
+    ASSERT_TRUE(QDir().mkpath(occupied + QStringLiteral("/inside")));
+    sheet->saveaspath = occupied;
+    sheet->FileSave_Action();
+    EXPECT_EQ(dialogs().takeMessages(), QStringList{kSaveProblem});
+    EXPECT_TRUE(QFileInfo(occupied + QStringLiteral("/inside")).isDir());
     EXPECT_TRUE(sheet->modified);
 
     // A read-only folder: the old file stays whole (the superuser writes anywhere).
