@@ -2,6 +2,7 @@
 
 #include "app/App.h"
 #include "app/MenuHandler.h"
+#include "platform/Application.h"
 #include "platform/WindowRegistry.h"
 
 #include <QApplication>
@@ -132,7 +133,7 @@ void MenuBar1::add(const QString& parent, const QString& name, const QString& ca
             connect(action, &QAction::triggered, this, [this] { quit(); });
         else if (kind != Kind::Menu && kind != Kind::Submenu) {
             const int index = kind == Kind::FontArray ? 0 : -1;
-            connect(action, &QAction::triggered, this, [this, name, index] { dispatch(name, index < 0 ? 0 : index); });
+            connect(action, &QAction::triggered, this, [this, name, index] { guardedDispatch(name, index < 0 ? 0 : index); });
         }
         it.action = action;
     }
@@ -229,7 +230,7 @@ QAction* MenuBar1::addFontName()
     action->setProperty(CaptionProperty, QStringLiteral("Untitled"));
     action->setData(index);
     action->setEnabled(item(QStringLiteral("FormatFonts"))->isEnabled());
-    connect(action, &QAction::triggered, this, [this, index] { dispatch(QStringLiteral("FontName"), index); });
+    connect(action, &QAction::triggered, this, [this, index] { guardedDispatch(QStringLiteral("FontName"), index); });
     fontNames.append(action);
     refillDynamic(QStringLiteral("FormatFonts"));
     return action;
@@ -480,6 +481,12 @@ void MenuBar1::enableEditItems()
     item(QStringLiteral("EditPaste"))->setEnabled(paste);
     item(QStringLiteral("EditSelectAll"))->setEnabled(selectAll);
     item(QStringLiteral("EditClear"))->setEnabled(clear);
+}
+
+// A menu command's exception is reported here, before it unwinds through Qt's menu code.
+void MenuBar1::guardedDispatch(const QString& name, int index)
+{
+    platform::guarded(std::function<void()>([this, name, index] { dispatch(name, index); }))();
 }
 
 void MenuBar1::dispatch(const QString& name, int index)

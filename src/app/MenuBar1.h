@@ -94,6 +94,7 @@ public:
     static MenuHandler* focusedControlHandler();
 
 private:
+    void guardedDispatch(const QString& name, int index);
     enum class Kind { Menu, Plain, Separator, Submenu, Quit, Preferences, About, FontArray };
     struct Item {
         QString parent;  // empty for a menu

@@ -11,6 +11,8 @@
 #include <QTextCursor>
 #include <QTextEdit>
 
+#include <algorithm>
+
 namespace Data {
 
 namespace {
@@ -35,7 +37,7 @@ QList<RecentItem> OpenRecentMenuEntries()
 void RebuildOpenRecentMenu(const QList<RecentItem>& items)
 {
     QList<OpenRecentEntry> entries;
-    for (const RecentItem& r : items)
+    for (const RecentItem& r : items.first(std::min<qsizetype>(items.size(), kMaxRecentItemsShown)))
         entries.append({r.name, r.path});
     MenuBar1::instance().setOpenRecentItems(entries);
 }

@@ -17,7 +17,8 @@ namespace Data {
 // this still completes.
 void AddRecentOpenItem(const QString& name, const QString& path);
 
-// The Open Recent submenu: its entries newest first, and refilling it.
+// The Open Recent submenu: its entries newest first, and refilling it (with the first
+// kMaxRecentItemsShown items).
 QList<RecentItem> OpenRecentMenuEntries();
 void RebuildOpenRecentMenu(const QList<RecentItem>& items);
 

@@ -5,6 +5,8 @@
 
 #include <QTimer>
 
+#include <stdexcept>
+
 namespace platform {
 
 Application::Application(int& argc, char** argv) : QApplication(argc, argv)
@@ -17,21 +19,38 @@ bool Application::notify(QObject* receiver, QEvent* event)
 {
     try {
         return QApplication::notify(receiver, event);
-    } catch (const std::exception& e) {
-        if (!unhandledException(e, 0))
-            QTimer::singleShot(0, this, [] { QApplication::exit(1); });
     } catch (...) {
-        const std::runtime_error unknown("Unknown error");
-        if (!unhandledException(unknown, 0))
-            QTimer::singleShot(0, this, [] { QApplication::exit(1); });
+        reportUnhandled(std::current_exception());
     }
     return false;
+}
+
+void Application::reportUnhandled(const std::exception_ptr& error)
+{
+    bool handled = false;
+    try {
+        std::rethrow_exception(error);
+    } catch (const std::exception& e) {
+        handled = unhandledException(e, 0);
+    } catch (...) {
+        handled = unhandledException(std::runtime_error("Unknown error"), 0);
+    }
+    if (!handled)
+        QTimer::singleShot(0, this, [] { QApplication::exit(1); });
 }
 
 bool Application::unhandledException(const std::exception& error, int errorNumber)
 {
     MsgBox(QString::fromUtf8(error.what()) + QStringLiteral(" Error No.: ") + QString::number(errorNumber));
     return false;
+}
+
+void reportUnhandled(const std::exception_ptr& error)
+{
+    auto* app = qobject_cast<Application*>(QCoreApplication::instance());
+    if (!app)
+        std::rethrow_exception(error);
+    app->reportUnhandled(error);
 }
 
 }  // namespace platform

@@ -6,6 +6,7 @@
 #include "app/WaitWindow.h"
 #include "app/core/FileTypes.h"
 #include "platform/Dialogs.h"
+#include "sheets/changeling/ChangelingSheetWindow.h"
 #include "sheets/mortal/WodSheetWindow.h"
 #include "sheets/vampire/VampSheetWindow.h"
 #include "windows/FormKit.h"
@@ -346,4 +347,4 @@ void NewOpenWindow::OpenNewWolf() { sheetNotAvailableYet(QStringLiteral("Werewol
 void NewOpenWindow::OpenNewMage() { sheetNotAvailableYet(QStringLiteral("Mage")); }
 void NewOpenWindow::OpenNewCreature() { sheetNotAvailableYet(QStringLiteral("NPC")); }
 void NewOpenWindow::OpenNewSkinchanger() { sheetNotAvailableYet(QStringLiteral("Skinchanger")); }
-void NewOpenWindow::OpenNewChangeling() { sheetNotAvailableYet(QStringLiteral("Changeling")); }
+void NewOpenWindow::OpenNewChangeling() { openBlankSheet(new ChangelingSheetWindow); }

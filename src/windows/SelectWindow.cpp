@@ -41,10 +41,20 @@ bool SelectWindow::linkTo(sheets::SheetWindow* sheet, const QString& line)
     if (!link)
         return false;
     this->*(link->parent) = sheet;
-    // Every picker of a sheet goes with it, not only the one the sheet kept.
+    // Every picker of a sheet goes with it, not only the one the sheet kept. The sheet may be
+    // half destroyed by then: the picker lets go of it first, so closing touches nothing of it.
     if (sheet)
-        connect(sheet, &QObject::destroyed, this, &QWidget::close);
+        connect(sheet, &sheets::SheetWindow::goingAway, this, [this] {
+            unlink();
+            close();
+        });
     return true;
+}
+
+void SelectWindow::unlink()
+{
+    for (const equipment::SheetLine& line : equipment::SheetLines())
+        this->*(line.parent) = nullptr;
 }
 
 void SelectWindow::Layout()

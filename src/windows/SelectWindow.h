@@ -40,8 +40,8 @@ public:
     QPointer<sheets::SheetWindow> ghoulparent;
     QPointer<sheets::SheetWindow> skinchangerparent;
     QPointer<sheets::SheetWindow> changelingparent;
-    // Sets parenttype and the parent property of that line; closes this picker when the
-    // sheet goes. False when the line is none of the seven.
+    // Sets parenttype and the parent property of that line; closes this picker, letting go
+    // of the sheet, when the sheet goes. False when the line is none of the seven.
     bool linkTo(sheets::SheetWindow* sheet, const QString& line);
 
     QComboBox* CategoryPopupMenu = nullptr;
@@ -93,6 +93,7 @@ private:
     void CreateControls();
     enum class Pattern { Weapon, Armor, Equipment };
     void handOver(const QString& line, Pattern pattern, int r);
+    void unlink();
 
     formkit::EdgeAnchors anchors{QSize(564, 450)};
     bool closeReported = false;

@@ -187,10 +187,23 @@ TEST_F(MortalReader, SkipRulesAndOddValues)
          "<allies styled=\"True\"><p>only p</p></allies><x><mentor><sr>From afar</sr></mentor></x><mentor styled=\"True\"><p/></mentor>",
          [](WodSheetWindow& s) { EXPECT_TRUE(styledField(s, "AlliesField")->toPlainText().isEmpty());
                                  EXPECT_EQ(styledField(s, "MentorField")->toPlainText(), "From afar"); }},
+        {"a repeated styled element: a plain one replaces the runs, a styled one after it shows every run again",
+         "<notes styled=\"True\"><sr>One</sr></notes><notes>Plain</notes><notes styled=\"True\"><sr>Two</sr></notes>"
+         "<history styled=\"True\"><sr>A</sr></history><history styled=\"True\"><sr>B</sr></history><history>Plain</history>",
+         [](WodSheetWindow& s) { EXPECT_EQ(styledField(s, "NotesField")->toPlainText(), "OneTwo");
+                                 EXPECT_EQ(styledField(s, "HistoryField")->toPlainText(), "Plain"); }},
         {"two weapon lists add up; a row with nothing in it adds nothing",
          "<weapons><weapon name=\"Knife\"/><weapon name=\"\" damage=\"\"/></weapons><weapons><gun name=\"Pistol\" clip=\"7\"/></weapons>",
          [](WodSheetWindow& s) { auto* l = s.findControl<sheets::ListBox>("WeaponsList"); ASSERT_EQ(l->rowCount(), 2);
                                  EXPECT_EQ(l->cell(1, 4), "7"); }},
+        {"a weapon table of more than 1000 rows gives its first 1000 and says so",
+         "<weapons>" + repeat("<weapon name=\"Knife\"/>", 600) + "</weapons><weapons>" + repeat("<weapon name=\"Club\"/>", 600) +
+             "</weapons><armorlist>" + repeat("<armor name=\"Vest\"/>", 1000) + "</armorlist>",
+         [](WodSheetWindow& s) { auto* l = s.findControl<sheets::ListBox>("WeaponsList"); ASSERT_EQ(l->rowCount(), 1000);
+                                 EXPECT_EQ(l->cell(999, 0), "Club");
+                                 EXPECT_EQ(s.findControl<sheets::ListBox>("ArmorList")->rowCount(), 1000);
+                                 EXPECT_EQ(testsupport::dialogs().takeMessages(), QStringList{
+                                     "The character file holds more than 1000 rows in \"weapons\". Only the first 1000 were read."}); }},
         {"an empty root opens a bare, bound sheet", "",
          [](WodSheetWindow& s) { EXPECT_EQ(s.windowTitle(), "Mortal: "); EXPECT_EQ(s.chMentalAttributes[0], 0); EXPECT_FALSE(s.modified); }},
     };

@@ -139,6 +139,12 @@ TEST_F(RecentItems, AHandEditedFileWithTwentyEntriesShowsThemAll)
     EXPECT_EQ(Data::RecentItemsInPreferences(), numbered(20));
 }
 
+TEST_F(RecentItems, OpenRecentShowsTheFirstHundredOfAHandEditedFileOfMore)
+{
+    Data::RebuildOpenRecentMenu(numbered(150));
+    EXPECT_EQ(Data::OpenRecentMenuEntries(), numbered(100));
+}
+
 TEST_F(RecentItems, AnUnwritableFileIsReportedAndNothingElseFails)
 {
     // A folder where the file should be: the write fails, the program goes on.

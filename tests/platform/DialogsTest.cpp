@@ -1,4 +1,5 @@
 #include "app/App.h"
+#include "platform/Application.h"
 #include "platform/Dialogs.h"
 #include "platform/WindowRegistry.h"
 
@@ -33,7 +34,8 @@ TEST(Dialogs, ScriptedAnswersReachAClickedHandler)
 TEST(Dialogs, ExceptionInHandlerReachesUnhandledHandlerNotTheEventLoop)
 {
     QPushButton button("Boom");
-    QObject::connect(&button, &QPushButton::clicked, [] { throw std::runtime_error("kaput"); });
+    // Connected the way the form builder and the menu bar connect our handlers.
+    QObject::connect(&button, &QPushButton::clicked, platform::guarded(std::function<void()>([] { throw std::runtime_error("kaput"); })));
     button.show();
     QTest::mouseClick(&button, Qt::LeftButton);
     EXPECT_EQ(dialogs().takeMessages(), QStringList{"kaput Error No.: 0"});

@@ -3,6 +3,7 @@
 // as rules-data keys; the "ch" bounds; the wiring of every handler; pages, track geometry,
 // the humanity ladder and resizing.
 
+#include "SheetFormChecks.h"
 #include "TestSupport.h"
 
 #include "app/MenuBar1.h"
@@ -38,6 +39,7 @@
 inline void PrintTo(const QString& text, std::ostream* out) { *out << text.toStdString(); }
 
 using sheets::NoIndex;
+using namespace testsupport;
 
 namespace {
 
@@ -48,33 +50,7 @@ using Sheet = std::unique_ptr<VampSheetWindow, SheetDeleter>;
 
 Sheet makeSheet() { return Sheet(new VampSheetWindow); }
 
-sheets::TabPanel* tabsOf(const sheets::SheetWindow& w)
-{
-    return w.findControl<sheets::TabPanel>(QStringLiteral("TabPanel1"));
-}
-
-QList<int> range(int first, int last)
-{
-    QList<int> r;
-    for (int i = first; i <= last; ++i)
-        r.append(i);
-    return r;
-}
-
-const sheets::ControlSpec* specOf(const char* name, int index)
-{
-    for (const sheets::ControlSpec& s : VampSheetWindow::formTable())
-        if (QLatin1String(s.name) == QLatin1String(name) && s.index == index)
-            return &s;
-    return nullptr;
-}
-
-struct Addressed {
-    const char* name;
-    QList<int> indices;  // empty: a plain control
-    const char* kind;    // a Qt or our class the control must be
-    int page;
-};
+const std::vector<sheets::ControlSpec>& form() { return VampSheetWindow::formTable(); }
 
 }  // namespace
 
@@ -133,17 +109,7 @@ TEST(VampSheetForm, ControlsOtherCodeAddressesExistWithKindAndPage)
         {"ClearImageButton", {}, "QAbstractButton", 8}, {"CopyImageButton", {}, "QAbstractButton", 8},
         {"InfoText", {}, "QLabel", 0},
     };
-    for (const Addressed& a : addressed) {
-        const QString name = QString::fromLatin1(a.name);
-        EXPECT_EQ(w->controls().indices(name), a.indices) << a.name;
-        const QList<int> indices = a.indices.isEmpty() ? QList<int>{NoIndex} : a.indices;
-        for (int i : indices) {
-            QWidget* c = w->control(name, i);
-            ASSERT_NE(c, nullptr) << a.name << "(" << i << ")";
-            EXPECT_TRUE(c->inherits(a.kind)) << a.name << "(" << i << ") is " << c->metaObject()->className();
-            EXPECT_EQ(tabsOf(*w)->pageOf(c), a.page) << a.name << "(" << i << ")";
-        }
-    }
+    expectAddressed(*w, addressed);
     EXPECT_EQ(w->controls().count(), 306);
     const QList<QWidget*> all = w->controls().controls();
     EXPECT_EQ(all.first()->objectName(), QStringLiteral("TabPanel1"));
@@ -310,54 +276,6 @@ TEST(VampSheetForm, WindowFrameAndCharacterStateBounds)
     EXPECT_TRUE(w->chPic.isNull());
 }
 
-namespace {
-
-// The Vampire form built with every handler replaced by one that notes its call: what the
-// builder connects, and when, without the sheet's own handlers getting in the way.
-class RecordingSheet : public sheets::SheetWindow {
-public:
-    explicit RecordingSheet(const std::vector<sheets::EventSpec>& table) : sheets::SheetWindow(QSize(885, 585))
-    {
-        for (const sheets::EventSpec& e : table) {
-            const QString tag = QStringLiteral("%1_%2(%3)")
-                                    .arg(QLatin1String(e.control), QString::fromLatin1(eventNames[int(e.event)]));
-            QStringList* calls = &log;
-            events.push_back({e.control, e.event, std::visit(
-                [calls, tag](const auto& original) -> sheets::Handler {
-                    using H = std::decay_t<decltype(original)>;
-                    return H([calls, tag](int index, auto&&...) {
-                        calls->append(tag.arg(index));
-                        return false;
-                    });
-                },
-                e.handler)});
-        }
-        construct();
-    }
-
-    QStringList log;
-    QStringList logWhenBuilt;
-
-protected:
-    void Layout() override { applyWindowSettings(QStringLiteral("Recording")); }
-    void CreateControls() override
-    {
-        const std::vector<sheets::ControlSpec>& table = VampSheetWindow::formTable();
-        buildForm(table.data(), table.data() + table.size(), events);
-    }
-    void AddMenuHandlers() override { logWhenBuilt = log; }
-    void Event_Open() override {}
-    bool Event_CancelClose(bool) override { return false; }
-
-private:
-    static constexpr const char* eventNames[] = {"TextChange", "Change", "MouseDown", "MouseEnter",
-                                                 "ConstructContextualMenu", "ContextualMenuAction", "Open", "Action",
-                                                 "CellClick", "CellKeyDown", "KeyDown", "DropObject", "DoubleClick"};
-    std::vector<sheets::EventSpec> events;
-};
-
-}  // namespace
-
 TEST(VampSheetForm, BuildingRunsNoHandlerAndEveryEventReachesItsOwn)
 {
     const Sheet real = makeSheet();
@@ -368,7 +286,7 @@ TEST(VampSheetForm, BuildingRunsNoHandlerAndEveryEventReachesItsOwn)
     EXPECT_EQ(bindings.size(), 146) << "one handler per control and event";
     EXPECT_EQ(table.size(), 146u);
 
-    RecordingSheet w(table);
+    RecordingSheet w(form(), table);
     EXPECT_TRUE(w.logWhenBuilt.isEmpty()) << qPrintable(w.logWhenBuilt.join(QLatin1Char(' ')));
     // After building, the open events of the lists and the picture well, in creation order.
     EXPECT_EQ(w.log, (QStringList{"WeaponsList_Open(-1)", "ArmorList_Open(-1)", "CharImageWell_Open(-1)"}));
@@ -399,26 +317,7 @@ TEST(VampSheetForm, BuildingRunsNoHandlerAndEveryEventReachesItsOwn)
 TEST(VampSheetForm, EachPageShowsExactlyItsOwnControls)
 {
     const Sheet w = makeSheet();
-    w->show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(w.get()));
-    auto* tabs = tabsOf(*w);
-    const auto checkShown = [&](int tab) {
-        int shown = 0;
-        for (QWidget* c : w->controls().controls()) {
-            const int page = tabs->pageOf(c);
-            EXPECT_EQ(c->isVisibleTo(w->content()), page == 0 || page == tab + 1)
-                << qPrintable(c->objectName()) << " page " << page << " with tab " << tab;
-            shown += page == tab + 1;
-        }
-        EXPECT_GT(shown, 0) << "tab " << tab;
-        for (const char* always : {"Placard1", "InfoText"})
-            EXPECT_TRUE(w->control(QString::fromLatin1(always))->isVisible()) << always << " with tab " << tab;
-    };
-    checkShown(0);  // as the sheet opens, before any page was chosen
-    for (int tab = tabs->count() - 1; tab >= 0; --tab) {
-        tabs->setValue(tab);
-        checkShown(tab);
-    }
+    expectEachPageShowsExactlyItsOwnControls(*w);
 }
 
 TEST(VampSheetForm, TrackCanvasesHoldExactlyTheirRows)
@@ -460,61 +359,20 @@ TEST(VampSheetForm, TrackCanvasesHoldExactlyTheirRows)
 TEST(VampSheetForm, EachHumanityFieldStandsOnItsLadderLevel)
 {
     const Sheet w = makeSheet();
-    QWidget* ladder = w->control(QStringLiteral("HMDotCanvas"));
-    ASSERT_NE(ladder, nullptr);
-    const traits::LadderSpec& humanity = traits::MoralityLadder;
-    for (const traits::Placement& dot : traits::ladderPlacements(humanity, 0))
-        EXPECT_TRUE(QRect(QPoint(0, 0), ladder->size()).contains(QRect(dot.at, QSize(12, 12)))) << dot.at.y();
-    for (int level = 1; level <= 10; ++level) {
-        const QRect field = w->control(QStringLiteral("HMField"), level)->geometry();
-        for (int y : {field.top() + 2, field.center().y(), field.bottom() - 2})
-            EXPECT_EQ(humanity.levelAt(y - ladder->y()), level) << "HMField(" << level << ") at window y " << y;
-        auto* number = w->findControl<QLabel>(QStringLiteral("Label"), 108 - level);
-        ASSERT_NE(number, nullptr) << level;
-        EXPECT_EQ(number->text(), QString::number(level));
-        EXPECT_EQ(number->font().pixelSize(), 12);
-        EXPECT_LT(qAbs(number->geometry().center().y() - field.center().y()), 4) << level;
-    }
+    expectLadderFieldsOnTheirLevels(*w);
 }
 
 TEST(VampSheetForm, NoControlOutsideTheWindowOrWhollyUnderAnother)
 {
     const Sheet w = makeSheet();
-    auto* tabs = tabsOf(*w);
-    const QList<QWidget*> all = w->controls().controls();
-    const QRect window(QPoint(0, 0), w->designSize());
-    for (int i = 0; i < all.size(); ++i) {
-        QWidget* c = all.at(i);
-        EXPECT_TRUE(window.contains(c->geometry())) << qPrintable(c->objectName());
-        EXPECT_FALSE(c->geometry().isEmpty()) << qPrintable(c->objectName());
-        for (int j = i + 1; j < all.size(); ++j) {
-            QWidget* above = all.at(j);
-            const int pc = tabs->pageOf(c), pa = tabs->pageOf(above);
-            if (pc != pa && pc != 0 && pa != 0)
-                continue;
-            EXPECT_FALSE(above->geometry().contains(c->geometry()))
-                << qPrintable(c->objectName()) << "(" << w->controls().indexOf(c) << ") lies under "
-                << qPrintable(above->objectName()) << "(" << w->controls().indexOf(above) << ")";
-        }
-    }
+    expectNoControlOutsideTheWindowOrWhollyUnderAnother(*w);
 }
 
 TEST(VampSheetForm, ResizingKeepsAnchoredDistances)
 {
     const Sheet w = makeSheet();
-    w->show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(w.get()));
     const int dw = 110, dh = 70;
-    w->resize(w->size() + QSize(dw, dh));
-    QCoreApplication::processEvents();
-    ASSERT_EQ(w->content()->size(), QSize(885 + dw, 585 + dh));
-
-    struct Case {
-        const char* name;
-        int index;
-        QRect moved;  // how the designed rect changes: dx, dy, dwidth, dheight
-    };
-    const QList<Case> cases = {
+    const QList<Resized> cases = {
         {"TabPanel1", NoIndex, {0, 0, dw, dh}},
         {"NameField", NoIndex, {0, 0, 0, 0}},
         {"MentalAttributeDot", 2, {0, 0, 0, 0}},
@@ -538,15 +396,7 @@ TEST(VampSheetForm, ResizingKeepsAnchoredDistances)
         {"Placard1", NoIndex, {0, dh, dw, 0}},
         {"InfoText", NoIndex, {0, dh, dw, 0}},
     };
-    for (const Case& c : cases) {
-        QWidget* control = w->control(QString::fromLatin1(c.name), c.index);
-        ASSERT_NE(control, nullptr) << c.name;
-        const sheets::ControlSpec* spec = specOf(c.name, c.index);
-        ASSERT_NE(spec, nullptr) << c.name;
-        const QRect expected(spec->geom.left + c.moved.x(), spec->geom.top + c.moved.y(),
-                             spec->geom.width + c.moved.width(), spec->geom.height + c.moved.height());
-        EXPECT_EQ(control->geometry(), expected) << c.name << "(" << c.index << ")";
-    }
+    expectResizedAsAnchored(*w, form(), QSize(dw, dh), cases);
     // Page 5 keeps its 12-pixel gaps between the growing field and the lists below it.
     const QRect equipment = w->control(QStringLiteral("EquipmentField"))->geometry();
     const QRect weapons = w->control(QStringLiteral("WeaponsList"))->geometry();
@@ -563,23 +413,8 @@ TEST(VampSheetForm, ExactlyTheTwentyTwoStyledFieldsAnswerTheFormatMenu)
                                 "LanguageField", "FlawField", "SpentOnField", "AppearanceField", "AlliesField",
                                 "MentorField", "ContactsField", "ResourcesField", "HerdField", "RetainersField",
                                 "HavenField", "LineageField", "NotesField", "HistoryField"};
-    int answering = 0;
-    for (QWidget* c : w->controls().controls()) {
-        auto* handler = dynamic_cast<MenuHandler*>(c);
-        if (!styled.contains(c->objectName())) {
-            EXPECT_EQ(handler, nullptr) << qPrintable(c->objectName());
-            continue;
-        }
-        ASSERT_NE(handler, nullptr) << qPrintable(c->objectName());
-        EXPECT_TRUE(handler->MenuAction(QStringLiteral("FormatBold"), 0)) << qPrintable(c->objectName());
-        EXPECT_FALSE(handler->MenuAction(QStringLiteral("FileSave"), 0)) << "the window answers that";
-        ++answering;
-    }
-    EXPECT_EQ(answering, styled.size());
     // Tab is typed into the text only in the equipment field and the three page-filling ones.
-    const QStringList tabTyped = {"EquipmentField", "LineageField", "NotesField", "HistoryField"};
-    for (const QString& name : styled)
-        EXPECT_EQ(w->findControl<QTextEdit>(name)->tabChangesFocus(), !tabTyped.contains(name)) << qPrintable(name);
+    expectStyledFields(*w, styled, {"EquipmentField", "LineageField", "NotesField", "HistoryField"});
     for (const char* page : {"LineageField", "NotesField", "HistoryField"}) {
         const auto* field = w->findControl<QTextEdit>(QString::fromLatin1(page));
         EXPECT_NEAR(field->font().pointSizeF() * field->logicalDpiY() / 72.0, 12.0, 0.01) << page;

@@ -2,6 +2,7 @@
 #include "sheets/common/ListBox.h"
 #include "sheets/common/TabPanel.h"
 #include "sheets/mortal/WodSheetWindow.h"
+#include "windows/DescriptionWindows.h"
 #include "windows/SelectWindow.h"
 
 #include "TestSupport.h"
@@ -265,22 +266,47 @@ TEST_F(EquipmentPicker, ClosingAnyPickerClearsTheSheetsFlag)
     }
 }
 
+// The sheet goes before its pickers (closed, or deleted without a close as the window list's
+// teardown does) or after them; a shared description window is open throughout and is not
+// the sheet's to close. No order may touch a sheet that is being destroyed.
 TEST_F(EquipmentPicker, ClosingTheSheetClosesEveryPickerItOpened)
 {
-    QPointer<WodSheetWindow> sheet = newSheet();
-    QPointer<SelectWindow> first = openPicker(sheet);
-    QPointer<SelectWindow> second = openPicker(sheet);
-    QPointer<SelectWindow> other = openPicker(newSheet("Other"));
-    EXPECT_EQ(sheet->EquipmentSelectWindow, second);
+    enum class Order { SheetClosedFirst, SheetDeletedFirst, PickersFirst };
+    for (const Order order : {Order::SheetClosedFirst, Order::SheetDeletedFirst, Order::PickersFirst}) {
+        SCOPED_TRACE(static_cast<int>(order));
+        QPointer<WodSheetWindow> sheet = newSheet();
+        QPointer<SelectWindow> first = openPicker(sheet);
+        QPointer<SelectWindow> second = openPicker(sheet);
+        QPointer<SelectWindow> other = openPicker(newSheet("Other"));
+        QPointer<VampirePowerInfoWindow> description = VampirePowerInfoWindow::instance();
+        description->Show();
+        EXPECT_EQ(sheet->EquipmentSelectWindow, second);
 
-    sheet->modified = false;
-    sheet->close();
-    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    EXPECT_TRUE(sheet.isNull());
-    EXPECT_TRUE(first.isNull());
-    EXPECT_TRUE(second.isNull());
-    EXPECT_FALSE(other.isNull());
+        sheet->modified = false;
+        switch (order) {
+        case Order::SheetClosedFirst:
+            sheet->close();
+            break;
+        case Order::SheetDeletedFirst:
+            delete sheet;
+            break;
+        case Order::PickersFirst:
+            first->close();
+            second->CancelButton->click();
+            EXPECT_FALSE(sheet->equipselectopen);
+            sheet->close();
+            break;
+        }
+        QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_TRUE(sheet.isNull());
+        EXPECT_TRUE(first.isNull());
+        EXPECT_TRUE(second.isNull());
+        EXPECT_FALSE(other.isNull());
+        ASSERT_FALSE(description.isNull());
+        EXPECT_TRUE(description->isVisible());
+        testsupport::closeAllWindows();
+    }
 }
 
 TEST_F(EquipmentPicker, APickerWhoseSheetIsGoneWritesNothingAndCloses)

@@ -110,6 +110,10 @@ void ConvertStyledTextToXML(const StyledText& text, const xml::DocPtr& document,
 StyledText ConvertXMLToStyledText(const QList<xml::XmlNode>& runs);
 
 // ---- Pictures as text: base64 of the PNG bytes, in lines of 76 characters.
+// A portrait never needs more; a hostile file must not make us allocate gigabytes.
+inline constexpr qsizetype kMaxPictureBytes = 64 * 1024 * 1024;
+inline constexpr qint64 kMaxPicturePixels = 64LL * 1024 * 1024;
+inline constexpr int kMaxPictureSide = 16384;
 QString EncodePicture(const QImage& picture);
 // A null image when the bytes hold no readable PNG or a picture too large to hold.
 QImage DecodePicture(const QByteArray& pngBytes);

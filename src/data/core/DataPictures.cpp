@@ -10,10 +10,6 @@ namespace Data {
 
 namespace {
 
-// A portrait never needs more; a hostile file must not make us allocate gigabytes.
-constexpr qsizetype kMaxPngBytes = 64 * 1024 * 1024;
-constexpr qint64 kMaxPixels = 64LL * 1024 * 1024;
-constexpr int kMaxSide = 16384;
 constexpr int kLineLength = 76;
 
 }  // namespace
@@ -38,15 +34,15 @@ QString EncodePicture(const QImage& picture)
 
 QImage DecodePicture(const QByteArray& pngBytes)
 {
-    if (pngBytes.isEmpty() || pngBytes.size() > kMaxPngBytes)
+    if (pngBytes.isEmpty() || pngBytes.size() > kMaxPictureBytes)
         return {};
     QBuffer buffer;
     buffer.setData(pngBytes);
     buffer.open(QIODevice::ReadOnly);
     QImageReader reader(&buffer, "png");
     const QSize size = reader.size();
-    if (!size.isValid() || size.width() > kMaxSide || size.height() > kMaxSide ||
-        static_cast<qint64>(size.width()) * size.height() > kMaxPixels)
+    if (!size.isValid() || size.width() > kMaxPictureSide || size.height() > kMaxPictureSide ||
+        static_cast<qint64>(size.width()) * size.height() > kMaxPicturePixels)
         return {};
     QImage picture;
     if (!reader.read(&picture))

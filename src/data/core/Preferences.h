@@ -17,6 +17,8 @@ struct RecentItem {
 
 // Most entries Data::AddRecentOpenItem keeps (a hand-edited file may hold more).
 constexpr int kMaxRecentItems = 15;
+// Most entries Open Recent shows of a hand-edited file: a menu of thousands helps nobody.
+constexpr int kMaxRecentItemsShown = 100;
 
 QString PreferencesFilePath();
 

@@ -2,6 +2,7 @@
 
 #include "app/Pictures.h"
 #include "data/EditStyledField.h"
+#include "platform/Application.h"
 #include "platform/Canvas.h"
 #include "platform/ContextMenu.h"
 #include "sheets/common/Anchors.h"
@@ -42,12 +43,15 @@ std::string eventName(Event e)
     return names[static_cast<int>(e)];
 }
 
-template <class H> const H& handlerAs(const EventSpec& e)
+template <class H> const H& unguardedHandlerAs(const EventSpec& e)
 {
     if (const H* h = std::get_if<H>(&e.handler))
         return *h;
     throw std::logic_error(std::string("form: ") + e.control + ": handler does not fit " + eventName(e.event));
 }
+
+// The handlers Qt calls: an exception they let escape is reported before it reaches Qt.
+template <class H> H handlerAs(const EventSpec& e) { return platform::guarded(unguardedHandlerAs<H>(e)); }
 
 QString text(const char* utf8) { return QString::fromUtf8(utf8 ? utf8 : ""); }
 
@@ -403,7 +407,8 @@ void FormBuilder::connectEvent(QWidget* control, int index, const EventSpec& e)
         relayFor(window, control, index)->menuAction = handlerAs<MenuActionHandler>(e);
         break;
     case Event::Open:
-        window.openHandlers.append(handlerAs<PlainHandler>(e));
+        // Run while the sheet is built: an error goes back to whoever builds it.
+        window.openHandlers.append(unguardedHandlerAs<PlainHandler>(e));
         window.openIndices.append(index);
         break;
     case Event::Action: {

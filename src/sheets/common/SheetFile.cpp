@@ -18,7 +18,9 @@
 #include <QTemporaryFile>
 #include <QTextEdit>
 
+#include <memory>
 #include <stdexcept>
+#include <utility>
 
 namespace sheets::file {
 
@@ -148,13 +150,22 @@ charfile::Branch popupBranch(SheetWindow& sheet, const QString& element, const Q
 charfile::Branch styledBranch(SheetWindow& sheet, const xml::XmlDocument& doc, const QString& element,
                               const QString& control)
 {
-    return {element, charfile::Entry::Styled, 0, [&sheet, &doc, element, control](const xml::XmlNode& e) {
+    // Every styled element of the name gathers the same runs, those of the whole document.
+    // Once the field shows them, another such element would only show them again: a file
+    // repeating the element thousands of times would take minutes to open.
+    auto runsShown = std::make_shared<bool>(false);
+    return {element, charfile::Entry::Styled, 0, [&sheet, &doc, element, control, runsShown](const xml::XmlNode& e) {
+                if (*runsShown && charfile::readFlag(e.attribute(QStringLiteral("styled"))))
+                    return;
                 auto* field = require<QTextEdit>(sheet, control);
                 const charfile::StyledContent content = charfile::readStyled(doc, e, element);
-                if (content.kind == charfile::StyledContent::Runs)
+                if (content.kind == charfile::StyledContent::Runs) {
                     Data::StyledTextQuick(field, Data::ConvertXMLToStyledText(content.runs));
-                else if (content.kind == charfile::StyledContent::Plain)
+                    *runsShown = true;
+                } else if (content.kind == charfile::StyledContent::Plain) {
                     field->setPlainText(content.text);
+                    *runsShown = false;
+                }
             }};
 }
 
@@ -172,9 +183,15 @@ charfile::Branch plainThenStyledBranch(SheetWindow& sheet, const xml::XmlDocumen
 charfile::Branch tableBranch(SheetWindow& sheet, const QString& element, const QString& control,
                              const QStringList& columns)
 {
-    return {element, charfile::Entry::List, 0, [&sheet, control, columns](const xml::XmlNode& e) {
+    auto told = std::make_shared<bool>(false);
+    return {element, charfile::Entry::List, 0, [&sheet, element, control, columns, told](const xml::XmlNode& e) {
                 auto* list = require<ListBox>(sheet, control);
                 for (const QStringList& cells : charfile::readTable(e, columns)) {
+                    if (list->rowCount() >= kMaxTableRows) {
+                        if (!std::exchange(*told, true))
+                            platform::MsgBox(tooManyRowsMessage(element));
+                        return;
+                    }
                     const int row = list->addRow(cells.value(0));
                     for (int c = 1; c < cells.size(); ++c)
                         list->setCell(row, c, cells[c]);

@@ -59,7 +59,15 @@ charfile::Branch styledBranch(SheetWindow& sheet, const xml::XmlDocument& doc, c
 // nowhere to be found the field keeps the first child's text.
 charfile::Branch plainThenStyledBranch(SheetWindow& sheet, const xml::XmlDocument& doc, const QString& element,
                                        const QString& control);
-// Table rows appended to a list box.
+// Table rows appended to a list box, at most kMaxTableRows in all: a file asking for more
+// gets that many and the message below, once per read.
+inline constexpr int kMaxTableRows = 1000;
+inline QString tooManyRowsMessage(const QString& element)
+{
+    return QStringLiteral("The character file holds more than %1 rows in \"%2\". Only the first %1 were read.")
+        .arg(kMaxTableRows)
+        .arg(element);
+}
 charfile::Branch tableBranch(SheetWindow& sheet, const QString& element, const QString& control,
                              const QStringList& columns);
 

@@ -41,7 +41,7 @@ SheetWindow::SheetWindow(QSize designedContentSize, QWidget* parent)
     anchors = new Anchors(contentArea, design);
 }
 
-SheetWindow::~SheetWindow() = default;
+SheetWindow::~SheetWindow() { announceGoing(); }
 
 void SheetWindow::construct()
 {
@@ -76,10 +76,21 @@ void SheetWindow::buildForm(const ControlSpec* first, const ControlSpec* last, c
 void SheetWindow::closeEvent(QCloseEvent* event)
 {
     const App* app = App::instance();
-    if (Event_CancelClose(app && app->isQuitting()))
+    if (Event_CancelClose(app && app->isQuitting())) {
         event->ignore();
-    else
-        event->accept();
+        return;
+    }
+    event->accept();
+    // What the sheet opened goes now, before any of the sheet's members die.
+    announceGoing();
+}
+
+void SheetWindow::announceGoing()
+{
+    if (going)
+        return;
+    going = true;
+    emit goingAway();
 }
 
 }  // namespace sheets

@@ -38,6 +38,13 @@ public:
     // True while a MouseDown handler runs for a click that asks for a contextual menu.
     bool isContextualClick() const { return contextualClick; }
 
+signals:
+    // The sheet is going, said once: as soon as its close is accepted, while it is still
+    // whole, or, for a sheet deleted without a close, as its destruction begins, when its
+    // line's part is already gone. Windows it opened close on it and let go of the sheet
+    // without touching it again.
+    void goingAway();
+
 protected:
     explicit SheetWindow(QSize designedContentSize, QWidget* parent = nullptr);
 
@@ -61,6 +68,8 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
+    void announceGoing();
+
     friend class FormBuilder;
     friend class EventRelay;
 
@@ -71,6 +80,7 @@ private:
     QList<PlainHandler> openHandlers;
     QList<int> openIndices;
     bool contextualClick = false;
+    bool going = false;
 };
 
 }  // namespace sheets

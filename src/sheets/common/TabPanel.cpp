@@ -38,6 +38,14 @@ QStringList TabPanel::captions() const
     return all;
 }
 
+void TabPanel::setCaption(int tab, const QString& caption)
+{
+    if (tab < 0 || tab >= bar->count())
+        return;
+    bar->setTabText(tab, caption);
+    placeBar();
+}
+
 int TabPanel::count() const { return bar->count(); }
 
 int TabPanel::value() const { return bar->currentIndex(); }

@@ -23,6 +23,8 @@ public:
 
     void setCaptions(const QStringList& captions);
     QStringList captions() const;
+    // Renames one tab (counted from 0); a tab that does not exist is left alone.
+    void setCaption(int tab, const QString& caption);
     int count() const;
 
     // The selected tab, counted from 0; pages in the form tables are counted from 1.
