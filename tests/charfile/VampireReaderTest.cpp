@@ -270,6 +270,12 @@ TEST_F(VampireReader, SkipRulesAndOddValues)
              EXPECT_EQ(s.chHealthDamage[14], 9);
              EXPECT_EQ(s.chHumanity, 1000);
          }},
+        {"a picture that is no picture: no portrait, the rest read",
+         "<picture>bm90IGEgcGljdHVyZQ==</picture><name>Ann</name>",
+         [](VampSheetWindow& s) {
+             EXPECT_TRUE(s.chPic.isNull());
+             EXPECT_EQ(field(s, "NameField")->text(), QStringLiteral("Ann"));
+         }},
         {"names in any case; the runs only under the exact name",
          "<NAME>Ann</NAME><WEAKNESSES styled=\"True\"><sr b=\"t\">lost</sr></WEAKNESSES>",
          [](VampSheetWindow& s) {
