@@ -20,6 +20,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
+#include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
 #include <QTextEdit>
@@ -214,6 +215,7 @@ QWidget* FormBuilder::create(const ControlSpec& spec)
     case Kind::Canvas: return new platform::Canvas(parent);
     case Kind::TextField: return new QLineEdit(parent);
     case Kind::StyledField: return createStyledField(parent);
+    case Kind::TextArea: return new QPlainTextEdit(parent);
     case Kind::PopupMenu: return new QComboBox(parent);
     case Kind::Separator: return new QFrame(parent);
     case Kind::ListBox: return new ListBox(parent);
@@ -283,6 +285,15 @@ void FormBuilder::applySettings(QWidget* control, const ControlSpec& spec)
         field->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
         field->setReadOnly(st.readOnly);
         field->setPlainText(text(spec.text));
+        break;
+    }
+    case Kind::TextArea: {
+        auto* area = static_cast<QPlainTextEdit*>(control);
+        area->setTabChangesFocus(!st.tabIsText);
+        area->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+        area->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        area->setReadOnly(st.readOnly);
+        area->setPlainText(text(spec.text));
         break;
     }
     case Kind::PopupMenu:
@@ -355,6 +366,8 @@ void FormBuilder::connectEvent(QWidget* control, int index, const EventSpec& e)
             QObject::connect(line, &QLineEdit::textChanged, control, [h, index] { h(index); });
         else if (auto* styled = qobject_cast<QTextEdit*>(control))
             QObject::connect(styled, &QTextEdit::textChanged, control, [h, index] { h(index); });
+        else if (auto* area = qobject_cast<QPlainTextEdit*>(control))
+            QObject::connect(area, &QPlainTextEdit::textChanged, control, [h, index] { h(index); });
         else
             unfit();
         break;
