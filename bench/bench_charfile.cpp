@@ -1,16 +1,18 @@
-// A complete mortal character (every trait, styled fields, weapons, a 300 by 420 portrait):
-// opened from its file to a shown sheet, saved, exported as HTML, each beside what libxml2
-// and libxslt alone take for the same bytes. Run from the build's bin folder so the
+// A complete character of each line (every trait, styled fields, weapons, a 300 by 420
+// portrait): opened from its file to a shown sheet, saved, exported as HTML, each beside what
+// libxml2 and libxslt alone take for the same bytes. Run from the build's bin folder so the
 // stylesheets are found beside it; it runs offscreen and keeps to test-mode preferences.
 
 #include "app/App.h"
 #include "data/DataUi.h"
 #include "data/core/Data.h"
+#include "data/core/RulesLoad.h"
 #include "data/core/StyledText.h"
 #include "platform/core/Paths.h"
 #include "sheets/common/ListBox.h"
 #include "sheets/common/core/CharacterFile.h"
 #include "sheets/mortal/WodSheetWindow.h"
+#include "sheets/vampire/VampSheetWindow.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -39,8 +41,6 @@ QTemporaryDir& folder()
     return dir;
 }
 
-QString characterPath() { return folder().filePath(QStringLiteral("margit.xml")); }
-
 QImage portrait()
 {
     QImage picture(300, 420, QImage::Format_RGB32);
@@ -52,48 +52,16 @@ QImage portrait()
     return picture;
 }
 
-void fill(WodSheetWindow& sheet)
+template <class Sheet> void setText(Sheet& sheet, const char* name, const QString& value, int index = -1)
 {
-    const auto text = [&sheet](const char* name, const QString& value, int index = -1) {
-        if (auto* f = sheet.findControl<QLineEdit>(QLatin1String(name), index))
-            f->setText(value);
-    };
-    text("NameField", QStringLiteral("Margit Olsen"));
-    text("PlayerField", QStringLiteral("Jo"));
-    text("ChronicleField", QStringLiteral("Harbour Lights"));
-    text("ConceptField", QStringLiteral("Night-shift paramedic"));
-    sheet.findControl<QComboBox>(QStringLiteral("VirtuePopup"))->setCurrentIndex(0);
-    sheet.findControl<QComboBox>(QStringLiteral("VicePopup"))->setCurrentIndex(0);
-    sheet.chMentalAttributes = {2, 3, 2, 0};
-    sheet.chPhysicalAttributes = {2, 3, 3, 0};
-    sheet.chSocialAttributes = {2, 1, 3, 0};
-    for (int i = 0; i < 8; ++i) {
-        sheet.chMentalSkills[i] = i % 4;
-        sheet.chPhysicalSkills[i] = (i + 1) % 4;
-        sheet.chSocialSkills[i] = (i + 2) % 4;
-        text("MentalSkill", QStringLiteral("Specialty %1").arg(i), i);
-    }
-    for (int i = 0; i < 9; ++i) {
-        text("MeritField", QStringLiteral("Merit %1").arg(i), i);
-        text("PowerField", QStringLiteral("Power %1").arg(i), i);
-        sheet.chMerits[i] = 1 + i % 3;
-    }
-    for (int level = 1; level <= 10; ++level)
-        text("HMField", level == 5 ? QStringLiteral("Insomnia") : QString(), level);
-    sheet.chHumanity = 6;
-    sheet.chHealth = 8;
-    sheet.chHealthDamage = {3, 2, 1};
-    sheet.chWillpower = 5;
-    sheet.chWillpowerSpent = {true, false, true};
-    for (const char* name : {"DefenseField", "InitiativeModField", "SpeedField", "ArmorField", "ExperienceField",
-                             "SpentExperienceField", "AgeField", "ApparentAgeField", "DoBField", "HairField",
-                             "EyesField", "RaceField", "NationalityField", "HeightField", "WeightField", "GenderField"})
-        text(name, QStringLiteral("Some value"));
+    if (auto* f = sheet.template findControl<QLineEdit>(QLatin1String(name), index))
+        f->setText(value);
+}
+
+template <class Sheet> void fillStyled(Sheet& sheet, std::initializer_list<const char*> names)
+{
     const QString story = QStringLiteral("Grew up in Tromsø, moved south for work.\nTen years on the ambulances.\n");
-    for (const char* name : {"FlawField", "EquipmentField", "MorePowersField", "MoreSkillsField", "MoreMeritsField",
-                             "SpentOnField", "DerangementField", "LanguageField", "AppearanceField", "AlliesField",
-                             "MentorField", "ContactsField", "ResourcesField", "RetainersField", "NotesField",
-                             "HistoryField"}) {
+    for (const char* name : names) {
         Data::StyledText styled;
         Data::StyleRun plain;
         plain.text = story;
@@ -102,68 +70,152 @@ void fill(WodSheetWindow& sheet)
         bold.bold = true;
         bold.color = QColor(139, 0, 0);
         styled.runs = {plain, bold, plain};
-        Data::StyledTextQuick(sheet.findControl<QTextEdit>(QLatin1String(name)), styled);
+        Data::StyledTextQuick(sheet.template findControl<QTextEdit>(QLatin1String(name)), styled);
     }
-    auto* weapons = sheet.findControl<sheets::ListBox>(QStringLiteral("WeaponsList"));
+}
+
+// What every full sheet has: identity, attributes, skills, tracks, gear and portrait.
+template <class Sheet> void fillCommon(Sheet& sheet)
+{
+    setText(sheet, "NameField", QStringLiteral("Margit Olsen"));
+    setText(sheet, "PlayerField", QStringLiteral("Jo"));
+    setText(sheet, "ChronicleField", QStringLiteral("Harbour Lights"));
+    setText(sheet, "ConceptField", QStringLiteral("Night-shift paramedic"));
+    sheet.template findControl<QComboBox>(QStringLiteral("VirtuePopup"))->setCurrentIndex(0);
+    sheet.template findControl<QComboBox>(QStringLiteral("VicePopup"))->setCurrentIndex(0);
+    sheet.chMentalAttributes = {2, 3, 2, 0};
+    sheet.chPhysicalAttributes = {2, 3, 3, 0};
+    sheet.chSocialAttributes = {2, 1, 3, 0};
+    for (int i = 0; i < 8; ++i) {
+        sheet.chMentalSkills[i] = i % 4;
+        sheet.chPhysicalSkills[i] = (i + 1) % 4;
+        sheet.chSocialSkills[i] = (i + 2) % 4;
+        setText(sheet, "MentalSkill", QStringLiteral("Specialty %1").arg(i), i);
+    }
+    for (int level = 1; level <= 10; ++level)
+        setText(sheet, "HMField", level == 5 ? QStringLiteral("Insomnia") : QString(), level);
+    sheet.chHumanity = 6;
+    sheet.chHealth = 8;
+    sheet.chHealthDamage[0] = 3;
+    sheet.chHealthDamage[1] = 2;
+    sheet.chHealthDamage[2] = 1;
+    sheet.chWillpower = 5;
+    sheet.chWillpowerSpent[0] = sheet.chWillpowerSpent[2] = true;
+    for (const char* name : {"DefenseField", "InitiativeModField", "SpeedField", "ArmorField", "ExperienceField",
+                             "SpentExperienceField", "AgeField", "ApparentAgeField", "DoBField", "HairField",
+                             "EyesField", "RaceField", "NationalityField", "HeightField", "WeightField", "GenderField"})
+        setText(sheet, name, QStringLiteral("Some value"));
+    fillStyled(sheet, {"FlawField", "EquipmentField", "MoreSkillsField", "MoreMeritsField", "SpentOnField",
+                       "DerangementField", "LanguageField", "AppearanceField", "AlliesField", "MentorField",
+                       "ContactsField", "ResourcesField", "RetainersField", "NotesField", "HistoryField"});
+    auto* weapons = sheet.template findControl<sheets::ListBox>(QStringLiteral("WeaponsList"));
     for (int i = 0; i < 4; ++i) {
         const int row = weapons->addRow(QStringLiteral("Weapon %1").arg(i));
         for (int c = 1; c < 9; ++c)
             weapons->setCell(row, c, QString::number(c));
     }
-    auto* armor = sheet.findControl<sheets::ListBox>(QStringLiteral("ArmorList"));
+    auto* armor = sheet.template findControl<sheets::ListBox>(QStringLiteral("ArmorList"));
     armor->setCell(armor->addRow(QStringLiteral("Reflective jacket")), 1, QStringLiteral("1/0"));
-    sheet.chPic = portrait();
-    sheet.DisplayImage();
+    sheet.chPic = portrait();  // the picture well's own size: shown as it is
 }
 
-// Writes the complete character file once.
-bool prepare()
+// Each line: its file, its type, and what it adds to the common traits.
+template <class Sheet> struct Line;
+
+template <> struct Line<WodSheetWindow> {
+    static constexpr const char* file = "margit.xml";
+    static constexpr const char* type = "WoD";
+    static void fill(WodSheetWindow& sheet)
+    {
+        fillCommon(sheet);
+        for (int i = 0; i < 9; ++i) {
+            setText(sheet, "MeritField", QStringLiteral("Merit %1").arg(i), i);
+            setText(sheet, "PowerField", QStringLiteral("Power %1").arg(i), i);
+            sheet.chMerits[i] = 1 + i % 3;
+        }
+        fillStyled(sheet, {"MorePowersField"});
+    }
+};
+
+template <> struct Line<VampSheetWindow> {
+    static constexpr const char* file = "ilse.xml";
+    static constexpr const char* type = "Vampire";
+    static void fill(VampSheetWindow& sheet)
+    {
+        fillCommon(sheet);
+        for (int i = 0; i < 19; ++i) {
+            setText(sheet, "MeritField", QStringLiteral("Merit %1").arg(i), i);
+            sheet.chMerits[i] = 1 + i % 3;
+        }
+        for (int i = 0; i < 9; ++i) {
+            setText(sheet, "DisciplineField", QStringLiteral("Discipline %1").arg(i), i);
+            sheet.chDisciplines[i] = 1 + i % 5;
+        }
+        setText(sheet, "BloodlineField", QStringLiteral("Khaibit"));
+        setText(sheet, "CovenantField", QStringLiteral("Ordo Dracul"));
+        setText(sheet, "CoterieField", QStringLiteral("The Tollkeepers"));
+        setText(sheet, "RIPField", QStringLiteral("2 Nov 1943"));
+        sheet.chBloodPotency = 6;
+        for (int i = 0; i < 100; i += 7)
+            sheet.chVitaeSpent[i] = true;
+        fillStyled(sheet, {"WeaknessField", "DevotionsField", "RitualsField", "MoreDisciplinesField", "HerdField",
+                           "HavenField", "LineageField"});
+    }
+};
+
+template <class Sheet> QString characterPath() { return folder().filePath(QLatin1String(Line<Sheet>::file)); }
+
+// Writes the line's complete character file once.
+template <class Sheet> bool prepare()
 {
     static bool done = false;
     if (done)
         return true;
-    Data::EnsureDocuments();
-    Data::LoadVicesVirtues(xml::XmlDocument::parseText(
-        "<vicesvirtues><virtues>Charity,Faith,Fortitude,Hope,Justice,Prudence,Temperance</virtues>"
-        "<vices>Envy,Gluttony,Greed,Lust,Pride,Sloth,Wrath</vices></vicesvirtues>"));
-    WodSheetWindow sheet;
-    fill(sheet);
+    // The shipped rules data, as the program loads them: the sheets fill their popups from it.
+    static const bool rulesLoaded = [] {
+        Data::LoadObserver quiet;
+        return Data::LoadRulesData(quiet) == Data::LoadResult::Completed;
+    }();
+    if (!rulesLoaded)
+        return false;
+    Sheet sheet;
+    Line<Sheet>::fill(sheet);
     const xml::DocPtr doc = sheet.ExportXML(false);
-    done = doc && charfile::writeFile(characterPath(), charfile::documentText(*doc) + '\n');
+    done = doc && charfile::writeFile(characterPath<Sheet>(), charfile::documentText(*doc) + '\n');
     return done;
 }
 
-QByteArray fileBytes()
+template <class Sheet> QByteArray fileBytes()
 {
-    QFile f(characterPath());
+    QFile f(characterPath<Sheet>());
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 
-QSet<WodSheetWindow*> sheets()
+template <class Sheet> QSet<Sheet*> sheets()
 {
-    QSet<WodSheetWindow*> found;
+    QSet<Sheet*> found;
     for (QWidget* w : QApplication::topLevelWidgets())
-        if (auto* s = qobject_cast<WodSheetWindow*>(w))
+        if (auto* s = qobject_cast<Sheet*>(w))
             found.insert(s);
     return found;
 }
 
-std::unique_ptr<WodSheetWindow> openedSheet()
+template <class Sheet> std::unique_ptr<Sheet> openedSheet()
 {
-    const QSet<WodSheetWindow*> before = sheets();
-    App::instance()->LoadXMLSheet(characterPath());
-    for (WodSheetWindow* s : sheets())
+    const QSet<Sheet*> before = sheets<Sheet>();
+    App::instance()->LoadXMLSheet(characterPath<Sheet>());
+    for (Sheet* s : sheets<Sheet>())
         if (!before.contains(s))
-            return std::unique_ptr<WodSheetWindow>(s);
+            return std::unique_ptr<Sheet>(s);
     return nullptr;
 }
 
-void BM_OpenToShownSheet(benchmark::State& state)
+template <class Sheet> void BM_OpenToShownSheet(benchmark::State& state)
 {
-    if (!prepare())
+    if (!prepare<Sheet>())
         return state.SkipWithError("could not write the character file");
     for (auto _ : state) {
-        std::unique_ptr<WodSheetWindow> sheet = openedSheet();
+        std::unique_ptr<Sheet> sheet = openedSheet<Sheet>();
         QApplication::processEvents();  // the shown sheet paints
         state.PauseTiming();
         if (!sheet || !sheet->isVisible())
@@ -172,44 +224,40 @@ void BM_OpenToShownSheet(benchmark::State& state)
         state.ResumeTiming();
     }
 }
-BENCHMARK(BM_OpenToShownSheet)->Unit(benchmark::kMillisecond);
 
 // What opening costs before the file is looked at: a blank sheet window with its controls.
-void BM_BlankSheetWindow(benchmark::State& state)
+template <class Sheet> void BM_BlankSheetWindow(benchmark::State& state)
 {
     for (auto _ : state)
-        benchmark::DoNotOptimize(std::make_unique<WodSheetWindow>());
+        benchmark::DoNotOptimize(std::make_unique<Sheet>());
 }
-BENCHMARK(BM_BlankSheetWindow)->Unit(benchmark::kMillisecond);
 
-void BM_BareParseOfTheFile(benchmark::State& state)
+template <class Sheet> void BM_BareParseOfTheFile(benchmark::State& state)
 {
-    if (!prepare())
+    if (!prepare<Sheet>())
         return state.SkipWithError("could not write the character file");
-    const QByteArray bytes = fileBytes();
+    const QByteArray bytes = fileBytes<Sheet>();
     for (auto _ : state)
         xmlFreeDoc(xmlReadMemory(bytes.constData(), int(bytes.size()), nullptr, nullptr, XML_PARSE_NONET));
 }
-BENCHMARK(BM_BareParseOfTheFile)->Unit(benchmark::kMillisecond);
 
-void BM_Save(benchmark::State& state)
+template <class Sheet> void BM_Save(benchmark::State& state)
 {
-    if (!prepare())
+    if (!prepare<Sheet>())
         return state.SkipWithError("could not write the character file");
-    std::unique_ptr<WodSheetWindow> sheet = openedSheet();
+    std::unique_ptr<Sheet> sheet = openedSheet<Sheet>();
     if (!sheet)
         return state.SkipWithError("the file did not open");
     for (auto _ : state)
         benchmark::DoNotOptimize(sheet->SaveFile());
 }
-BENCHMARK(BM_Save)->Unit(benchmark::kMillisecond);
 
 // A save right after the portrait changed, which has to encode it afresh.
-void BM_SaveWithANewPortrait(benchmark::State& state)
+template <class Sheet> void BM_SaveWithANewPortrait(benchmark::State& state)
 {
-    if (!prepare())
+    if (!prepare<Sheet>())
         return state.SkipWithError("could not write the character file");
-    std::unique_ptr<WodSheetWindow> sheet = openedSheet();
+    std::unique_ptr<Sheet> sheet = openedSheet<Sheet>();
     if (!sheet)
         return state.SkipWithError("the file did not open");
     for (auto _ : state) {
@@ -219,14 +267,13 @@ void BM_SaveWithANewPortrait(benchmark::State& state)
         benchmark::DoNotOptimize(sheet->SaveFile());
     }
 }
-BENCHMARK(BM_SaveWithANewPortrait)->Unit(benchmark::kMillisecond);
 
 // The libxml2 side of a save: the same document written out to text.
-void BM_BareSerialiseOfTheFile(benchmark::State& state)
+template <class Sheet> void BM_BareSerialiseOfTheFile(benchmark::State& state)
 {
-    if (!prepare())
+    if (!prepare<Sheet>())
         return state.SkipWithError("could not write the character file");
-    const QByteArray bytes = fileBytes();
+    const QByteArray bytes = fileBytes<Sheet>();
     xmlDoc* doc = xmlReadMemory(bytes.constData(), int(bytes.size()), nullptr, nullptr, XML_PARSE_NONET);
     for (auto _ : state) {
         xmlChar* mem = nullptr;
@@ -236,36 +283,36 @@ void BM_BareSerialiseOfTheFile(benchmark::State& state)
     }
     xmlFreeDoc(doc);
 }
-BENCHMARK(BM_BareSerialiseOfTheFile)->Unit(benchmark::kMillisecond);
 
-void BM_HtmlExport(benchmark::State& state)
+template <class Sheet> void BM_HtmlExport(benchmark::State& state)
 {
-    if (!prepare())
+    if (!prepare<Sheet>())
         return state.SkipWithError("could not write the character file");
-    std::unique_ptr<WodSheetWindow> sheet = openedSheet();
+    std::unique_ptr<Sheet> sheet = openedSheet<Sheet>();
     if (!sheet)
         return state.SkipWithError("the file did not open");
-    const QString page = folder().filePath(QStringLiteral("margit.html"));
+    const QString page = folder().filePath(QStringLiteral("character.html"));
     for (auto _ : state) {
         const xml::DocPtr exportForm = sheet->ExportXML(true);
-        const QString html = Data::RunTransform(charfile::stylesheetForType(QStringLiteral("WoD")), exportForm);
+        const QString html = Data::RunTransform(charfile::stylesheetForType(QLatin1String(Line<Sheet>::type)), exportForm);
         if (html.isEmpty() || !charfile::writeFile(page, html.toUtf8() + '\n'))
             state.SkipWithError("no page");
     }
 }
-BENCHMARK(BM_HtmlExport)->Unit(benchmark::kMillisecond);
 
 // libxslt alone: the stylesheet loaded and applied to the same export document, the
 // result written to text.
-void BM_BareTransform(benchmark::State& state)
+template <class Sheet> void BM_BareTransform(benchmark::State& state)
 {
-    if (!prepare())
+    if (!prepare<Sheet>())
         return state.SkipWithError("could not write the character file");
-    std::unique_ptr<WodSheetWindow> sheet = openedSheet();
+    std::unique_ptr<Sheet> sheet = openedSheet<Sheet>();
     if (!sheet)
         return state.SkipWithError("the file did not open");
     const xml::DocPtr exportForm = sheet->ExportXML(true);
-    const QByteArray stylesheet = QDir(platform::paths::stylesheetsFolder()).filePath(QStringLiteral("wod_wod.xsl")).toLocal8Bit();
+    const QByteArray stylesheet = QDir(platform::paths::stylesheetsFolder())
+                                      .filePath(charfile::stylesheetForType(QLatin1String(Line<Sheet>::type)))
+                                      .toLocal8Bit();
     for (auto _ : state) {
         xsltStylesheetPtr xsl = xsltParseStylesheetFile(reinterpret_cast<const xmlChar*>(stylesheet.constData()));
         if (!xsl)
@@ -279,7 +326,21 @@ void BM_BareTransform(benchmark::State& state)
         xsltFreeStylesheet(xsl);
     }
 }
-BENCHMARK(BM_BareTransform)->Unit(benchmark::kMillisecond);
+
+// Every operation for one line, each beside its libxml2 or libxslt counterpart.
+#define LINE_BENCHMARKS(Sheet)                                                              \
+    BENCHMARK_TEMPLATE(BM_OpenToShownSheet, Sheet)->Unit(benchmark::kMillisecond);          \
+    BENCHMARK_TEMPLATE(BM_BlankSheetWindow, Sheet)->Unit(benchmark::kMillisecond);          \
+    BENCHMARK_TEMPLATE(BM_BareParseOfTheFile, Sheet)->Unit(benchmark::kMillisecond);        \
+    BENCHMARK_TEMPLATE(BM_Save, Sheet)->Unit(benchmark::kMillisecond);                      \
+    BENCHMARK_TEMPLATE(BM_SaveWithANewPortrait, Sheet)->Unit(benchmark::kMillisecond);      \
+    BENCHMARK_TEMPLATE(BM_BareSerialiseOfTheFile, Sheet)->Unit(benchmark::kMillisecond);    \
+    BENCHMARK_TEMPLATE(BM_HtmlExport, Sheet)->Unit(benchmark::kMillisecond);                \
+    BENCHMARK_TEMPLATE(BM_BareTransform, Sheet)->Unit(benchmark::kMillisecond)
+
+LINE_BENCHMARKS(WodSheetWindow);
+LINE_BENCHMARKS(VampSheetWindow);
+
 
 }  // namespace
 

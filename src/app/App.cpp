@@ -212,7 +212,6 @@ void App::SheetNotAvailableYet(const QString& line, QWidget* parent)
     platform::MsgBox(QStringLiteral("The %1 sheet is not available yet.").arg(line), parent);
 }
 
-void App::LoadVampire(const xml::DocPtr&, const QString&) { SheetNotAvailableYet(QStringLiteral("Vampire")); }
 
 void App::LoadGhoul(const xml::DocPtr&, const QString&) { SheetNotAvailableYet(QStringLiteral("Ghoul")); }
 

@@ -285,3 +285,91 @@ TEST(Frame, GroupsAreReadByPositionWhateverTheirNames)
     EXPECT_EQ(values[0], 2);
     EXPECT_EQ(values[2], -3);
 }
+
+TEST(Frame, PoolBoxesFollowOneAnotherOnTheStartTagsLine)
+{
+    std::array<bool, 101> vitae{};
+    vitae[0] = vitae[16] = vitae[99] = vitae[100] = true;  // the hundred-and-first is never carried
+    const std::array<bool, 3> glamour{false, true, false};
+    Writer w(QStringLiteral("Vampire"));
+    writeRating(w, QStringLiteral("bloodpotency"), 3);
+    writePool(w, QStringLiteral("vitae"), QStringLiteral("vitaespent"), vitae, 100);
+    writePool(w, QStringLiteral("glamour"), QStringLiteral("glamourspent"), glamour, 5);  // short array: free boxes
+    const QByteArray text = documentText(*w.finish());
+
+    QByteArray boxes;
+    for (int i = 0; i < 100; ++i)
+        boxes += vitae[i] ? "<vitaespent checked=\"True\"/>" : "<vitaespent checked=\"False\"/>";
+    EXPECT_EQ(text.toStdString(),
+              ("\n<wod_ulm type=\"Vampire\">\n"
+               "     <bloodpotency value=\"3\"/>\n"
+               "     <vitae>" + boxes + "\n     </vitae>\n"
+               "     <glamour><glamourspent checked=\"False\"/><glamourspent checked=\"True\"/>"
+               "<glamourspent checked=\"False\"/><glamourspent checked=\"False\"/><glamourspent checked=\"False\"/>\n"
+               "     </glamour>\n"
+               "</wod_ulm>").toStdString());
+
+    const xml::DocPtr doc = parse(text);
+    std::array<bool, 101> back{};
+    back[100] = true;
+    readPool(doc->first(QStringLiteral("//vitae")), back, 100);
+    EXPECT_EQ(back, vitae);
+    EXPECT_EQ(readRating(doc->first(QStringLiteral("//bloodpotency"))), 3);
+    // A short array takes what fits.
+    std::array<bool, 2> few{};
+    readPool(doc->first(QStringLiteral("//glamour")), few, 5);
+    EXPECT_EQ(few, (std::array<bool, 2>{false, true}));
+}
+
+TEST(Frame, PoolFlagsAndRatingsReadLeniently)
+{
+    const xml::DocPtr doc = parse(
+        "<x><vitae><a checked=\"TRUE\"/><a checked=\"true\"/><a checked=\"False\"/><a/><a checked=\"yes\"/>"
+        "<!-- note --><a checked=\"True\"/></vitae>"
+        "<bloodpotency value=\"12 dots\"><junk/></bloodpotency><bloodpotency/></x>");
+    std::array<bool, 7> spent{false, false, true, true, true, true, true};
+    readPool(doc->first(QStringLiteral("//vitae")), spent, 7);
+    // The comment stands at a box's position and reads as a box without attributes.
+    EXPECT_EQ(spent, (std::array<bool, 7>{true, true, false, false, false, false, true}));
+    const QList<xml::XmlNode> potency = doc->xql(QStringLiteral("//bloodpotency"));
+    EXPECT_EQ(readRating(potency[0]), 12);
+    EXPECT_EQ(readRating(potency[1]), 0);
+
+    // A rating is read whatever its children; a pool only with all its boxes.
+    const Branch rating{QStringLiteral("bloodpotency"), Entry::Value, 0, {}};
+    EXPECT_TRUE(enters(rating, potency[1]));
+    EXPECT_TRUE(enters({QStringLiteral("vitae"), Entry::Rows, 7, {}}, doc->first(QStringLiteral("//vitae"))));
+    EXPECT_FALSE(enters({QStringLiteral("vitae"), Entry::Rows, 8, {}}, doc->first(QStringLiteral("//vitae"))));
+}
+
+TEST(Frame, ADocumentWithoutTheCommonRootIsACharacterOnlyWithAnElementAReaderTakes)
+{
+    const QList<Branch> branches = {
+        {QStringLiteral("name"), Entry::Text, 0, {}},           {QStringLiteral("clan"), Entry::Text, 0, {}},
+        {QStringLiteral("rituals"), Entry::Styled, 0, {}},      {QStringLiteral("notes"), Entry::Styled, 0, {}},
+        {QStringLiteral("attributes"), Entry::Rows, 3, {}},     {QStringLiteral("weapons"), Entry::List, 0, {}},
+        {QStringLiteral("bloodpotency"), Entry::Value, 0, {}},
+    };
+    const struct {
+        const char* text;
+        bool character;
+    } cases[] = {
+        {"<wod_ulm/>", true},  // the common root is a character whatever it holds
+        {"<wod_ulm type=\"Vampire\"><preferences/></wod_ulm>", true},
+        {"<sheet><NAME>Ann</NAME></sheet>", true},
+        {"<sheet><notes styled=\"True\"><p/></notes></sheet>", true},
+        {"<sheet><attributes><a/><b/><c/></attributes></sheet>", true},
+        {"<sheet><weapons><weapon name=\"Knife\"/></weapons></sheet>", true},
+        {"<sheet><bloodpotency value=\"2\"/></sheet>", true},
+        {"<empty/>", false},
+        {"<Gloamhold><WoD><book name=\"x\" use=\"True\"/></WoD><recentitems/></Gloamhold>", false},
+        // Rules data: known names, none in a shape a sheet reads.
+        {"<clansbloodlines><clan name=\"Daeva\"><weakness>Vice</weakness></clan></clansbloodlines>", false},
+        {"<d><rituals name=\"Cruac\"><power name=\"Pangs\"/></rituals></d>", false},
+        {"<supernaturaladvantage><bloodpotency level=\"1\" maximums=\"5\"/></supernaturaladvantage>", false},
+        {"<sheet><name/><attributes><a/><b/></attributes><weapons>text</weapons></sheet>", false},
+        {"<sheet><unknown>Ann</unknown><name><!-- c -->Ann</name></sheet>", false},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(isCharacterDocument(parse(c.text)->root(), branches), c.character) << c.text;
+}

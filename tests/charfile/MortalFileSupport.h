@@ -3,6 +3,8 @@
 // What the mortal character-file tests share: the rules data a sheet opens with and a few
 // ways to reach a sheet's controls.
 
+#include "SheetFileSupport.h"
+
 #include "sheets/mortal/WodSheetWindow.h"
 
 #include <QByteArray>
@@ -10,22 +12,16 @@
 
 #include <gtest/gtest.h>
 
-class QComboBox;
-class QLineEdit;
-class QTextEdit;
-
 namespace mortaltest {
 
 // Loads the virtues and vices fixture into the rules data once.
 void loadRulesData();
 
-QLineEdit* field(WodSheetWindow& sheet, const char* name, int index = -1);
-QTextEdit* styledField(WodSheetWindow& sheet, const char* name);
-QComboBox* popup(WodSheetWindow& sheet, const char* name);
-
-QByteArray readFile(const QString& path);
-// What a save writes for the document.
-QByteArray fileText(const xml::DocPtr& doc);
+using filetest::field;
+using filetest::fileText;
+using filetest::popup;
+using filetest::readFile;
+using filetest::styledField;
 
 class MortalFileTest : public ::testing::Test {
 protected:
@@ -37,10 +33,7 @@ protected:
 
 namespace mortaltest {
 
-// Opens a character file the way every road does (App::LoadXMLSheet) and returns the
-// sheet it made, or nullptr when none was made.
-WodSheetWindow* openFile(const QString& path);
-// The same for a document text written to a temporary file first.
-WodSheetWindow* openText(const QByteArray& text);
+inline WodSheetWindow* openFile(const QString& path) { return filetest::openFile<WodSheetWindow>(path); }
+inline WodSheetWindow* openText(const QByteArray& text) { return filetest::openText<WodSheetWindow>(text); }
 
 }  // namespace mortaltest

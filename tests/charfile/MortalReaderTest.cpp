@@ -258,3 +258,27 @@ TEST_F(MortalReader, AReadThatFailsPartWayClosesTheHalfFilledSheet)
     EXPECT_TRUE(read.isEmpty());
     EXPECT_EQ(Data::OpenRecentMenuEntries(), recentBefore);
 }
+
+TEST_F(MortalReader, ADocumentThatIsNoCharacterFileOpensNoSheetAndBindsNothing)
+{
+    const QList<Data::RecentItem> recentBefore = Data::OpenRecentMenuEntries();
+    const auto read = [](const QByteArray& text) {
+        const xml::DocPtr doc = xml::XmlDocument::parseText(text, xml::Whitespace::DropFormatting);
+        auto* sheet = new WodSheetWindow;
+        return sheets::file::readCharacter({sheet, QStringLiteral("Mortal"), &sheet->saveaspath, &sheet->modified, {}},
+                                           doc, {sheets::file::textBranch(*sheet, QStringLiteral("name"), QStringLiteral("NameField"))},
+                                           QStringLiteral("/tmp/rules.xml"));
+    };
+    EXPECT_EQ(read("<clansbloodlines><name><weakness>x</weakness></name><other>Ann</other></clansbloodlines>"), nullptr);
+    EXPECT_EQ(dialogs().takeMessages(), QStringList{QStringLiteral("This file is not a character file.")});
+    EXPECT_EQ(Data::OpenRecentMenuEntries(), recentBefore);
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    for (QWidget* w : QApplication::topLevelWidgets())
+        EXPECT_EQ(qobject_cast<WodSheetWindow*>(w), nullptr);
+
+    // One element a reader takes is enough, whatever the root is called.
+    auto* sheet = qobject_cast<WodSheetWindow*>(read("<anything><name>Ann</name></anything>"));
+    ASSERT_NE(sheet, nullptr);
+    EXPECT_EQ(sheet->saveaspath, QStringLiteral("/tmp/rules.xml"));
+    EXPECT_TRUE(dialogs().takeMessages().isEmpty());
+}

@@ -174,6 +174,17 @@ charfile::Branch styledBranch(SheetWindow& sheet, const xml::XmlDocument& doc, c
             }};
 }
 
+charfile::Branch plainThenStyledBranch(SheetWindow& sheet, const xml::XmlDocument& doc, const QString& element,
+                                       const QString& control)
+{
+    charfile::Branch branch = styledBranch(sheet, doc, element, control);
+    branch.read = [&sheet, control, styled = branch.read](const xml::XmlNode& e) {
+        setText(sheet, control, NoIndex, e.firstChildValue());
+        styled(e);
+    };
+    return branch;
+}
+
 charfile::Branch tableBranch(SheetWindow& sheet, const QString& element, const QString& control,
                              const QStringList& columns)
 {
@@ -202,6 +213,13 @@ SheetWindow* readCharacter(const ReadTarget& target, const xml::DocPtr& doc, con
                            const QString& file)
 {
     SheetWindow* sheet = target.sheet;
+    if (!charfile::isCharacterDocument(doc->root(), branches)) {
+        // Binding a sheet to such a file would let a save overwrite it with a character.
+        platform::MsgBox(notACharacterFileMessage());
+        *target.modified = false;
+        sheet->close();
+        return nullptr;
+    }
     try {
         charfile::walk(doc->root(), branches);
         if (target.drawAll)

@@ -55,6 +55,10 @@ charfile::Branch popupBranch(SheetWindow& sheet, const QString& element, const Q
 // A styled element: its runs, gathered from the whole document, or its plain text.
 charfile::Branch styledBranch(SheetWindow& sheet, const xml::XmlDocument& doc, const QString& element,
                               const QString& control);
+// A styled element read as plain text first, then as styled text: when its runs are
+// nowhere to be found the field keeps the first child's text.
+charfile::Branch plainThenStyledBranch(SheetWindow& sheet, const xml::XmlDocument& doc, const QString& element,
+                                       const QString& control);
 // Table rows appended to a list box, at most kMaxTableRows in all: a file asking for more
 // gets that many and the message below, once per read.
 inline constexpr int kMaxTableRows = 1000;
@@ -78,7 +82,15 @@ struct ReadTarget {
     bool* modified;
     std::function<void()> drawAll;  // redraws every row and track after the walk
 };
-// Walks the document's root into the sheet, draws it, titles it "<label>: <name>", binds
+inline const QString& notACharacterFileMessage()
+{
+    static const QString text = QStringLiteral("This file is not a character file.");
+    return text;
+}
+
+// A document that is no character file (see charfile::isCharacterDocument) fills nothing:
+// the message above is shown, the new window is closed unbound and nullptr is returned.
+// Otherwise walks the document's root into the sheet, draws it, titles it "<label>: <name>", binds
 // it to the file, clears `modified`, records the recent item, shows it and presses its
 // "Lock Dots". An XML error stops the read: its message is shown and the half-filled
 // window is closed. Returns the shown sheet, or nullptr after a failed read.

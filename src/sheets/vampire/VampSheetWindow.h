@@ -7,8 +7,9 @@
 // The form itself is the table in VampSheetForm.cpp.
 
 #include "platform/core/MenuItem.h"
+#include "platform/core/Xml.h"
 #include "sheets/common/PictureWell.h"
-#include "sheets/common/SheetWindow.h"
+#include "sheets/common/CharacterSheet.h"
 
 #include <QImage>
 #include <QPointer>
@@ -19,7 +20,7 @@
 
 class SelectWindow;
 
-class VampSheetWindow : public sheets::SheetWindow {
+class VampSheetWindow : public sheets::CharacterSheet {
     Q_OBJECT
 public:
     explicit VampSheetWindow(QWidget* parent = nullptr);
@@ -46,21 +47,21 @@ public:
     int chWillpower = 0;                        // also the willpower boxes shown (20 at most)
     std::array<bool, 21> chWillpowerSpent{};    // willpower boxes 0..19
 
-    // --- bookkeeping ---------------------------------------------------------------------
-    bool modified = false;                          // unsaved changes
-    QString saveaspath;                             // the bound character file; empty: none
-    QPointer<SelectWindow> EquipmentSelectWindow;   // the newest picker opened from here
-    bool equipselectopen = false;
+    // --- bookkeeping (modified, saveaspath and the picker link: sheets::CharacterSheet) --
     QImage chPic;                                   // the portrait; null: none
+
+    // --- character file (VampCharacterFile.cpp) -----------------------------------------
+    // The character document: the file form keeps styles and the portrait, the HTML form
+    // (forHTML) has one paragraph per line and no portrait. Null after an XML error, which
+    // it shows.
+    xml::DocPtr ExportXML(bool forHTML) override;
 
     // --- construction hooks --------------------------------------------------------------
     void Layout() override;
     void CreateControls() override;
-    void AddMenuHandlers() override;
-
-    // --- window events -------------------------------------------------------------------
-    void Event_Open() override;
-    bool Event_CancelClose(bool appQuitting) override;
+    // The commands, the close prompt and the open event are sheets::CharacterSheet's,
+    // configured by the Vampire line (VampSheetCommands.cpp).
+    static sheets::SheetLine vampireLine();
 
     // --- control events: <Control>_<Event>; an array's handler gets the index first -------
     // MouseDown returns true to claim the click; isContextualClick() tells a contextual one.

@@ -188,6 +188,42 @@ bool enters(const Branch& branch, const xml::XmlNode& element)
         return count >= branch.rows;
     case Entry::List:
         return count > 0;
+    case Entry::Value:
+        return true;
+    }
+    return false;
+}
+
+bool recognises(const Branch& branch, const xml::XmlNode& element)
+{
+    if (!enters(branch, element))
+        return false;
+    switch (branch.entry) {
+    case Entry::Text:
+        return element.firstChild().isText();
+    case Entry::Styled:
+        return element.firstChild().isText() || readFlag(element.attribute(QStringLiteral("styled")));
+    case Entry::Rows:
+    case Entry::List:
+        return !element.firstChildElement().isNull();
+    case Entry::Value:
+        return element.hasAttribute(QStringLiteral("value"));
+    }
+    return false;
+}
+
+bool isCharacterDocument(const xml::XmlNode& root, const QList<Branch>& branches)
+{
+    if (root.name() == QLatin1String("wod_ulm"))
+        return true;
+    for (const xml::XmlNode& element : root.childElements()) {
+        const QString name = element.name();
+        for (const Branch& branch : branches)
+            if (name.compare(branch.name, Qt::CaseInsensitive) == 0) {
+                if (recognises(branch, element))
+                    return true;
+                break;
+            }
     }
     return false;
 }
@@ -375,6 +411,29 @@ void readLadder(const xml::XmlNode& element, int& value, int levels,
             setDerangement(i + 1, text.value());
     }
 }
+
+void writePool(Writer& w, const QString& name, const QString& boxName, std::span<const bool> spent, int boxes)
+{
+    xml::XmlNode container = w.open(name);
+    for (int i = 0; i < boxes; ++i)
+        container.appendElement(boxName).setAttribute(QStringLiteral("checked"),
+                                                      flag(i < static_cast<int>(spent.size()) && spent[i]));
+    w.close(container);
+}
+
+void readPool(const xml::XmlNode& element, std::span<bool> spent, int boxes)
+{
+    const QList<xml::XmlNode> children = element.children();
+    for (int i = 0; i < boxes && i < children.size() && i < static_cast<int>(spent.size()); ++i)
+        spent[i] = readFlag(children[i].attribute(QStringLiteral("checked")));
+}
+
+void writeRating(Writer& w, const QString& name, int value)
+{
+    w.open(name).setAttribute(QStringLiteral("value"), number(value));
+}
+
+int readRating(const xml::XmlNode& element) { return readInt(element.attribute(QStringLiteral("value"))); }
 
 void readRatedRows(const xml::XmlNode& element, std::span<int> values, int rows,
                    const std::function<void(int row, const QString& name)>& setName)

@@ -103,6 +103,7 @@ enum class Entry {
     Styled,  // the same test; the "styled" attribute then picks runs or plain text
     Rows,    // a fixed group: at least as many children as the sheet has rows
     List,    // at least one child, every child read
+    Value,   // whatever its children: read from its `value` attribute alone
 };
 
 struct Branch {
@@ -113,6 +114,16 @@ struct Branch {
 };
 
 bool enters(const Branch& branch, const xml::XmlNode& element);
+
+// Whether an element has the shape its branch reads, beyond the entry test: text first for
+// a text element (or a styled one flagged styled), element children for a group or list, a
+// `value` attribute for a rating. A rules file's `clan` (children, no text) or
+// `bloodpotency` (a level, no value) carries a known name but nothing a sheet can show.
+bool recognises(const Branch& branch, const xml::XmlNode& element);
+// A document a reader takes as a character: its root is `wod_ulm`, or its root has a child
+// that a branch recognises. Anything else (a rules file, the preferences file) is not one,
+// and no sheet may be opened on it and bound to it.
+bool isCharacterDocument(const xml::XmlNode& root, const QList<Branch>& branches);
 
 // Walks the root's child elements in document order and hands each to the first branch of
 // its name whose entry test it passes; unknown names and failing tests are skipped
@@ -172,7 +183,19 @@ void writeLadder(Writer& w, const QString& name, int value, const QStringList& d
 void readLadder(const xml::XmlNode& element, int& value, int levels,
                 const std::function<void(int level, const QString& text)>& setDerangement);
 
-// Merit and power rows: `name` and `value` of each child by position.
+// A pool of boxes that are spent or free (`vitae` with `vitaespent`, `glamour` with
+// `glamourspent`...): no attribute of its own, its boxes carry `checked` and follow one
+// another on the line of the start tag, then the closing line.
+void writePool(Writer& w, const QString& name, const QString& boxName, std::span<const bool> spent, int boxes);
+// Boxes by position, up to `boxes` and the array's end.
+void readPool(const xml::XmlNode& element, std::span<bool> spent, int boxes);
+
+// A rating carried by its `value` attribute alone, without children (`bloodpotency`).
+void writeRating(Writer& w, const QString& name, int value);
+int readRating(const xml::XmlNode& element);
+
+// Merit and power rows: `name` and `value` of each child by position, up to the smaller of
+// `rows` and the children present.
 void readRatedRows(const xml::XmlNode& element, std::span<int> values, int rows,
                    const std::function<void(int row, const QString& name)>& setName);
 
