@@ -26,7 +26,9 @@ enum class Kind {
     Canvas,       // platform::Canvas (dot rows, tracks, backdrops)
     TextField,    // one-line QLineEdit
     StyledField,  // multi-line styled text field
-    PopupMenu,    // QComboBox
+    PopupMenu,    // QComboBox; text: its first rows separated by '\t'
+    ComboBox,     // editable QComboBox: a row is chosen or any text typed
+    TextArea,     // multi-line QPlainTextEdit holding plain text (no style runs, no Format menu)
     Separator,    // horizontal line
     ListBox,      // sheets::ListBox; text: headings separated by '\t'
     BevelButton,  // QPushButton (checkable when Style::toggle)

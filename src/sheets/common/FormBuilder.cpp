@@ -20,6 +20,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
+#include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
 #include <QTextEdit>
@@ -214,6 +215,14 @@ QWidget* FormBuilder::create(const ControlSpec& spec)
     case Kind::TextField: return new QLineEdit(parent);
     case Kind::StyledField: return createStyledField(parent);
     case Kind::PopupMenu: return new QComboBox(parent);
+    case Kind::ComboBox: {
+        auto* combo = new QComboBox(parent);
+        combo->setEditable(true);
+        // Typed text is the value; it never becomes a row of the list.
+        combo->setInsertPolicy(QComboBox::NoInsert);
+        return combo;
+    }
+    case Kind::TextArea: return new QPlainTextEdit(parent);
     case Kind::Separator: return new QFrame(parent);
     case Kind::ListBox: return new ListBox(parent);
     case Kind::BevelButton: return new QPushButton(parent);
@@ -285,7 +294,19 @@ void FormBuilder::applySettings(QWidget* control, const ControlSpec& spec)
         break;
     }
     case Kind::PopupMenu:
+    case Kind::ComboBox:
+        if (spec.text && *spec.text)
+            static_cast<QComboBox*>(control)->addItems(text(spec.text).split(QLatin1Char('\t')));
         break;
+    case Kind::TextArea: {
+        auto* field = static_cast<QPlainTextEdit*>(control);
+        field->setTabChangesFocus(!st.tabIsText);
+        field->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+        field->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        field->setReadOnly(st.readOnly);
+        field->setPlainText(text(spec.text));
+        break;
+    }
     case Kind::Separator: {
         auto* line = static_cast<QFrame*>(control);
         line->setFrameShape(QFrame::HLine);
@@ -354,13 +375,18 @@ void FormBuilder::connectEvent(QWidget* control, int index, const EventSpec& e)
             QObject::connect(line, &QLineEdit::textChanged, control, [h, index] { h(index); });
         else if (auto* styled = qobject_cast<QTextEdit*>(control))
             QObject::connect(styled, &QTextEdit::textChanged, control, [h, index] { h(index); });
+        else if (auto* plain = qobject_cast<QPlainTextEdit*>(control))
+            QObject::connect(plain, &QPlainTextEdit::textChanged, control, [h, index] { h(index); });
         else
             unfit();
         break;
     }
     case Event::Change: {
         const PlainHandler h = handlerAs<PlainHandler>(e);
-        if (auto* popup = qobject_cast<QComboBox*>(control))
+        if (auto* combo = qobject_cast<QComboBox*>(control); combo && combo->isEditable())
+            // A new choice and typed text alike change what the combo box holds.
+            QObject::connect(combo, &QComboBox::currentTextChanged, control, [h, index] { h(index); });
+        else if (auto* popup = qobject_cast<QComboBox*>(control))
             QObject::connect(popup, &QComboBox::currentIndexChanged, control, [h, index] { h(index); });
         else if (auto* panel = qobject_cast<TabPanel*>(control))
             QObject::connect(panel, &TabPanel::change, control, [h, index] { h(index); });
