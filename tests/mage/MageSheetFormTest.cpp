@@ -194,6 +194,11 @@ TEST(MageSheetForm, CaptionsAndStartingContents)
     EXPECT_FALSE(lock->isChecked());
     EXPECT_EQ(lock->text(), QStringLiteral("Lock Dots"));
 
+    // The rotes list covers the lower part of its wrapping caption: the caption starts at its top.
+    auto* rotesCaption = w->findControl<QLabel>(QStringLiteral("Label"), 60);
+    EXPECT_TRUE(rotesCaption->wordWrap());
+    EXPECT_TRUE(rotesCaption->alignment() & Qt::AlignTop);
+
     auto* info = w->findControl<QLabel>(QStringLiteral("InfoText"));
     EXPECT_TRUE(info->text().isEmpty());
     EXPECT_TRUE(info->wordWrap());

@@ -64,6 +64,9 @@ struct Style {
     constexpr Style right() const { Style s = *this; s.align = Qt::AlignRight; return s; }
     constexpr Style centre() const { Style s = *this; s.align = Qt::AlignHCenter; return s; }
     constexpr Style left() const { Style s = *this; s.align = Qt::AlignLeft; return s; }
+    // Static text: the text starts at the top instead of the middle (wrapping captions
+    // whose lower part something else covers).
+    constexpr Style top() const { Style s = *this; s.align = (s.align & Qt::AlignHorizontal_Mask) | Qt::AlignTop; return s; }
     constexpr Style withBold() const { Style s = *this; s.bold = true; return s; }
     constexpr Style withItalic() const { Style s = *this; s.italic = true; return s; }
     constexpr Style size(int pixels) const { Style s = *this; s.fontSize = pixels; return s; }

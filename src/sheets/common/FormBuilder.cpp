@@ -269,7 +269,7 @@ void FormBuilder::applySettings(QWidget* control, const ControlSpec& spec)
         // Hover texts come from the rules data: never interpret them as markup.
         label->setTextFormat(Qt::PlainText);
         label->setText(text(spec.text));
-        label->setAlignment(st.align | Qt::AlignVCenter);
+        label->setAlignment(st.align & Qt::AlignVertical_Mask ? st.align : st.align | Qt::AlignVCenter);
         label->setWordWrap(st.multiline);
         break;
     }

@@ -213,7 +213,7 @@ const std::vector<ControlSpec> mageForm = {
 {K::StaticText,  "Label",                  106,    2, Tab,  {32, 481, 20, 20}, "2", Rung},
 {K::StaticText,  "Label",                  107,    2, Tab,  {32, 503, 20, 20}, "1", Rung},
 {K::StaticText,  "Label",                  52,     2, Tab,  {663, 323, 186, 20}, "Flaws / Paradox Marks:", S},
-{K::StaticText,  "Label",                  60,     2, Tab,  {663, 54, 186, 84}, "Rotes (right-click to select, highlight and press Delete to remove):", S.wrapping()},
+{K::StaticText,  "Label",                  60,     2, Tab,  {663, 54, 186, 84}, "Rotes (right-click to select, highlight and press Delete to remove):", S.wrapping().top()},
 {K::StaticText,  "Label",                  61,     5, Tab,  {35, 64, 289, 20}, "Equipment, Path tools, Order tools, and Arcana tools:", S},
 {K::TextField,   "MeritField",             0,      2, Tab,  {45, 81, 100, 20}, "", S},
 {K::TextField,   "MeritField",             1,      2, Tab,  {45, 103, 100, 20}, "", S},
