@@ -7,6 +7,7 @@
 #include "app/core/FileTypes.h"
 #include "platform/Dialogs.h"
 #include "sheets/changeling/ChangelingSheetWindow.h"
+#include "sheets/ghoul/GhoulSheetWindow.h"
 #include "sheets/mortal/WodSheetWindow.h"
 #include "sheets/vampire/VampSheetWindow.h"
 #include "windows/FormKit.h"
@@ -342,7 +343,7 @@ void NewOpenWindow::sheetNotAvailableYet(const QString& line)
 
 void NewOpenWindow::OpenNewWoD() { openBlankSheet(new WodSheetWindow); }
 void NewOpenWindow::OpenNewVampire() { openBlankSheet(new VampSheetWindow); }
-void NewOpenWindow::OpenNewGhoul() { sheetNotAvailableYet(QStringLiteral("Ghoul")); }
+void NewOpenWindow::OpenNewGhoul() { openBlankSheet(new GhoulSheetWindow); }
 void NewOpenWindow::OpenNewWolf() { sheetNotAvailableYet(QStringLiteral("Werewolf")); }
 void NewOpenWindow::OpenNewMage() { sheetNotAvailableYet(QStringLiteral("Mage")); }
 void NewOpenWindow::OpenNewCreature() { sheetNotAvailableYet(QStringLiteral("NPC")); }

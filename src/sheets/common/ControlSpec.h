@@ -27,6 +27,7 @@ enum class Kind {
     TextField,    // one-line QLineEdit
     StyledField,  // multi-line styled text field
     PopupMenu,    // QComboBox
+    ComboBox,     // editable QComboBox: picks an entry or keeps any typed text, never completes it
     Separator,    // horizontal line
     ListBox,      // sheets::ListBox; text: headings separated by '\t'
     BevelButton,  // QPushButton (checkable when Style::toggle)
@@ -104,6 +105,7 @@ enum class Event {
     Change,
     MouseDown,
     MouseEnter,
+    MouseExit,
     ConstructContextualMenu,
     ContextualMenuAction,
     Open,

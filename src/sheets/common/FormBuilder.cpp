@@ -37,7 +37,7 @@ namespace {
 
 std::string eventName(Event e)
 {
-    static const char* names[] = {"TextChange", "Change", "MouseDown", "MouseEnter", "ConstructContextualMenu",
+    static const char* names[] = {"TextChange", "Change", "MouseDown", "MouseEnter", "MouseExit", "ConstructContextualMenu",
                                   "ContextualMenuAction", "Open", "Action", "CellClick", "CellKeyDown", "KeyDown",
                                   "DropObject", "DoubleClick"};
     return names[static_cast<int>(e)];
@@ -74,6 +74,7 @@ public:
 
     MouseHandler mouseDown;
     PlainHandler mouseEnter;
+    PlainHandler mouseExit;
     MenuBuildHandler menuBuild;
     MenuActionHandler menuAction;
     EventRelay* menuOwner = nullptr;  // the container whose contextual menu this control shows
@@ -135,6 +136,10 @@ protected:
         case QEvent::Enter:
             if (mouseEnter && watched == control)
                 mouseEnter(index);
+            break;
+        case QEvent::Leave:
+            if (mouseExit && watched == control)
+                mouseExit(index);
             break;
         case QEvent::ContextMenu: {
             EventRelay* owner = hasMenu() ? this : menuOwner;
@@ -214,6 +219,11 @@ QWidget* FormBuilder::create(const ControlSpec& spec)
     case Kind::TextField: return new QLineEdit(parent);
     case Kind::StyledField: return createStyledField(parent);
     case Kind::PopupMenu: return new QComboBox(parent);
+    case Kind::ComboBox: {
+        auto* combo = new QComboBox(parent);
+        combo->setEditable(true);
+        return combo;
+    }
     case Kind::Separator: return new QFrame(parent);
     case Kind::ListBox: return new ListBox(parent);
     case Kind::BevelButton: return new QPushButton(parent);
@@ -286,6 +296,14 @@ void FormBuilder::applySettings(QWidget* control, const ControlSpec& spec)
     }
     case Kind::PopupMenu:
         break;
+    case Kind::ComboBox: {
+        auto* combo = static_cast<QComboBox*>(control);
+        // What is typed stays as typed: no completion from the entries and no entry added.
+        combo->setCompleter(nullptr);
+        combo->setInsertPolicy(QComboBox::NoInsert);
+        combo->setEditText(text(spec.text));
+        break;
+    }
     case Kind::Separator: {
         auto* line = static_cast<QFrame*>(control);
         line->setFrameShape(QFrame::HLine);
@@ -360,7 +378,10 @@ void FormBuilder::connectEvent(QWidget* control, int index, const EventSpec& e)
     }
     case Event::Change: {
         const PlainHandler h = handlerAs<PlainHandler>(e);
-        if (auto* popup = qobject_cast<QComboBox*>(control))
+        if (auto* combo = qobject_cast<QComboBox*>(control); combo && combo->isEditable())
+            // Choosing an entry and typing both change the text, once each.
+            QObject::connect(combo, &QComboBox::currentTextChanged, control, [h, index] { h(index); });
+        else if (auto* popup = qobject_cast<QComboBox*>(control))
             QObject::connect(popup, &QComboBox::currentIndexChanged, control, [h, index] { h(index); });
         else if (auto* panel = qobject_cast<TabPanel*>(control))
             QObject::connect(panel, &TabPanel::change, control, [h, index] { h(index); });
@@ -399,6 +420,9 @@ void FormBuilder::connectEvent(QWidget* control, int index, const EventSpec& e)
             relayFor(window, control, index)->mouseEnter = h;
         break;
     }
+    case Event::MouseExit:
+        relayFor(window, control, index)->mouseExit = handlerAs<PlainHandler>(e);
+        break;
     case Event::ConstructContextualMenu:
         relayFor(window, control, index)->menuBuild = handlerAs<MenuBuildHandler>(e);
         control->setContextMenuPolicy(Qt::DefaultContextMenu);
