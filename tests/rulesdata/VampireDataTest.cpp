@@ -4,6 +4,7 @@
 #include "ShippedData.h"
 
 #include "data/core/Data.h"
+#include "sheets/common/core/Disciplines.h"
 
 #include <QSet>
 
@@ -116,4 +117,24 @@ TEST(ShippedVampireData, PowersRitualsAndDevotionsAreUniqueDescribedAndListedInS
         const QString only = devotion.attribute("type");
         EXPECT_TRUE(only.isEmpty() || bloodlines.contains(only));
     }
+}
+
+TEST(ShippedVampireData, EveryTrademarkDisciplineIsInItsBloodlinesListAndOneHoverShowsIt)
+{
+    shipped();
+    int trademarks = 0;
+    for (const xml::XmlNode& discipline : Data::disciplinedata->xql("//discipline")) {
+        const QString bloodline = discipline.attribute("type");
+        if (bloodline.isEmpty())
+            continue;
+        ++trademarks;
+        SCOPED_TRACE(discipline.attribute("name").toStdString());
+        const xml::XmlNode line = Data::clanbloodlinedata->first("//bloodline[@name=$name]", {{"name", bloodline}});
+        ASSERT_TRUE(line);
+        EXPECT_TRUE(line.firstChildElement("disciplines").firstChildValue().split(',').contains(discipline.attribute("name")));
+        const auto hover = sheets::disciplineHover(*Data::disciplinedata, discipline.attribute("name"));
+        ASSERT_TRUE(hover);
+        EXPECT_TRUE(hover->endsWith("\nThis power is a trademark of the " + bloodline + " bloodline.")) << hover->toStdString();
+    }
+    EXPECT_GE(trademarks, 1);
 }

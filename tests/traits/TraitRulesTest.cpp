@@ -84,6 +84,19 @@ TEST(TraitRules, PoolsWrapOntoFurtherLines)
     EXPECT_EQ(pool.extent(), QSize(300, 24));
     EXPECT_EQ(pool.indexAt(5, 14), 25);
     EXPECT_EQ(pool.indexAt(299, 3), 24);
+    EXPECT_EQ(pool.indexAt(300, 3), -1) << "right of the lines lies no box";
+    EXPECT_EQ(pool.indexAt(-1, 14), -1);
+}
+
+TEST(TraitRules, DotTextOnlyForTheLevelsOneToFive)
+{
+    const std::pair<const char*, const char*> cases[] = {
+        {"1", "\u25CF\u25CB\u25CB\u25CB\u25CB"}, {"3", "\u25CF\u25CF\u25CF\u25CB\u25CB"},
+        {"5", "\u25CF\u25CF\u25CF\u25CF\u25CF"}, {"0", ""}, {"6", ""}, {"", ""}, {" 2", ""}, {"2 ", ""},
+        {"02", ""}, {"x", ""},
+    };
+    for (auto [level, dots] : cases)
+        EXPECT_EQ(dotText(QString::fromUtf8(level)), QString::fromUtf8(dots)) << '"' << level << '"';
 }
 
 TEST(TraitRules, FirstDotRulesAndCap)

@@ -14,10 +14,19 @@ struct MenuItem {
     QString text;
     QVariant tag;
     bool separator = false;
+    bool submenu = false;  // a submenu even while it has no children
     QList<MenuItem> children;
 
     MenuItem() = default;
     explicit MenuItem(const QString& itemText, const QVariant& itemTag = {}) : text(itemText), tag(itemTag) {}
+
+    // A submenu that shows as one, empty or not: choosing its title never counts as a choice.
+    static MenuItem submenuNamed(const QString& title)
+    {
+        MenuItem menu(title);
+        menu.submenu = true;
+        return menu;
+    }
 
     MenuItem& append(const QString& itemText, const QVariant& itemTag = {})
     {
@@ -35,7 +44,7 @@ struct MenuItem {
         sep.separator = true;
         children.append(sep);
     }
-    bool isSubmenu() const { return !children.isEmpty(); }
+    bool isSubmenu() const { return submenu || !children.isEmpty(); }
     // Depth-first search for the first leaf item with this text.
     const MenuItem* find(const QString& itemText) const
     {

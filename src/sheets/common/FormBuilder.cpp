@@ -103,11 +103,12 @@ public:
         const platform::MenuItem* chosen = platform::execContextMenu(base, globalPos, control);
         if (!chosen)
             return;
-        if (menuAction) {
-            menuAction(index, *chosen);
-        } else if (auto* command = qobject_cast<QAction*>(chosen->tag.value<QObject*>())) {
-            // An item taken from the menu bar runs as the same menu command.
+        if (auto* command = qobject_cast<QAction*>(chosen->tag.value<QObject*>())) {
+            // An item taken from the menu bar runs as the same menu command, never as a
+            // choice of the control's own menu.
             command->trigger();
+        } else if (menuAction) {
+            menuAction(index, *chosen);
         }
     }
 

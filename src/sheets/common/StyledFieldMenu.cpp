@@ -39,10 +39,31 @@ QString shownCaption(const QString& caption)
     return out;
 }
 
+void appendAction(platform::MenuItem& base, QAction* action)
+{
+    if (action)
+        base.append(shownCaption(MenuBar1::caption(action)), QVariant::fromValue<QObject*>(action));
+}
+
 void appendAction(platform::MenuItem& base, const char* name)
 {
-    if (QAction* action = MenuBar1::instance().item(QLatin1String(name)))
-        base.append(shownCaption(MenuBar1::caption(action)), QVariant::fromValue<QObject*>(action));
+    appendAction(base, MenuBar1::instance().item(QLatin1String(name)));
+}
+
+template <std::size_t N> void appendItems(platform::MenuItem& base, const char* const (&names)[N])
+{
+    for (const char* name : names) {
+        if (name[0] == '-')
+            base.appendSeparator();
+        else
+            appendAction(base, name);
+    }
+}
+
+QString submenuCaption(const char* name, const char* fallback)
+{
+    const QAction* item = MenuBar1::instance().item(QLatin1String(name));
+    return item ? shownCaption(MenuBar1::caption(item)) : QLatin1String(fallback);
 }
 
 }  // namespace
@@ -69,6 +90,20 @@ void popUpEditFormatMenu(QWidget* field, QPoint local)
     QMenu menu(field);
     fillEditFormatMenu(&menu);
     menu.exec(field->mapToGlobal(local));
+}
+
+void appendEditFormatMenu(platform::MenuItem& base)
+{
+    appendItems(base, EditItems);
+    platform::MenuItem format = platform::MenuItem::submenuNamed(submenuCaption("FormatMenu", "Format"));
+    appendItems(format, FormatItems);
+    platform::MenuItem fonts = platform::MenuItem::submenuNamed(submenuCaption("FormatFonts", "Fonts"));
+    MenuBar1& bar = MenuBar1::instance();
+    for (int i = 0; i < bar.fontNameCount(); ++i)
+        appendAction(fonts, bar.FontName(i));
+    format.append(fonts);
+    base.append(format);
+    base.appendSeparator();
 }
 
 void appendPasteSelectAllMenu(platform::MenuItem& base)

@@ -23,4 +23,9 @@ void popUpEditFormatMenu(QWidget* field, QPoint local);
 // Paste, Select All and a separator, each entry carrying its menu-bar action as its tag.
 void appendPasteSelectAllMenu(platform::MenuItem& base);
 
+// The menu bar's Edit items, its Format menu as a submenu (Fonts included) and a separator,
+// each entry carrying its menu-bar action as its tag: the head of a field's own menu whose
+// further items the field's action handler answers.
+void appendEditFormatMenu(platform::MenuItem& base);
+
 }  // namespace traits

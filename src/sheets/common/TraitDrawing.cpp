@@ -2,6 +2,7 @@
 
 #include "app/Pictures.h"
 #include "platform/Canvas.h"
+#include "sheets/common/core/PowerStat.h"
 
 #include <QPainter>
 
@@ -48,6 +49,11 @@ void drawSpentBoxes(platform::Canvas* canvas, const RowLayout& layout, int ratin
 void drawLadder(platform::Canvas* canvas, const LadderSpec& ladder, int rating)
 {
     show(canvas, ladderPlacements(ladder, rating));
+}
+
+void drawPool(platform::Canvas* canvas, int boxes, std::span<const bool> spent)
+{
+    show(canvas, poolPlacements(boxes, spent));
 }
 
 }  // namespace traits

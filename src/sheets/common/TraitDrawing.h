@@ -25,5 +25,7 @@ void drawDotRow(platform::Canvas* canvas, const RowLayout& layout, int rating);
 void drawHealthBoxes(platform::Canvas* canvas, const RowLayout& layout, int health, std::span<const int> damage);
 void drawSpentBoxes(platform::Canvas* canvas, const RowLayout& layout, int rating, std::span<const bool> spent);
 void drawLadder(platform::Canvas* canvas, const LadderSpec& ladder, int rating);
+// A power stat's pool of `boxes` on its grid (PowerStat.h).
+void drawPool(platform::Canvas* canvas, int boxes, std::span<const bool> spent);
 
 }  // namespace traits

@@ -14,6 +14,7 @@
 #include "sheets/common/TabPanel.h"
 #include "sheets/common/TraitDrawing.h"
 #include "sheets/common/core/HealthDamage.h"
+#include "sheets/common/core/PowerStat.h"
 #include "windows/SelectWindow.h"
 
 #include <QAbstractButton>
@@ -282,22 +283,18 @@ bool TraitEditor::skillClicked(TraitGroup group, int row, int x)
 
 void TraitEditor::lowerAboveCap()
 {
-    const int limit = cap();
-    for (TraitGroup group : Groups) {
-        const std::span<int> ratings = attributes(group);
-        for (int row = 0; row < AttributeRows && inRows(row, AttributeRows, ratings); ++row)
-            if (ratings[row] > limit) {
-                ratings[row] = limit;
-                drawAttribute(group, row);
-            }
-    }
-    for (TraitGroup group : Groups) {
-        const std::span<int> ratings = skills(group);
-        for (int row = 0; row < SkillRows && inRows(row, SkillRows, ratings); ++row)
-            if (ratings[row] > limit) {
-                ratings[row] = limit;
-                drawSkill(group, row);
-            }
+    const traits::CappedRatings ratings{spec.mentalAttributes, spec.physicalAttributes, spec.socialAttributes,
+                                        spec.mentalSkills,     spec.physicalSkills,     spec.socialSkills,
+                                        AttributeRows,         SkillRows};
+    for (const traits::LoweredRating& lowered : traits::lowerToCap(ratings, cap())) {
+        switch (lowered.group) {
+        case traits::RatingGroup::MentalAttributes: drawAttribute(TraitGroup::Mental, lowered.row); break;
+        case traits::RatingGroup::PhysicalAttributes: drawAttribute(TraitGroup::Physical, lowered.row); break;
+        case traits::RatingGroup::SocialAttributes: drawAttribute(TraitGroup::Social, lowered.row); break;
+        case traits::RatingGroup::MentalSkills: drawSkill(TraitGroup::Mental, lowered.row); break;
+        case traits::RatingGroup::PhysicalSkills: drawSkill(TraitGroup::Physical, lowered.row); break;
+        case traits::RatingGroup::SocialSkills: drawSkill(TraitGroup::Social, lowered.row); break;
+        }
     }
 }
 

@@ -18,15 +18,20 @@ platform::MenuItem submenuOf(const QString& title, const QStringList& names)
 
 }  // namespace
 
+void sortMenuNames(QStringList& names)
+{
+    std::stable_sort(names.begin(), names.end(), [](const QString& a, const QString& b) {
+        const int c = a.compare(b, Qt::CaseInsensitive);
+        return c != 0 ? c < 0 : a < b;
+    });
+}
+
 QStringList meritNamesOfType(const xml::XmlDocument& doc, const QString& type)
 {
     QStringList names;
     for (const xml::XmlNode& merit : doc.xql(QStringLiteral("/merits/merit[@type=$type]"), {{QStringLiteral("type"), type}}))
         names.append(merit.attribute(QStringLiteral("name")));
-    std::stable_sort(names.begin(), names.end(), [](const QString& a, const QString& b) {
-        const int c = a.compare(b, Qt::CaseInsensitive);
-        return c != 0 ? c < 0 : a < b;
-    });
+    sortMenuNames(names);
     return names;
 }
 

@@ -10,6 +10,10 @@
 
 namespace sheets {
 
+// Sorts names as every menu of names is sorted: ignoring case, names that differ only in
+// case in a fixed order, names defined twice kept twice.
+void sortMenuNames(QStringList& names);
+
 // The names of the root's `merit` children whose `type` equals type exactly, sorted
 // (ignoring case; a name defined twice is listed twice). May throw xml::XmlException.
 QStringList meritNamesOfType(const xml::XmlDocument& doc, const QString& type);

@@ -52,6 +52,9 @@ int RowLayout::indexAt(int x, int y) const
     col = floorDiv(col, pitch);
     if (perLine <= 0)
         return col;
+    // Beside a pool's lines no box lies, whatever line the click is level with.
+    if (col < 0 || col >= perLine)
+        return -1;
     return floorDiv(y, linePitch) * perLine + col;
 }
 
@@ -238,6 +241,15 @@ QSize fitInto(QSize picture, QSize well)
     }
     // A sliver of a picture still shows as one pixel rather than vanishing.
     return {static_cast<int>(std::max<qint64>(dw, 1)), static_cast<int>(std::max<qint64>(dh, 1))};
+}
+
+QString dotText(const QString& level)
+{
+    static const QString digits = QStringLiteral("12345");
+    if (level.size() != 1 || !digits.contains(level.at(0)))
+        return {};
+    const int filled = level.at(0).digitValue();
+    return QString(filled, QChar(0x25CF)) + QString(5 - filled, QChar(0x25CB));
 }
 
 }  // namespace traits

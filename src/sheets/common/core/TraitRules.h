@@ -40,7 +40,8 @@ struct RowLayout {
     // never more than the row has (a 15-position row has two, so x = 181 still hits the
     // fifteenth), so a click in a gap counts for the dot before it (the first gap's first
     // pixel, x = 60, for the dot after it). The result may lie outside 0..positions-1 for
-    // clicks outside the drawn positions.
+    // clicks outside the drawn positions; a click left or right of a wrapped pool's lines
+    // gives -1.
     int indexAt(int x, int y = 0) const;
     // The rating a click asks for: the hit position counted from 1.
     int ratingAt(int x, int y = 0) const { return indexAt(x, y) + 1; }
@@ -50,12 +51,13 @@ struct RowLayout {
 inline constexpr RowLayout FiveDots{5};
 inline constexpr RowLayout TenDots{10};
 inline constexpr RowLayout FifteenDots{15};
+inline constexpr RowLayout TwentyDots{20};
 
 // What a click on the first dot does.
 enum class FirstDot {
     SetsOne,      // attributes, health: the first dot always rates 1, never 0
     ClearsRated,  // skills, merits, powers: clears any rating of 1 or more to 0
-    ClearsOne,    // willpower, the power stat: clears only a rating of exactly 1
+    ClearsOne,    // willpower, the power stat, power rows: clears only a rating of exactly 1
 };
 
 struct DotRowSpec {
@@ -68,6 +70,13 @@ inline constexpr DotRowSpec SkillRow{FiveDots, FirstDot::ClearsRated};
 inline constexpr DotRowSpec MeritRow{FiveDots, FirstDot::ClearsRated};
 inline constexpr DotRowSpec WillpowerRow{TenDots, FirstDot::ClearsOne};
 inline constexpr DotRowSpec HealthRow{FifteenDots, FirstDot::SetsOne};
+// Lines with a power stat rate attributes and skills on ten dots under its cap, rate the
+// stat itself on ten dots and their powers (disciplines and the like) on five.
+inline constexpr DotRowSpec TenDotAttributeRow{TenDots, FirstDot::SetsOne};
+inline constexpr DotRowSpec TenDotSkillRow{TenDots, FirstDot::ClearsRated};
+inline constexpr DotRowSpec PowerStatRow{TenDots, FirstDot::ClearsOne};
+inline constexpr DotRowSpec PowerRow{FiveDots, FirstDot::ClearsOne};
+inline constexpr DotRowSpec TwentyWillpowerRow{TwentyDots, FirstDot::ClearsOne};
 
 struct DotClick {
     int rating = 0;
@@ -201,5 +210,12 @@ int selectionAfterRemoval(int removedIndex, int rowsLeft);
 // taller than the well, then as high as the well; the fraction of the other side dropped.
 // An empty size for an empty picture or well.
 QSize fitInto(QSize picture, QSize well);
+
+// ---------------------------------------------------------------------------------------
+// Levels as dots
+
+// A level shown as dots: the texts "1" to "5" give that many filled circles and empty
+// ones up to five ("●●●○○"); any other text, blanks around a digit included, gives none.
+QString dotText(const QString& level);
 
 }  // namespace traits
