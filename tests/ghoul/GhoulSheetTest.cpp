@@ -26,6 +26,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <memory>
 
 inline void PrintTo(const QString& text, std::ostream* out) { *out << text.toStdString(); }
@@ -428,9 +429,84 @@ TEST(GhoulSheet, VitaeBoxesToggleOnlyWhereDrawn)
     w->DrawVitae();
     EXPECT_FALSE(w->VitaeCanvas_MouseDown(59, 11));
     EXPECT_TRUE(w->chVitaeSpent[4]);
-    EXPECT_FALSE(w->VitaeCanvas_MouseDown(70, 0));  // right of the line: no box of the next one
-    EXPECT_FALSE(w->chVitaeSpent[25]);
+    w->modified = false;
+    EXPECT_FALSE(w->VitaeCanvas_MouseDown(0, 48));  // below the grid's four lines: no box
     EXPECT_FALSE(w->chVitaeSpent[100]);
+    EXPECT_FALSE(w->modified);
+}
+
+// The shared Vampire rules fixtures stand in for the rules data.
+class GhoulDisciplines : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        saved = {Data::disciplinedata, Data::clanbloodlinedata, Data::covenantsdata};
+        Data::disciplinedata = rules("disciplines.xml");
+        Data::clanbloodlinedata = rules("clans.xml");
+        Data::covenantsdata = rules("covenants.xml");
+        w = makeSheet();
+        info = w->findControl<QLabel>(QStringLiteral("InfoText"));
+    }
+    void TearDown() override
+    {
+        w.reset();
+        Data::disciplinedata = saved[0];
+        Data::clanbloodlinedata = saved[1];
+        Data::covenantsdata = saved[2];
+    }
+    static xml::DocPtr rules(const char* name)
+    {
+        return xml::XmlDocument::parseFile(fixture(QStringLiteral("vampire/") + QLatin1String(name)));
+    }
+
+    std::array<xml::DocPtr, 3> saved;
+    Sheet w;
+    QLabel* info = nullptr;
+};
+
+TEST_F(GhoulDisciplines, PowerRowsOfferTheDisciplineMenuAndTakeTheChoice)
+{
+    platform::MenuItem base;
+    EXPECT_TRUE(w->PowerField_ConstructContextualMenu(3, base, 0, 0));
+    ASSERT_GE(base.children.size(), 3);
+    EXPECT_EQ(base.children.at(0).text, QStringLiteral("All Disciplines"));
+    EXPECT_TRUE(base.children.at(1).separator);
+    EXPECT_EQ(base.children.at(2).text, QStringLiteral("Clan Daeva"));
+    const platform::MenuItem* quoted = base.find(QStringLiteral("Serpent Sight"));
+    ASSERT_NE(quoted, nullptr);
+
+    w->modified = false;
+    w->PowerField_ContextualMenuAction(3, *quoted);
+    EXPECT_EQ(w->findControl<QLineEdit>(QStringLiteral("PowerField"), 3)->text(), QStringLiteral("Serpent Sight"));
+    EXPECT_TRUE(w->modified);
+}
+
+TEST_F(GhoulDisciplines, HoverTextsOfClanAndDisciplineRows)
+{
+    auto* clan = w->findControl<QComboBox>(QStringLiteral("ClanPopup"));
+    info->setText(QStringLiteral("old"));
+    w->ClanPopup_MouseEnter();  // no clan chosen
+    EXPECT_TRUE(info->text().isEmpty());
+    clan->setCurrentIndex(clan->findText(QStringLiteral("Gangrel")));
+    w->ClanPopup_MouseEnter();
+    // The list is not trimmed: its blank shows after the separator.
+    EXPECT_EQ(info->text(), QStringLiteral("Disciplines: Animalism,  Protean, Resilience"));
+
+    auto* row = w->findControl<QLineEdit>(QStringLiteral("PowerField"), 0);
+    row->setText(QStringLiteral("Celerity"));
+    w->PowerField_MouseEnter(0);
+    EXPECT_EQ(info->text(), QStringLiteral("•Quick, ••Quicker, •••Quickest. "));
+    row->setText(QStringLiteral("Serpent Sight"));
+    w->PowerDot_MouseEnter(0);
+    EXPECT_TRUE(info->text().startsWith(QStringLiteral("•Cold Look, ••Stone Stare. ")));
+    EXPECT_TRUE(info->text().endsWith(QStringLiteral("This power is a trademark of the Zeta Line bloodline.")));
+    // A name no discipline carries, in other letter case or with a quote, leaves the line.
+    for (const char* name : {"celerity", "O\"Dell", ""}) {
+        info->setText(QStringLiteral("kept"));
+        row->setText(QString::fromUtf8(name));
+        w->PowerField_MouseEnter(0);
+        EXPECT_EQ(info->text(), QStringLiteral("kept")) << name;
+    }
 }
 
 TEST(GhoulSheet, DisciplineDotsClearOnlyARatingOfOne)

@@ -4,24 +4,31 @@
 #include "sheets/ghoul/GhoulSheetWindow.h"
 
 #include "app/App.h"
+#include "data/core/Data.h"
 #include "platform/Canvas.h"
+#include "platform/Dialogs.h"
 #include "sheets/common/TraitDrawing.h"
+#include "sheets/common/core/ClanRules.h"
+#include "sheets/common/core/Disciplines.h"
+#include "sheets/common/core/PowerStat.h"
 
+#include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+
+#include <algorithm>
 
 namespace {
 
 constexpr int Rows = 9;
 
-// Discipline rows rate 1 to 5; the first dot clears only a rating of exactly 1.
-constexpr traits::DotRowSpec DisciplineRow{traits::FiveDots, traits::FirstDot::ClearsOne};
-
-// As many vitae boxes as Stamina, 25 to a 12-pixel line and no gaps, never more than the
-// 100 cells the file keeps.
-constexpr traits::RowLayout VitaePool{100, 12, 0, 5, 25, 12};
-
 bool isRow(int index) { return index >= 0 && index < Rows; }
+
+void setInfo(const GhoulSheetWindow& w, const QString& text)
+{
+    if (auto* info = w.findControl<QLabel>(QStringLiteral("InfoText")))
+        info->setText(text);
+}
 
 }  // namespace
 
@@ -54,12 +61,18 @@ void GhoulSheetWindow::ClanPopup_MouseExit()
         info->clear();
 }
 
-// The clan's disciplines come with the shared clan text the Vampire sheet uses too; until
-// it is here the hover line is emptied, as for a clan without a disciplines list.
+// No clan chosen, or one the rules data do not hold, empties the hover line.
 void GhoulSheetWindow::UpdateDisciplineList()
 {
-    if (auto* info = findControl<QLabel>(QStringLiteral("InfoText")))
-        info->clear();
+    if (!Data::clanbloodlinedata)
+        return;
+    const auto* clan = findControl<QComboBox>(QStringLiteral("ClanPopup"));
+    try {
+        setInfo(*this, sheets::disciplineListLine(*Data::clanbloodlinedata, clan ? clan->currentText() : QString(),
+                                                  QString()));
+    } catch (const xml::XmlException& e) {
+        platform::MsgBox(e.displayText(), this);
+    }
 }
 
 // ----- merit rows ----------------------------------------------------------------------------
@@ -91,17 +104,36 @@ void GhoulSheetWindow::DrawPowerDots(int index)
         traitEditor.drawPageRow("PowerDot", index, chPowers[index]);
 }
 
-// The discipline's powers come with the shared discipline text the Vampire sheet uses too;
-// until it is here the hover line is left as it is.
-void GhoulSheetWindow::ShowDisciplineData(int) {}
+// A row naming no discipline leaves the hover line as it was.
+void GhoulSheetWindow::ShowDisciplineData(int index)
+{
+    if (!isRow(index) || !Data::disciplinedata)
+        return;
+    try {
+        if (const std::optional<QString> text =
+                sheets::disciplineHover(*Data::disciplinedata, traitEditor.fieldText("PowerField", index)))
+            setInfo(*this, *text);
+    } catch (const xml::XmlException& e) {
+        platform::MsgBox(e.displayText(), this);
+    }
+}
 
 void GhoulSheetWindow::PowerField_TextChange(int) { modified = true; }
 void GhoulSheetWindow::PowerField_MouseEnter(int index) { ShowDisciplineData(index); }
 void GhoulSheetWindow::PowerDot_MouseEnter(int index) { ShowDisciplineData(index); }
 
-// The discipline menu is the Vampire discipline rows' menu, built once in the shared core;
-// until it is here the field offers nothing of its own.
-bool GhoulSheetWindow::PowerField_ConstructContextualMenu(int, platform::MenuItem&, int, int) { return true; }
+// The Vampire discipline rows' menu: all disciplines, by clan, by covenant, by bloodline.
+bool GhoulSheetWindow::PowerField_ConstructContextualMenu(int, platform::MenuItem& base, int, int)
+{
+    if (!Data::disciplinedata || !Data::clanbloodlinedata || !Data::covenantsdata)
+        return true;
+    try {
+        sheets::appendDisciplineMenu(base, *Data::disciplinedata, *Data::clanbloodlinedata, *Data::covenantsdata);
+    } catch (const xml::XmlException& e) {
+        platform::MsgBox(e.displayText(), this);
+    }
+    return true;
+}
 
 bool GhoulSheetWindow::PowerField_ContextualMenuAction(int index, const platform::MenuItem& chosen)
 {
@@ -115,7 +147,7 @@ bool GhoulSheetWindow::PowerDot_MouseDown(int index, int x, int)
 {
     if (!isRow(index) || traitEditor.dotsLocked())
         return false;
-    const int rating = traits::clickDot(DisciplineRow, chPowers[index], x).rating;
+    const int rating = traits::clickDot(traits::PowerRow, chPowers[index], x).rating;
     if (rating == chPowers[index])
         return false;
     chPowers[index] = rating;
@@ -126,18 +158,18 @@ bool GhoulSheetWindow::PowerDot_MouseDown(int index, int x, int)
 
 // ----- vitae -------------------------------------------------------------------------------------
 
+// As many vitae boxes as Stamina on the shared pool grid, never more than its cells.
+int GhoulSheetWindow::vitaeBoxes() const { return std::clamp(chPhysicalAttributes[2], 0, traits::PoolCells); }
+
 void GhoulSheetWindow::DrawVitae()
 {
-    traits::drawSpentBoxes(traitEditor.canvas("VitaeCanvas"), VitaePool, chPhysicalAttributes[2], chVitaeSpent);
+    traits::drawPool(traitEditor.canvas("VitaeCanvas"), vitaeBoxes(), chVitaeSpent);
 }
 
 // A box toggles also while Lock Dots is down: spending vitae is play, not building.
 bool GhoulSheetWindow::VitaeCanvas_MouseDown(int x, int y)
 {
-    // Right of a line's last box the click hits nothing, not a box of the next line.
-    if (x < 0 || x >= VitaePool.perLine * VitaePool.pitch)
-        return false;
-    if (traits::toggleSpentBox(chVitaeSpent, VitaePool, chPhysicalAttributes[2], VitaePool.indexAt(x, y))) {
+    if (traits::togglePoolBox(chVitaeSpent, vitaeBoxes(), x, y)) {
         DrawVitae();
         modified = true;
     }

@@ -222,6 +222,7 @@ protected:
     void NewCharacter() override;
 
 private:
+    int vitaeBoxes() const;
     static sheets::SheetLine ghoulLine();
     sheets::TraitLine ghoulTraits();
 };
