@@ -6,6 +6,9 @@
 #include "TestSupport.h"
 
 #include "app/App.h"
+#include "data/DataUi.h"
+#include "data/core/StyledText.h"
+#include "sheets/common/ListBox.h"
 #include "data/core/Data.h"
 #include "platform/Canvas.h"
 #include "sheets/common/TabPanel.h"
@@ -524,6 +527,67 @@ TEST(GhoulSheet, DisciplineDotsClearOnlyARatingOfOne)
     w->findControl<QAbstractButton>(QStringLiteral("LockButton"))->setChecked(true);
     w->PowerDot_MouseDown(2, 50, 6);
     EXPECT_EQ(w->chPowers[2], 4);
+}
+
+TEST(GhoulSheet, FillingEveryControlOnPageOneShowsOnlyPageOne)
+{
+    const SmallRules rules;
+    const Sheet w = makeSheet();
+    w->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(w.get()));
+    Data::StyledText styled;
+    styled.appendRun({QStringLiteral("Line one\nline two"), QStringLiteral("Arial"), 12});
+    // As a reader fills a sheet: every text, popup, styled area, list and the portrait.
+    for (QWidget* c : w->controls().controls()) {
+        if (auto* line = qobject_cast<QLineEdit*>(c); line && !line->isReadOnly())
+            line->setText(QStringLiteral("3"));
+        else if (auto* popup = qobject_cast<QComboBox*>(c))
+            popup->setCurrentIndex(popup->count() - 1);
+        else if (auto* area = qobject_cast<QTextEdit*>(c))
+            Data::StyledTextQuick(area, styled);
+        else if (auto* list = qobject_cast<sheets::ListBox*>(c))
+            list->setCell(list->addRow(QStringLiteral("Knife")), 1, QStringLiteral("1"));
+    }
+    QImage portrait(40, 60, QImage::Format_ARGB32);
+    portrait.fill(Qt::darkRed);
+    w->chPic = portrait;
+    w->DisplayImage();
+    w->DrawVitae();
+    for (int i = 0; i < 9; ++i)
+        w->DrawPowerDots(i);
+    for (QWidget* c : w->controls().controls()) {
+        const int page = tabsOf(*w)->pageOf(c);
+        EXPECT_EQ(c->isVisibleTo(w->content()), page <= 1) << qPrintable(c->objectName()) << " on page " << page;
+    }
+}
+
+TEST(GhoulSheet, EveryChangeToTheCharacterSetsModified)
+{
+    const Sheet w = makeSheet();
+    QImage portrait(10, 10, QImage::Format_ARGB32);
+    portrait.fill(Qt::blue);
+    struct Change {
+        const char* what;
+        std::function<void()> make;
+    };
+    const Change changes[] = {
+        {"ladder click", [&] { tabsOf(*w)->setValue(1); w->HMDotCanvas_MouseDown(6, 30); }},
+        {"damage menu", [&] { w->HealthGroupBox_ContextualMenuAction(platform::MenuItem(QStringLiteral("Add Lethal"))); }},
+        {"health box", [&] { w->HealthCanvas_MouseDown(5, 5); }},
+        {"willpower box", [&] { w->WillpowerCanvas_MouseDown(5, 5); }},
+        {"erase image", [&] { w->chPic = portrait; w->ClearImageButton_Action(); }},
+        {"added weapon", [&] { w->findControl<sheets::ListBox>(QStringLiteral("WeaponsList"))->addRow(QStringLiteral("Knife")); }},
+        {"attribute", [&] { w->PhysicalAttributeDot_MouseDown(2, 40, 5); }},
+        {"merit field", [&] { w->findControl<QLineEdit>(QStringLiteral("MeritField"), 0)->setText(QStringLiteral("Resources")); }},
+    };
+    for (const Change& c : changes) {
+        w->modified = false;
+        c.make();
+        EXPECT_TRUE(w->modified) << c.what;
+    }
+    // Stamina 4 now: the vitae track shows four boxes.
+    EXPECT_EQ(w->chPhysicalAttributes[2], 4);
+    EXPECT_TRUE(w->chPic.isNull());
 }
 
 TEST(GhoulSheet, StartingPointsText)
