@@ -9,6 +9,7 @@
 #include "data/DataUi.h"
 #include "data/core/StyledText.h"
 #include "sheets/common/ListBox.h"
+#include "sheets/common/SheetFile.h"
 #include "data/core/Data.h"
 #include "platform/Canvas.h"
 #include "sheets/common/TabPanel.h"
@@ -22,6 +23,7 @@
 #include <QEnterEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QTextEdit>
 #include <QTest>
@@ -588,6 +590,22 @@ TEST(GhoulSheet, EveryChangeToTheCharacterSetsModified)
     // Stamina 4 now: the vitae track shows four boxes.
     EXPECT_EQ(w->chPhysicalAttributes[2], 4);
     EXPECT_TRUE(w->chPic.isNull());
+}
+
+TEST(GhoulSheet, ClosingAModifiedSheetWhoseSaveFailsKeepsItOpen)
+{
+    QPointer<GhoulSheetWindow> w = new GhoulSheetWindow;
+    w->show();
+    w->modified = true;
+    dialogs().answerCaution(platform::CautionAnswer::Action);
+    w->FileClose_Action();
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(dialogs().takeCautions().size(), 1);
+    EXPECT_EQ(dialogs().takeMessages(), QStringList{sheets::file::saveProblemMessage()});
+    ASSERT_FALSE(w.isNull());
+    EXPECT_TRUE(w->isVisible());
+    EXPECT_TRUE(w->modified);
+    delete w.data();
 }
 
 TEST(GhoulSheet, StartingPointsText)

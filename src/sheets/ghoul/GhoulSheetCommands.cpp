@@ -4,7 +4,6 @@
 
 #include "app/core/FileTypes.h"
 #include "data/core/Data.h"
-#include "platform/Dialogs.h"
 #include "sheets/common/SheetFile.h"
 
 namespace {
@@ -49,10 +48,6 @@ void GhoulSheetWindow::NewCharacter()
     DrawVitae();
 }
 
-// The Ghoul character file is not written yet: saying so keeps the sheet open and its
-// changes in place, where a silent failure would look like a lost save.
-xml::DocPtr GhoulSheetWindow::ExportXML(bool)
-{
-    platform::MsgBox(QStringLiteral("Saving a Ghoul character is not available yet."), this);
-    return nullptr;
-}
+// The Ghoul character file is not written yet: no document makes every save and export
+// report its problem and write nothing, so the sheet stays open with its changes.
+xml::DocPtr GhoulSheetWindow::ExportXML(bool) { return nullptr; }
