@@ -10,6 +10,7 @@
 #include "sheets/ghoul/GhoulSheetWindow.h"
 #include "sheets/mortal/WodSheetWindow.h"
 #include "sheets/vampire/VampSheetWindow.h"
+#include "sheets/werewolf/WolfSheetWindow.h"
 #include "windows/FormKit.h"
 
 #include <QApplication>
@@ -344,7 +345,7 @@ void NewOpenWindow::sheetNotAvailableYet(const QString& line)
 void NewOpenWindow::OpenNewWoD() { openBlankSheet(new WodSheetWindow); }
 void NewOpenWindow::OpenNewVampire() { openBlankSheet(new VampSheetWindow); }
 void NewOpenWindow::OpenNewGhoul() { openBlankSheet(new GhoulSheetWindow); }
-void NewOpenWindow::OpenNewWolf() { sheetNotAvailableYet(QStringLiteral("Werewolf")); }
+void NewOpenWindow::OpenNewWolf() { openBlankSheet(new WolfSheetWindow); }
 void NewOpenWindow::OpenNewMage() { sheetNotAvailableYet(QStringLiteral("Mage")); }
 void NewOpenWindow::OpenNewCreature() { sheetNotAvailableYet(QStringLiteral("NPC")); }
 void NewOpenWindow::OpenNewSkinchanger() { sheetNotAvailableYet(QStringLiteral("Skinchanger")); }

@@ -5,10 +5,12 @@
 
 #include "TestSupport.h"
 
+#include "app/MenuHandler.h"
 #include "platform/Canvas.h"
 #include "sheets/common/Anchors.h"
 #include "sheets/common/ListBox.h"
 #include "sheets/common/PictureWell.h"
+#include "sheets/common/SheetFile.h"
 #include "sheets/common/SheetWindow.h"
 #include "sheets/common/TabPanel.h"
 
@@ -20,6 +22,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMimeData>
+#include <QPlainTextEdit>
 #include <QTest>
 #include <QTextEdit>
 #include <QTimer>
@@ -51,6 +54,7 @@ const std::vector<ControlSpec> smallForm = {
     {K::ListBox,     "List",    NoIndex, 2, "Tabs", {20, 50, 300, 100}, "A\tB\tC",  S.widths("50%,*,*")},
     {K::StyledField, "Notes",   NoIndex, 2, "Tabs", {20, 160, 300, 100}, "",        S.tabTyped()},
     {K::ImageWell,   "Well",    NoIndex, 2, "Tabs", {330, 50, 50, 50},  "",         S.anchored(T | R)},
+    {K::TextArea,    "Rites",   NoIndex, 2, "Tabs", {330, 160, 50, 100}, "",        S},
     {K::StaticText,  "Hover",   NoIndex, 0, "",     {10, 292, 380, 6},  "",         S},
 };
 // clang-format on
@@ -122,6 +126,18 @@ public:
         log << QStringLiteral("Notes_MouseDown");
         return false;
     }
+    void Rites_TextChange() { log << QStringLiteral("Rites_TextChange"); }
+    bool Rites_ConstructContextualMenu(platform::MenuItem& base, int, int)
+    {
+        log << QStringLiteral("Rites_ConstructContextualMenu");
+        base.append(QStringLiteral("Rite of Dedication"));
+        return false;
+    }
+    bool Rites_ContextualMenuAction(const platform::MenuItem& chosen)
+    {
+        log << QStringLiteral("Rites_ContextualMenuAction(%1)").arg(chosen.text);
+        return false;
+    }
     void Well_Open() { log << QStringLiteral("Well_Open"); }
     void Well_DropObject(const DropItem& item, int)
     {
@@ -147,6 +163,9 @@ public:
             {"List", E::KeyDown, on(w, &W::List_KeyDown)},
             {"Notes", E::TextChange, on(w, &W::Notes_TextChange)},
             {"Notes", E::MouseDown, on(w, &W::Notes_MouseDown)},
+            {"Rites", E::TextChange, on(w, &W::Rites_TextChange)},
+            {"Rites", E::ConstructContextualMenu, on(w, &W::Rites_ConstructContextualMenu)},
+            {"Rites", E::ContextualMenuAction, on(w, &W::Rites_ContextualMenuAction)},
             {"Well", E::Open, on(w, &W::Well_Open)},
             {"Well", E::DropObject, on(w, &W::Well_DropObject)},
         };
@@ -229,6 +248,29 @@ TEST(FormMachinery, EachEventReachesItsHandlerOnceWithTheIndex)
         c.act();
         EXPECT_EQ(w.takeLog(), c.expected) << c.what;
     }
+}
+
+TEST(FormMachinery, ATextAreaHoldsPlainLinesOnly)
+{
+    Shown shown;
+    LoggingSheet& w = *shown.sheet;
+    w.findControl<TabPanel>(QStringLiteral("Tabs"))->setValue(1);
+    auto* rites = w.findControl<QPlainTextEdit>(QStringLiteral("Rites"));
+    ASSERT_NE(rites, nullptr);
+    EXPECT_EQ(dynamic_cast<MenuHandler*>(static_cast<QWidget*>(rites)), nullptr) << "no Format menu";
+    EXPECT_TRUE(rites->tabChangesFocus());
+    w.takeLog();
+    // The character file reads and writes it as any text control.
+    file::setText(w, QStringLiteral("Rites"), NoIndex, QStringLiteral("Rite of Dedication\nBreath of Luna"));
+    EXPECT_EQ(file::text(w, QStringLiteral("Rites")), QStringLiteral("Rite of Dedication\nBreath of Luna"));
+    EXPECT_EQ(rites->blockCount(), 2);
+    QTest::keyClicks(rites, QStringLiteral("x"));
+    EXPECT_EQ(w.takeLog(), (QStringList{"Rites_TextChange", "Rites_TextChange"}));
+    // Its contextual menu is the window's, not the area's own editing menu.
+    answerNextPopup(/*choose=*/true);
+    QContextMenuEvent click(QContextMenuEvent::Mouse, QPoint(5, 5), rites->viewport()->mapToGlobal(QPoint(5, 5)));
+    QApplication::sendEvent(rites->viewport(), &click);
+    EXPECT_EQ(w.takeLog(), (QStringList{"Rites_ConstructContextualMenu", "Rites_ContextualMenuAction(Rite of Dedication)"}));
 }
 
 TEST(FormMachinery, ContextualClickInsideAContainerOpensTheContainersMenu)

@@ -26,6 +26,7 @@ enum class Kind {
     Canvas,       // platform::Canvas (dot rows, tracks, backdrops)
     TextField,    // one-line QLineEdit
     StyledField,  // multi-line styled text field
+    TextArea,     // multi-line plain text (QPlainTextEdit): keeps no styles, answers no Format menu
     PopupMenu,    // QComboBox
     ComboBox,     // editable QComboBox: picks an entry or keeps any typed text, never completes it
     Separator,    // horizontal line
@@ -52,7 +53,7 @@ struct Style {
     bool multiline = false;   // static text: wraps onto several lines
     bool readOnly = false;
     bool toggle = false;      // bevel button that stays down
-    bool tabIsText = false;   // styled field: Tab is typed into the text instead of moving focus
+    bool tabIsText = false;   // styled field, text area: Tab is typed into the text instead of moving focus
     bool hScroll = false;     // list box: horizontal scroll bar as well
     const char* columnWidths = nullptr;  // list box: "20%,*,10%"; none: equal columns
     bool headingRow = true;   // list box: shows its headings above the rows

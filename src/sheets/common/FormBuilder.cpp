@@ -20,6 +20,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
+#include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
 #include <QTextEdit>
@@ -219,6 +220,7 @@ QWidget* FormBuilder::create(const ControlSpec& spec)
     case Kind::Canvas: return new platform::Canvas(parent);
     case Kind::TextField: return new QLineEdit(parent);
     case Kind::StyledField: return createStyledField(parent);
+    case Kind::TextArea: return new QPlainTextEdit(parent);
     case Kind::PopupMenu: return new QComboBox(parent);
     case Kind::ComboBox: {
         auto* combo = new QComboBox(parent);
@@ -293,6 +295,15 @@ void FormBuilder::applySettings(QWidget* control, const ControlSpec& spec)
         field->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
         field->setReadOnly(st.readOnly);
         field->setPlainText(text(spec.text));
+        break;
+    }
+    case Kind::TextArea: {
+        auto* area = static_cast<QPlainTextEdit*>(control);
+        area->setTabChangesFocus(!st.tabIsText);
+        area->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+        area->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        area->setReadOnly(st.readOnly);
+        area->setPlainText(text(spec.text));
         break;
     }
     case Kind::PopupMenu:
@@ -373,6 +384,8 @@ void FormBuilder::connectEvent(QWidget* control, int index, const EventSpec& e)
             QObject::connect(line, &QLineEdit::textChanged, control, [h, index] { h(index); });
         else if (auto* styled = qobject_cast<QTextEdit*>(control))
             QObject::connect(styled, &QTextEdit::textChanged, control, [h, index] { h(index); });
+        else if (auto* area = qobject_cast<QPlainTextEdit*>(control))
+            QObject::connect(area, &QPlainTextEdit::textChanged, control, [h, index] { h(index); });
         else
             unfit();
         break;

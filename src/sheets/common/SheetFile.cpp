@@ -14,6 +14,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QSignalBlocker>
 #include <QTemporaryFile>
 #include <QTextEdit>
@@ -54,6 +55,8 @@ QString text(const SheetWindow& sheet, const QString& control, int index)
         return popup->currentIndex() < 0 ? QString() : popup->currentText();
     if (auto* styled = qobject_cast<QTextEdit*>(widget))
         return styled->toPlainText();
+    if (auto* area = qobject_cast<QPlainTextEdit*>(widget))
+        return area->toPlainText();
     throw std::logic_error(("The control " + control + " holds no text").toStdString());
 }
 
@@ -64,6 +67,8 @@ void setText(SheetWindow& sheet, const QString& control, int index, const QStrin
         field->setText(value);
     else if (auto* styled = qobject_cast<QTextEdit*>(widget))
         styled->setPlainText(value);
+    else if (auto* area = qobject_cast<QPlainTextEdit*>(widget))
+        area->setPlainText(value);
     else
         throw std::logic_error(("The control " + control + " takes no text").toStdString());
 }

@@ -27,9 +27,9 @@ namespace file {
 // throws std::logic_error.
 
 // The text a control holds: a text field's text, a popup's chosen row (empty when none),
-// a styled field's plain text.
+// a styled field's or a text area's plain text.
 QString text(const SheetWindow& sheet, const QString& control, int index = NoIndex);
-// Sets a text field's text (or a styled field's, as plain text).
+// Sets a text field's text (or a styled field's or a text area's, as plain text).
 void setText(SheetWindow& sheet, const QString& control, int index, const QString& value);
 
 // ---- Writing

@@ -1,0 +1,228 @@
+#pragma once
+
+// The Werewolf character sheet. Rated traits, tracks, renown and the Essence pool live in the
+// "ch" properties below; text traits live only in the controls, which the reader, the writer,
+// the equipment picker and the character manager find by name (and index):
+//     findControl<QLineEdit>("GiftField", 19), findControl<platform::Canvas>("HMDotCanvas").
+// The form itself is the table in WolfSheetForm.cpp.
+
+#include "platform/core/MenuItem.h"
+#include "sheets/common/PictureWell.h"
+#include "sheets/common/SheetWindow.h"
+
+#include <QImage>
+#include <QPointer>
+#include <QString>
+
+#include <array>
+#include <vector>
+
+class SelectWindow;
+
+class WolfSheetWindow : public sheets::SheetWindow {
+    Q_OBJECT
+public:
+    explicit WolfSheetWindow(QWidget* parent = nullptr);
+    ~WolfSheetWindow() override;
+
+    // The form's rows and events (WolfSheetForm.cpp).
+    static const std::vector<sheets::ControlSpec>& formTable();
+    std::vector<sheets::EventSpec> formEvents();
+
+    // --- character state, in declared order. The arrays are one cell longer than the rows
+    // or boxes they back, but for chWillpowerSpent (exactly the track's 20 boxes) and
+    // chHealthDamage (21 cells, of which the track shows the first chHealth).
+    int chPrimalUrge = 0;                       // 0..10: the cap of attributes and skills, the Essence pool
+    int chHealth = 0;                           // health boxes shown (15 at most are drawn)
+    std::array<int, 21> chHealthDamage{};       // 0 none, 1 bashing, 2 lethal, 3 aggravated
+    int chHumanity = 0;                         // Harmony 0..10
+    std::array<int, 4> chMentalAttributes{};    // Intelligence, Wits, Resolve
+    std::array<int, 9> chMentalSkills{};        // Academics .. Science
+    std::array<int, 19> chMerits{};             // merit rows 0..17
+    std::array<int, 4> chPhysicalAttributes{};  // Strength, Dexterity, Stamina
+    std::array<int, 9> chPhysicalSkills{};      // Athletics .. Weaponry
+    std::array<int, 4> chSocialAttributes{};    // Presence, Manipulation, Composure
+    std::array<int, 9> chSocialSkills{};        // Animal Ken .. Subterfuge
+    std::array<bool, 101> chEssenceSpent{};     // Essence boxes 0..99
+    int chWillpower = 0;                        // also the willpower boxes shown (20 at most)
+    std::array<bool, 20> chWillpowerSpent{};    // willpower boxes 0..19
+
+    // --- bookkeeping ---------------------------------------------------------------------
+    bool modified = false;                          // unsaved changes
+    QString saveaspath;                             // the bound character file; empty: none
+
+    // --- renown and rituals, 0..5 --------------------------------------------------------
+    int chGlory = 0;
+    int chHonor = 0;
+    int chCunning = 0;
+    int chPurity = 0;
+    int chWisdom = 0;
+    int chRitual = 0;
+
+    QPointer<SelectWindow> EquipmentSelectWindow;   // the newest picker opened from here
+    bool equipselectopen = false;
+    QImage chPic;                                   // the portrait; null: none
+
+    // --- the extra health boxes of the shapes (damage codes as chHealthDamage) -----------
+    std::array<int, 3> chHealthDaluDamage{};    // Dalu's two boxes
+    int chHealthUrshulDamage = 0;
+    int chHealthGauruDamage = 0;
+
+    // --- construction hooks --------------------------------------------------------------
+    void Layout() override;
+    void CreateControls() override;
+    void AddMenuHandlers() override;
+
+    // --- window events -------------------------------------------------------------------
+    void Event_Open() override;
+    bool Event_CancelClose(bool appQuitting) override;
+
+    // --- control events: <Control>_<Event>, in the order of the sheet's method table; an
+    // array's handler gets the element's index first. MouseDown returns true to claim the
+    // click; isContextualClick() tells a contextual one.
+    void TabPanel1_Change();
+    void NameField_TextChange();
+    void PlayerField_TextChange();
+    void ChronicleField_TextChange();
+    void ConceptField_TextChange();
+    void AuspicePopup_Change();
+    void AuspicePopup_MouseEnter();
+    bool TribeField_ConstructContextualMenu(platform::MenuItem& base, int x, int y);
+    void TribeField_TextChange();
+    void TribeField_MouseEnter();
+    bool TribeField_ContextualMenuAction(const platform::MenuItem& chosen);
+    void VirtuePopup_Change();
+    void VicePopup_Change();
+    void LodgeField_TextChange();
+    bool MentalAttributeDot_MouseDown(int index, int x, int y);
+    bool PhysicalAttributeDot_MouseDown(int index, int x, int y);
+    bool SocialAttributeDot_MouseDown(int index, int x, int y);
+    bool HealthGroupBox_ConstructContextualMenu(platform::MenuItem& base, int x, int y);
+    bool HealthGroupBox_ContextualMenuAction(const platform::MenuItem& chosen);
+    bool HealthDotsCanvas_MouseDown(int x, int y);
+    bool HealthCanvas_MouseDown(int x, int y);
+    bool WillpowerDotsCanvas_MouseDown(int x, int y);
+    bool WillpowerCanvas_MouseDown(int x, int y);
+    bool PrimalUgeCanvas_MouseDown(int x, int y);
+    void PrimalUgeCanvas_MouseEnter();
+    bool EssenceCanvas_MouseDown(int x, int y);
+    void EssenceCanvas_MouseEnter();
+    void MentalSkill_TextChange(int index);
+    void MentalSkill_MouseEnter(int index);
+    bool MentalSkill_ContextualMenuAction(int index, const platform::MenuItem& chosen);
+    bool MentalSkill_ConstructContextualMenu(int index, platform::MenuItem& base, int x, int y);
+    bool MentalSkillDot_MouseDown(int index, int x, int y);
+    void PhysicalSkill_TextChange(int index);
+    void PhysicalSkill_MouseEnter(int index);
+    bool PhysicalSkill_ContextualMenuAction(int index, const platform::MenuItem& chosen);
+    bool PhysicalSkill_ConstructContextualMenu(int index, platform::MenuItem& base, int x, int y);
+    void SocialSkill_TextChange(int index);
+    void SocialSkill_MouseEnter(int index);
+    bool SocialSkill_ContextualMenuAction(int index, const platform::MenuItem& chosen);
+    bool SocialSkill_ConstructContextualMenu(int index, platform::MenuItem& base, int x, int y);
+    void SizeField_TextChange();
+    void InitiativeModField_TextChange();
+    void DefenseField_TextChange();
+    void SpeedField_TextChange();
+    void ArmorField_TextChange();
+    void PerceptionField_TextChange();
+    void ExperienceField_TextChange();
+    bool SocialSkillDot_MouseDown(int index, int x, int y);
+    bool PhysicalSkillDot_MouseDown(int index, int x, int y);
+    bool MeritField_ConstructContextualMenu(int index, platform::MenuItem& base, int x, int y);
+    bool MeritField_ContextualMenuAction(int index, const platform::MenuItem& chosen);
+    void MeritField_TextChange(int index);
+    bool MeritDot_MouseDown(int index, int x, int y);
+    void MeritDot_MouseEnter(int index);
+    bool GiftField_ConstructContextualMenu(int index, platform::MenuItem& base, int x, int y);
+    bool GiftField_ContextualMenuAction(int index, const platform::MenuItem& chosen);
+    void GiftField_TextChange(int index);
+    void GiftField_MouseEnter(int index);
+    void AuspiceAbilityField_TextChange();
+    bool AuspiceAbilityField_MouseDown(int x, int y);
+    void RitesField_TextChange();
+    bool RitesField_ContextualMenuAction(const platform::MenuItem& chosen);
+    bool RitesField_ConstructContextualMenu(platform::MenuItem& base, int x, int y);
+    void DerangementField_TextChange();
+    bool DerangementField_MouseDown(int x, int y);
+    void HMField_TextChange(int index);
+    void EquipmentField_TextChange();
+    bool EquipmentField_MouseDown(int x, int y);
+    void MoreGiftsField_TextChange();
+    bool MoreGiftsField_MouseDown(int x, int y);
+    void MoreSkillsField_TextChange();
+    bool MoreSkillsField_MouseDown(int x, int y);
+    void MoreMeritsField_TextChange();
+    bool MoreMeritsField_MouseDown(int x, int y);
+    void LanguageField_TextChange();
+    bool LanguageField_MouseDown(int x, int y);
+    void FlawField_TextChange();
+    bool FlawField_MouseDown(int x, int y);
+    void WeaponsList_Open();
+    bool WeaponsList_ConstructContextualMenu(platform::MenuItem& base, int x, int y);
+    bool WeaponsList_CellClick(int row, int column, int x, int y);
+    bool WeaponsList_CellKeyDown(int row, int column, const QString& key);
+    void WeaponsList_Change();
+    bool WeaponsList_ContextualMenuAction(const platform::MenuItem& chosen);
+    bool WeaponsList_KeyDown(const QString& key);
+    bool ArmorList_CellClick(int row, int column, int x, int y);
+    bool ArmorList_CellKeyDown(int row, int column, const QString& key);
+    void ArmorList_Change();
+    bool ArmorList_ConstructContextualMenu(platform::MenuItem& base, int x, int y);
+    void ArmorList_Open();
+    bool ArmorList_ContextualMenuAction(const platform::MenuItem& chosen);
+    bool ArmorList_KeyDown(const QString& key);
+    void SpentExperienceField_TextChange();
+    void SpentOnField_TextChange();
+    bool SpentOnField_MouseDown(int x, int y);
+    void AgeField_TextChange();
+    void ApparentAgeField_TextChange();
+    void DoBField_TextChange();
+    void FirstChangeField_TextChange();
+    void HairField_TextChange();
+    void EyesField_TextChange();
+    void RaceField_TextChange();
+    void NationalityField_TextChange();
+    void HeightField_TextChange();
+    void WeightField_TextChange();
+    void GenderField_TextChange();
+    void AppearanceField_TextChange();
+    bool AppearanceField_MouseDown(int x, int y);
+    void AlliesField_TextChange();
+    bool AlliesField_MouseDown(int x, int y);
+    void MentorField_TextChange();
+    bool MentorField_MouseDown(int x, int y);
+    void ContactsField_TextChange();
+    bool ContactsField_MouseDown(int x, int y);
+    void ResourcesField_TextChange();
+    bool ResourcesField_MouseDown(int x, int y);
+    void RetainersField_TextChange();
+    bool RetainersField_MouseDown(int x, int y);
+    void NotesField_TextChange();
+    bool NotesField_MouseDown(int x, int y);
+    void HistoryField_TextChange();
+    bool HistoryField_MouseDown(int x, int y);
+    bool HMDotCanvas_MouseDown(int x, int y);
+    bool CunningCanvas_MouseDown(int x, int y);
+    bool GloryCanvas_MouseDown(int x, int y);
+    bool HonorCanvas_MouseDown(int x, int y);
+    bool PurityCanvas_MouseDown(int x, int y);
+    bool WisdomCanvas_MouseDown(int x, int y);
+    bool RitualDots_MouseDown(int x, int y);
+    void TotemField_TextChange();
+    bool TotemField_MouseDown(int x, int y);
+    bool HealthCanvas2_MouseDown(int x, int y);
+    void EquipmentSelectButton_Action();
+    void CharImageWell_Open();
+    void CharImageWell_DropObject(const sheets::DropItem& item, int action);
+    void ClearImageButton_Action();
+    void CopyImageButton_Action();
+    void GiftListBox_DoubleClick();
+    void RiteListBox_DoubleClick();
+    bool HealthCanvas3_MouseDown(int x, int y);
+    bool HealthCanvas4_MouseDown(int x, int y);
+    bool HealthCanvas5_MouseDown(int x, int y);
+    bool WillpowerCanvas2_MouseDown(int x, int y);
+    bool EssenceCanvas2_MouseDown(int x, int y);
+    void EssenceCanvas2_MouseEnter();
+};
