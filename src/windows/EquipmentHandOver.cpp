@@ -4,6 +4,7 @@
 #include "sheets/common/ListBox.h"
 #include "sheets/common/SheetWindow.h"
 #include "sheets/common/TabPanel.h"
+#include "sheets/ghoul/GhoulSheetWindow.h"
 #include "sheets/mortal/WodSheetWindow.h"
 #include "windows/SelectWindow.h"
 #include "windows/core/EquipmentLayouts.h"
@@ -53,7 +54,7 @@ const QList<SheetLine>& SheetLines()
         {QStringLiteral("Vampire"), &SelectWindow::vampparent, 4, 4, nullptr, nullptr},
         {QStringLiteral("Mage"), &SelectWindow::mageparent, 4, 4, nullptr, nullptr},
         {QStringLiteral("Werewolf"), &SelectWindow::wolfparent, 5, 5, nullptr, nullptr},
-        {QStringLiteral("Ghoul"), &SelectWindow::ghoulparent, 2, 3, nullptr, nullptr},
+        {QStringLiteral("Ghoul"), &SelectWindow::ghoulparent, 2, 3, &openFlagOf<GhoulSheetWindow>, &modifiedOf<GhoulSheetWindow>},
         {QStringLiteral("Skinchanger"), &SelectWindow::skinchangerparent, 2, 3, nullptr, nullptr},
         {QStringLiteral("Changeling"), &SelectWindow::changelingparent, 4, 4, &openFlagOf<ChangelingSheetWindow>,
          &modifiedOf<ChangelingSheetWindow>},

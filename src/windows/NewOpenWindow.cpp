@@ -7,6 +7,7 @@
 #include "app/core/FileTypes.h"
 #include "platform/Dialogs.h"
 #include "sheets/changeling/ChangelingSheetWindow.h"
+#include "sheets/ghoul/GhoulSheetWindow.h"
 #include "sheets/mage/MageSheetWindow.h"
 #include "sheets/mortal/WodSheetWindow.h"
 #include "sheets/vampire/VampSheetWindow.h"
@@ -344,7 +345,7 @@ void NewOpenWindow::sheetNotAvailableYet(const QString& line)
 
 void NewOpenWindow::OpenNewWoD() { openBlankSheet(new WodSheetWindow); }
 void NewOpenWindow::OpenNewVampire() { openBlankSheet(new VampSheetWindow); }
-void NewOpenWindow::OpenNewGhoul() { sheetNotAvailableYet(QStringLiteral("Ghoul")); }
+void NewOpenWindow::OpenNewGhoul() { openBlankSheet(new GhoulSheetWindow); }
 void NewOpenWindow::OpenNewWolf() { openBlankSheet(new WolfSheetWindow); }
 void NewOpenWindow::OpenNewMage() { openBlankSheet(new MageSheetWindow); }
 void NewOpenWindow::OpenNewCreature() { sheetNotAvailableYet(QStringLiteral("NPC")); }

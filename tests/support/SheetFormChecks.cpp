@@ -166,7 +166,7 @@ void expectStyledFields(const sheets::SheetWindow& w, const QStringList& styled,
 
 namespace {
 
-const char* const eventNames[] = {"TextChange", "Change", "MouseDown", "MouseEnter", "ConstructContextualMenu",
+const char* const eventNames[] = {"TextChange", "Change", "MouseDown", "MouseEnter", "MouseExit", "ConstructContextualMenu",
                                   "ContextualMenuAction", "Open", "Action", "CellClick", "CellKeyDown",
                                   "KeyDown", "DropObject", "DoubleClick"};
 

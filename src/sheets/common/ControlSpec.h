@@ -28,7 +28,7 @@ enum class Kind {
     StyledField,  // multi-line styled text field
     TextArea,     // multi-line plain text (QPlainTextEdit): keeps no styles, answers no Format menu
     PopupMenu,    // QComboBox; text: its first rows separated by '\t'
-    ComboBox,     // editable QComboBox: a row is chosen or any text typed
+    ComboBox,     // editable QComboBox: picks a row or keeps any typed text, never completes it
     Separator,    // horizontal line
     ListBox,      // sheets::ListBox; text: headings separated by '\t'
     BevelButton,  // QPushButton (checkable when Style::toggle)
@@ -109,6 +109,7 @@ enum class Event {
     Change,
     MouseDown,
     MouseEnter,
+    MouseExit,
     ConstructContextualMenu,
     ContextualMenuAction,
     Open,

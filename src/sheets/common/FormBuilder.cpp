@@ -38,7 +38,7 @@ namespace {
 
 std::string eventName(Event e)
 {
-    static const char* names[] = {"TextChange", "Change", "MouseDown", "MouseEnter", "ConstructContextualMenu",
+    static const char* names[] = {"TextChange", "Change", "MouseDown", "MouseEnter", "MouseExit", "ConstructContextualMenu",
                                   "ContextualMenuAction", "Open", "Action", "CellClick", "CellKeyDown", "KeyDown",
                                   "DropObject", "DoubleClick"};
     return names[static_cast<int>(e)];
@@ -75,6 +75,7 @@ public:
 
     MouseHandler mouseDown;
     PlainHandler mouseEnter;
+    PlainHandler mouseExit;
     MenuBuildHandler menuBuild;
     MenuActionHandler menuAction;
     EventRelay* menuOwner = nullptr;  // the container whose contextual menu this control shows
@@ -137,6 +138,10 @@ protected:
         case QEvent::Enter:
             if (mouseEnter && watched == control)
                 mouseEnter(index);
+            break;
+        case QEvent::Leave:
+            if (mouseExit && watched == control)
+                mouseExit(index);
             break;
         case QEvent::ContextMenu: {
             EventRelay* owner = hasMenu() ? this : menuOwner;
@@ -304,10 +309,18 @@ void FormBuilder::applySettings(QWidget* control, const ControlSpec& spec)
         break;
     }
     case Kind::PopupMenu:
-    case Kind::ComboBox:
+    case Kind::ComboBox: {
+        auto* combo = static_cast<QComboBox*>(control);
         if (spec.text && *spec.text)
-            static_cast<QComboBox*>(control)->addItems(text(spec.text).split(QLatin1Char('\t')));
+            combo->addItems(text(spec.text).split(QLatin1Char('\t')));
+        if (combo->isEditable()) {
+            // What is typed stays as typed: no completion from the rows, and nothing chosen yet.
+            combo->setCompleter(nullptr);
+            combo->setCurrentIndex(-1);
+            combo->setEditText(QString());
+        }
         break;
+    }
     case Kind::Separator: {
         auto* line = static_cast<QFrame*>(control);
         line->setFrameShape(QFrame::HLine);
@@ -426,6 +439,9 @@ void FormBuilder::connectEvent(QWidget* control, int index, const EventSpec& e)
             relayFor(window, control, index)->mouseEnter = h;
         break;
     }
+    case Event::MouseExit:
+        relayFor(window, control, index)->mouseExit = handlerAs<PlainHandler>(e);
+        break;
     case Event::ConstructContextualMenu:
         relayFor(window, control, index)->menuBuild = handlerAs<MenuBuildHandler>(e);
         control->setContextMenuPolicy(Qt::DefaultContextMenu);
