@@ -9,6 +9,7 @@
 #include "windows/DescriptionWindows.h"
 #include "windows/SelectWindow.h"
 
+#include <QAction>
 #include <QPointer>
 #include <QTextBlock>
 #include <QTextCursor>
@@ -156,7 +157,8 @@ TEST_F(VampSheetTest, DevotionsMenuAppendsLinesAndKeepsEarlierStyles)
 
     platform::MenuItem menu;
     EXPECT_TRUE(w->DevotionsField_ConstructContextualMenu(menu, 0, 0));
-    EXPECT_NE(item(menu, "Cut"), nullptr) << "the Edit items head the menu";
+    ASSERT_NE(item(menu, "Cut"), nullptr) << "the Edit items head the menu";
+    EXPECT_NE(qobject_cast<QAction*>(item(menu, "Cut")->tag.value<QObject*>()), nullptr) << "and run as the menu bar's";
     EXPECT_TRUE(item(menu, "Format")->isSubmenu());
     const platform::MenuItem* eligible = item(menu, "Eligible Devotions");
     ASSERT_NE(eligible, nullptr);

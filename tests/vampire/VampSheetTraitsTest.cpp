@@ -165,6 +165,9 @@ TEST_F(VampSheetTest, SizeEditsRecomputeHealthExceptWhileAFileIsRead)
     field("SizeField")->setText("6");
     EXPECT_EQ(w->chHealth, 9);
     EXPECT_TRUE(w->modified);
+
+    field("ExperienceField")->setText("12");
+    EXPECT_EQ(field("ExperienceField2")->text(), "12");
 }
 
 TEST_F(VampSheetTest, EdgesOfTheHealthAndWillpowerRowsAndTheLadder)
