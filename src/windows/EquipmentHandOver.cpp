@@ -1,5 +1,6 @@
 #include "windows/EquipmentHandOver.h"
 
+#include "sheets/changeling/ChangelingSheetWindow.h"
 #include "sheets/common/ListBox.h"
 #include "sheets/common/SheetWindow.h"
 #include "sheets/common/TabPanel.h"
@@ -55,7 +56,8 @@ const QList<SheetLine>& SheetLines()
         {QStringLiteral("Werewolf"), &SelectWindow::wolfparent, 5, 5, nullptr, nullptr},
         {QStringLiteral("Ghoul"), &SelectWindow::ghoulparent, 2, 3, nullptr, nullptr},
         {QStringLiteral("Skinchanger"), &SelectWindow::skinchangerparent, 2, 3, nullptr, nullptr},
-        {QStringLiteral("Changeling"), &SelectWindow::changelingparent, 4, 4, nullptr, nullptr},
+        {QStringLiteral("Changeling"), &SelectWindow::changelingparent, 4, 4, &openFlagOf<ChangelingSheetWindow>,
+         &modifiedOf<ChangelingSheetWindow>},
     };
     return lines;
 }

@@ -173,8 +173,9 @@ TEST(ChangelingSheetForm, CaptionsAndStartingContents)
     EXPECT_TRUE(besideRow(25, w->control(QStringLiteral("MotleyField"))->geometry()));
 
     auto* tabs = tabsOf(*w);
+    // The form captions the eighth page "Lineage"; opening the sheet renames it.
     EXPECT_EQ(tabs->captions(), (QStringList{"Attributes", "Other Traits", "Expanded Traits", "Expanded Traits 2",
-                                             "Equip", "Notes", "History", "Lineage"}));
+                                             "Equip", "Notes", "History", "Pledges"}));
     EXPECT_EQ(tabs->value(), 0);
 
     for (const char* popup : {"VirtuePopup", "VicePopup", "SeemingPopup"})
@@ -339,12 +340,10 @@ TEST(ChangelingSheetForm, WindowFrameAndCharacterStateBounds)
     const auto allZero = [](const auto& cells) {
         return std::all_of(cells.begin(), cells.end(), [](auto v) { return v == 0; });
     };
+    // A new character: the starting values are the only ratings.
     EXPECT_TRUE(allZero(w->chContracts) && allZero(w->chMerits) && allZero(w->chHealthDamage)
-                && allZero(w->chMentalAttributes) && allZero(w->chPhysicalAttributes)
-                && allZero(w->chSocialAttributes) && allZero(w->chMentalSkills) && allZero(w->chPhysicalSkills)
-                && allZero(w->chSocialSkills));
+                && allZero(w->chMentalSkills) && allZero(w->chPhysicalSkills) && allZero(w->chSocialSkills));
     EXPECT_TRUE(allZero(w->chGlamourSpent) && allZero(w->chWillpowerSpent));
-    EXPECT_EQ(w->chWyrd + w->chHealth + w->chClarity + w->chWillpower, 0);
     EXPECT_FALSE(w->modified);
     EXPECT_FALSE(w->equipselectopen);
     EXPECT_TRUE(w->saveaspath.isEmpty());

@@ -7,8 +7,10 @@
 // The form itself is the table in ChangelingSheetForm.cpp.
 
 #include "platform/core/MenuItem.h"
+#include "platform/core/Xml.h"
+#include "sheets/common/CharacterSheet.h"
 #include "sheets/common/PictureWell.h"
-#include "sheets/common/SheetWindow.h"
+#include "sheets/common/TraitEditor.h"
 
 #include <QImage>
 #include <QPointer>
@@ -19,7 +21,7 @@
 
 class SelectWindow;
 
-class ChangelingSheetWindow : public sheets::SheetWindow {
+class ChangelingSheetWindow : public sheets::CharacterSheet {
     Q_OBJECT
 public:
     explicit ChangelingSheetWindow(QWidget* parent = nullptr);
@@ -46,21 +48,50 @@ public:
     int chWillpower = 0;                        // also the willpower boxes shown (20 at most)
     std::array<bool, 21> chWillpowerSpent{};    // willpower boxes 0..19
 
-    // --- bookkeeping ---------------------------------------------------------------------
-    bool modified = false;                          // unsaved changes
-    QString saveaspath;                             // the bound character file; empty: none
-    QPointer<SelectWindow> EquipmentSelectWindow;   // the newest picker opened from here
-    bool equipselectopen = false;
+    // --- bookkeeping (modified, saveaspath and the picker link: sheets::CharacterSheet) --
     QImage chPic;                                   // the portrait; null: none
+
+    // The shared trait editing, on the arrays above (ChangelingSheetTraits.cpp).
+    sheets::TraitEditor traitEditor{*this, changelingTraits()};
 
     // --- construction hooks --------------------------------------------------------------
     void Layout() override;
     void CreateControls() override;
-    void AddMenuHandlers() override;
-
-    // --- window events -------------------------------------------------------------------
+    // The commands and the close prompt are sheets::CharacterSheet's, configured by the
+    // Changeling line (ChangelingSheetCommands.cpp).
     void Event_Open() override;
-    bool Event_CancelClose(bool appQuitting) override;
+
+    // --- drawing -------------------------------------------------------------------------
+    void DrawMentalAttributeDots(int index);
+    void DrawPhysicalAttributeDots(int index);
+    void DrawSocialAttributeDots(int index);
+    void DrawMentalSkillDots(int index);
+    void DrawPhysicalSkillDots(int index);
+    void DrawSocialSkillDots(int index);
+    void DrawMeritDots(int index);
+    void DrawContractDots(int index);
+    void DrawWillpowerDots();
+    void DrawWillpowerSpent();
+    void DrawHealthDots();
+    void DrawHealth();
+    void DrawClarityDots();
+    // The Wyrd row; lowers every attribute and skill above the cap it sets.
+    void DrawWyrdDots();
+    void DrawGlamour();
+    // The current Wyrd's row of the supernatural-advantage table in the hover line.
+    void ShowSAstats();
+    void DisplayImage();
+
+    // --- identity and contracts ------------------------------------------------------------
+    // The notes of the seeming's blessing and curse and the kith's blessing, rebuilt.
+    void UpdateBlessingCurse();
+    // The clause list from the contract rows and the goblin contracts field.
+    void UpdateContractsListBox();
+    // The clauses of the row's contract in the hover line.
+    void ShowContractData(int index);
+
+    // --- character file ------------------------------------------------------------------
+    xml::DocPtr ExportXML(bool forHTML) override;
 
     // --- control events: <Control>_<Event>; an array's handler gets the index first -------
     // MouseDown returns true to claim the click; isContextualClick() tells a contextual one.
@@ -209,4 +240,9 @@ public:
     bool GoblinContractField_ConstructContextualMenu(platform::MenuItem& base, int x, int y);
     bool GoblinContractField_ContextualMenuAction(const platform::MenuItem& chosen);
     void GoblinContractField_TextChange();
+
+private:
+    static sheets::SheetLine changelingLine();
+    sheets::TraitLine changelingTraits();
+    void NewCharacter() override;
 };

@@ -32,6 +32,16 @@ public:
             line(label, node.firstChildValue() + u'\n');
     }
 
+    // As childLine, but only when the child has text.
+    void childLineIfText(const xml::XmlDocument& doc, const QString& elements, const char* child, const QString& label,
+                         const QString& name)
+    {
+        const xml::XmlNode node = doc.first(elements + QStringLiteral("/") + QLatin1String(child), {{NameVar, name}});
+        const QString value = node ? node.firstChildValue() : QString();
+        if (!value.isEmpty())
+            line(label, value + u'\n');
+    }
+
     // The Book line ends the description; without a book the line before it does, and
     // loses its line end.
     Data::StyledText finish(const xml::XmlDocument& doc, const QString& elements, const QString& name)
@@ -85,6 +95,24 @@ std::optional<Data::StyledText> devotionDescription(const xml::XmlDocument& doc,
     return d.finish(doc, devotions, name);
 }
 
+std::optional<Data::StyledText> clauseDescription(const xml::XmlDocument& doc, const QString& name)
+{
+    const QString clauses = QStringLiteral("//clause[@name=$name]");
+    const xml::XmlNode clause = doc.first(clauses, {{NameVar, name}});
+    if (!clause)
+        return std::nullopt;
+    Description d;
+    d.line(QStringLiteral("Contract: "), clause.parent().attribute(QStringLiteral("name")) + u' ' +
+                                              traits::dotText(clause.attribute(QStringLiteral("cost"))) + u'\n');
+    d.line(QStringLiteral("Clause: "), name + u'\n');
+    d.childLine(doc, clauses, "cost", QStringLiteral("Cost: "), name);
+    d.childLine(doc, clauses, "dice", QStringLiteral("Dice Pool: "), name);
+    d.childLineIfText(doc, clauses, "action", QStringLiteral("Action: "), name);
+    d.childLineIfText(doc, clauses, "ban", QStringLiteral("Ban: "), name);
+    d.childLineIfText(doc, clauses, "catch", QStringLiteral("Catch: "), name);
+    return d.finish(doc, clauses, name);
+}
+
 }  // namespace
 
 QString powerInfoTitle(PowerKind kind)
@@ -96,6 +124,8 @@ QString powerInfoTitle(PowerKind kind)
         return QStringLiteral("Devotion Information");
     case PowerKind::Ritual:
         return QStringLiteral("Ritual Information");
+    case PowerKind::Clause:
+        return QStringLiteral("Contract Information");
     }
     return {};
 }
@@ -113,6 +143,8 @@ std::optional<Data::StyledText> powerInfo(const xml::XmlDocument& disciplines, P
     }
     case PowerKind::Devotion:
         return devotionDescription(disciplines, name);
+    case PowerKind::Clause:
+        return clauseDescription(disciplines, name);
     }
     return std::nullopt;
 }

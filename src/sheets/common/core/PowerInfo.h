@@ -13,9 +13,10 @@
 
 namespace sheets {
 
-enum class PowerKind { Discipline, Devotion, Ritual };
+// A Clause is a Changeling contract's, looked up in the contracts document.
+enum class PowerKind { Discipline, Devotion, Ritual, Clause };
 
-// "Discipline Information", "Devotion Information" or "Ritual Information".
+// "Discipline Information", "Devotion Information", "Ritual Information" or "Contract Information".
 QString powerInfoTitle(PowerKind kind);
 
 // The description of the named power, devotion or ritual; none when the rules data do not
@@ -25,6 +26,8 @@ QString powerInfoTitle(PowerKind kind);
 //  - Ritual: the same from the rituals only, so a discipline power of the same name never
 //    lends its lines to a ritual.
 //  - Devotion: its name, prerequisites with dots, Cost, Dice Pool, Action, "XP Cost:".
+//  - Clause: its contract with the clause's dots, its name, Cost and Dice Pool, then Action,
+//    Ban and Catch only when they have text.
 // A line whose element is missing is left out; without a book there is no Book line.
 std::optional<Data::StyledText> powerInfo(const xml::XmlDocument& disciplines, PowerKind kind, const QString& name);
 

@@ -72,8 +72,11 @@ std::optional<QString> advantageText(const xml::XmlDocument& table, const QStrin
     if (!row)
         return std::nullopt;
     QString text;
-    for (const AdvantageField& f : fields)
-        text += QLatin1String(f.before) + row.attribute(QLatin1String(f.attribute)) + QLatin1String(f.after);
+    for (const AdvantageField& f : fields) {
+        const QString value = row.attribute(QLatin1String(f.attribute));
+        if (!f.onlyWhenSet || !value.isEmpty())
+            text += QLatin1String(f.before) + value + QLatin1String(f.after);
+    }
     return text;
 }
 

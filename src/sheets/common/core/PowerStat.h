@@ -73,12 +73,23 @@ struct AdvantageField {
     const char* before;
     const char* attribute;
     const char* after;
+    bool onlyWhenSet = false;  // left out, with its texts, when the attribute is empty
 };
 
 inline constexpr AdvantageField BloodPotencyFields[] = {
     {"Attribute/Skill maximums = ", "maximums", ". "},
     {"Vitae/turn = ", "maxperturn", ". "},
     {"Can feed on ", "food", "."},
+};
+
+inline constexpr AdvantageField WyrdFields[] = {
+    {"Attribute/Skill/Contract maximums = ", "maximums", ". "},
+    {"Glamour/turn = ", "maxperturn", ". "},
+    {"Max Pledges ", "maxpledges", "."},
+    {"Max Fruits ", "maxfruits", "."},
+    {"Age Bonus ", "agebonus", " years."},
+    {"Bedlam ", "incitebedlam", ".", true},
+    {"Frailties ", "frailties", ".", true},
 };
 
 // The hover line for the first `element` row of the table whose `level` is the power stat
