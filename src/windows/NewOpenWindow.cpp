@@ -7,6 +7,7 @@
 #include "app/core/FileTypes.h"
 #include "platform/Dialogs.h"
 #include "sheets/changeling/ChangelingSheetWindow.h"
+#include "sheets/mage/MageSheetWindow.h"
 #include "sheets/mortal/WodSheetWindow.h"
 #include "sheets/vampire/VampSheetWindow.h"
 #include "sheets/werewolf/WolfSheetWindow.h"
@@ -345,7 +346,7 @@ void NewOpenWindow::OpenNewWoD() { openBlankSheet(new WodSheetWindow); }
 void NewOpenWindow::OpenNewVampire() { openBlankSheet(new VampSheetWindow); }
 void NewOpenWindow::OpenNewGhoul() { sheetNotAvailableYet(QStringLiteral("Ghoul")); }
 void NewOpenWindow::OpenNewWolf() { openBlankSheet(new WolfSheetWindow); }
-void NewOpenWindow::OpenNewMage() { sheetNotAvailableYet(QStringLiteral("Mage")); }
+void NewOpenWindow::OpenNewMage() { openBlankSheet(new MageSheetWindow); }
 void NewOpenWindow::OpenNewCreature() { sheetNotAvailableYet(QStringLiteral("NPC")); }
 void NewOpenWindow::OpenNewSkinchanger() { sheetNotAvailableYet(QStringLiteral("Skinchanger")); }
 void NewOpenWindow::OpenNewChangeling() { openBlankSheet(new ChangelingSheetWindow); }

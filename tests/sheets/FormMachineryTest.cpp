@@ -18,6 +18,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QContextMenuEvent>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -412,6 +413,50 @@ TEST(FormMachinery, ListBoxEditsCellByCellAndReordersRows)
     list->setFocus();
     QTest::keyClick(list, Qt::Key_Delete);
     EXPECT_EQ(w.takeLog(), (QStringList{"List_KeyDown(127)"}));
+}
+
+TEST(FormMachinery, AFocusedListHiddenWithItsPageReportsNoKey)
+{
+    Shown shown;
+    LoggingSheet& w = *shown.sheet;
+    auto* tabs = w.findControl<TabPanel>(QStringLiteral("Tabs"));
+    tabs->setValue(1);
+    auto* list = w.findControl<ListBox>(QStringLiteral("List"));
+    list->addRow(QStringLiteral("Knife"));
+    list->setFocus();
+    ASSERT_TRUE(list->hasFocus());
+    w.takeLog();
+    // Qt moves the focus on from a hidden view by feeding the view a Tab of its own: the
+    // window must not take that for a key typed into the list.
+    tabs->setValue(0);
+    EXPECT_EQ(w.takeLog(), QStringList{});
+    // Tab typed into the list leaves it like any other control.
+    tabs->setValue(1);
+    list->setFocus();
+    QTest::keyClick(list, Qt::Key_Tab);
+    EXPECT_FALSE(list->hasFocus());
+    EXPECT_EQ(w.takeLog(), QStringList{});
+}
+
+TEST(FormMachinery, ListBoxHidesColumnsDesignedZeroWide)
+{
+    ListBox list;
+    list.resize(200, 100);
+    list.setHeadings(QStringLiteral("Rotes\tDots\t\t"));
+    list.setColumnWidths(QStringLiteral("*,30%,0,0"));
+    list.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&list));
+    EXPECT_EQ(list.columnCount(), 4);
+    EXPECT_FALSE(list.isColumnHidden(0) || list.isColumnHidden(1));
+    EXPECT_TRUE(list.isColumnHidden(2) && list.isColumnHidden(3));
+    EXPECT_EQ(list.horizontalHeader()->sectionResizeMode(2), QHeaderView::Fixed);
+    // The cells are there for whoever numbers the columns.
+    const int row = list.addRow(QStringLiteral("Sense"));
+    list.setCell(row, 3, QStringLiteral("kept"));
+    EXPECT_EQ(list.cell(row, 3), QStringLiteral("kept"));
+    // A width that only rounds to nothing hides nothing.
+    list.setColumnWidths(QStringLiteral("1%,*,*,*"));
+    EXPECT_FALSE(list.isColumnHidden(0) || list.isColumnHidden(2) || list.isColumnHidden(3));
 }
 
 TEST(FormMachinery, ListBoxColumnWidths)

@@ -176,7 +176,6 @@ TEST_F(StartWindow, LinesWithoutTheirSheetYetSayso)
     const Case cases[] = {
         {{130, 10}, "The Skinchanger sheet is not available yet."},
         {{400, 10}, "The Ghoul sheet is not available yet."},
-        {{130, 130}, "The Mage sheet is not available yet."},
         {{400, 130}, "The NPC sheet is not available yet."},
     };
     for (const Case& c : cases) {
@@ -213,7 +212,7 @@ TEST_F(StartWindow, TheOutlineGoesWithTheChoice)
     };
     const Case cases[] = {
         {"Choose opened a sheet", {10, 10}, [&] { window->NewBlankButton->click(); }},
-        {"Choose met a line without its sheet", {130, 130}, [&] {
+        {"Choose met a line without its sheet", {10, 130}, [&] {
              window->NewBlankButton->click();
              EXPECT_EQ(dialogs().takeMessages().size(), 1);
          }},

@@ -27,7 +27,8 @@ enum class Kind {
     TextField,    // one-line QLineEdit
     StyledField,  // multi-line styled text field
     TextArea,     // multi-line plain text (QPlainTextEdit): keeps no styles, answers no Format menu
-    PopupMenu,    // QComboBox
+    PopupMenu,    // QComboBox; text: its first rows separated by '\t'
+    ComboBox,     // editable QComboBox: a row is chosen or any text typed
     Separator,    // horizontal line
     ListBox,      // sheets::ListBox; text: headings separated by '\t'
     BevelButton,  // QPushButton (checkable when Style::toggle)
@@ -63,6 +64,9 @@ struct Style {
     constexpr Style right() const { Style s = *this; s.align = Qt::AlignRight; return s; }
     constexpr Style centre() const { Style s = *this; s.align = Qt::AlignHCenter; return s; }
     constexpr Style left() const { Style s = *this; s.align = Qt::AlignLeft; return s; }
+    // Static text: the text starts at the top instead of the middle (wrapping captions
+    // whose lower part something else covers).
+    constexpr Style top() const { Style s = *this; s.align = (s.align & Qt::AlignHorizontal_Mask) | Qt::AlignTop; return s; }
     constexpr Style withBold() const { Style s = *this; s.bold = true; return s; }
     constexpr Style withItalic() const { Style s = *this; s.italic = true; return s; }
     constexpr Style size(int pixels) const { Style s = *this; s.fontSize = pixels; return s; }

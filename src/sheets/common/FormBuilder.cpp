@@ -217,6 +217,13 @@ QWidget* FormBuilder::create(const ControlSpec& spec)
     case Kind::StyledField: return createStyledField(parent);
     case Kind::TextArea: return new QPlainTextEdit(parent);
     case Kind::PopupMenu: return new QComboBox(parent);
+    case Kind::ComboBox: {
+        auto* combo = new QComboBox(parent);
+        combo->setEditable(true);
+        // Typed text is the value; it never becomes a row of the list.
+        combo->setInsertPolicy(QComboBox::NoInsert);
+        return combo;
+    }
     case Kind::Separator: return new QFrame(parent);
     case Kind::ListBox: return new ListBox(parent);
     case Kind::BevelButton: return new QPushButton(parent);
@@ -263,7 +270,7 @@ void FormBuilder::applySettings(QWidget* control, const ControlSpec& spec)
         // Hover texts come from the rules data: never interpret them as markup.
         label->setTextFormat(Qt::PlainText);
         label->setText(text(spec.text));
-        label->setAlignment(st.align | Qt::AlignVCenter);
+        label->setAlignment(st.align & Qt::AlignVertical_Mask ? st.align : st.align | Qt::AlignVCenter);
         label->setWordWrap(st.multiline);
         break;
     }
@@ -297,6 +304,9 @@ void FormBuilder::applySettings(QWidget* control, const ControlSpec& spec)
         break;
     }
     case Kind::PopupMenu:
+    case Kind::ComboBox:
+        if (spec.text && *spec.text)
+            static_cast<QComboBox*>(control)->addItems(text(spec.text).split(QLatin1Char('\t')));
         break;
     case Kind::Separator: {
         auto* line = static_cast<QFrame*>(control);
@@ -374,7 +384,10 @@ void FormBuilder::connectEvent(QWidget* control, int index, const EventSpec& e)
     }
     case Event::Change: {
         const PlainHandler h = handlerAs<PlainHandler>(e);
-        if (auto* popup = qobject_cast<QComboBox*>(control))
+        if (auto* combo = qobject_cast<QComboBox*>(control); combo && combo->isEditable())
+            // A new choice and typed text alike change what the combo box holds.
+            QObject::connect(combo, &QComboBox::currentTextChanged, control, [h, index] { h(index); });
+        else if (auto* popup = qobject_cast<QComboBox*>(control))
             QObject::connect(popup, &QComboBox::currentIndexChanged, control, [h, index] { h(index); });
         else if (auto* panel = qobject_cast<TabPanel*>(control))
             QObject::connect(panel, &TabPanel::change, control, [h, index] { h(index); });

@@ -56,6 +56,10 @@ ListBox::ListBox(QWidget* parent) : QTableWidget(parent)
 {
     setItemDelegate(new ListBoxDelegate(this));
     setEditTriggers(QAbstractItemView::NoEditTriggers);
+    // Tab leaves the list like any other control. Moving within it, the view would feed
+    // itself a Tab key press, which the window would take for one typed: even a focused list
+    // hidden with its page would report one.
+    setTabKeyNavigation(false);
     setSelectionMode(QAbstractItemView::SingleSelection);
     setSelectionBehavior(QAbstractItemView::SelectRows);
     setDragEnabled(true);
@@ -148,8 +152,16 @@ void ListBox::setColumnWidths(const QString& spec)
 void ListBox::applyWidths()
 {
     const QList<int> widths = computeWidths(widthSpec, columnCount(), viewport()->width());
-    for (int c = 0; c < widths.size(); ++c)
-        setColumnWidth(c, widths.at(c));
+    const QStringList parts = widthSpec.split(QLatin1Char(','), Qt::SkipEmptyParts);
+    for (int c = 0; c < widths.size(); ++c) {
+        // A column designed 0 wide holds what the user never sees: hidden, it cannot be
+        // dragged open either.
+        const bool unseen = c < parts.size() && parts.at(c).trimmed() == QLatin1String("0");
+        setColumnHidden(c, unseen);
+        horizontalHeader()->setSectionResizeMode(c, unseen ? QHeaderView::Fixed : QHeaderView::Interactive);
+        if (!unseen)
+            setColumnWidth(c, widths.at(c));
+    }
 }
 
 void ListBox::setHeadingRowVisible(bool visible) { horizontalHeader()->setVisible(visible); }

@@ -1,0 +1,209 @@
+#pragma once
+
+// The Mage character sheet. Rated traits, tracks and the Mana pool live in the "ch"
+// properties below; text traits live only in the controls, which the readers, the writer,
+// the equipment picker and the character manager find by name (and index):
+//     findControl<QLineEdit>("ArcanaField", 3), findControl<platform::Canvas>("ManaCanvas").
+// The form itself is the table in MageSheetForm.cpp.
+
+#include "platform/core/MenuItem.h"
+#include "sheets/common/PictureWell.h"
+#include "sheets/common/SheetWindow.h"
+
+#include <QImage>
+#include <QPointer>
+#include <QString>
+
+#include <array>
+#include <vector>
+
+class SelectWindow;
+
+class MageSheetWindow : public sheets::SheetWindow {
+    Q_OBJECT
+public:
+    explicit MageSheetWindow(QWidget* parent = nullptr);
+    ~MageSheetWindow() override;
+
+    // The form's rows and events (MageSheetForm.cpp).
+    static const std::vector<sheets::ControlSpec>& formTable();
+    std::vector<sheets::EventSpec> formEvents();
+
+    // --- character state: each array one cell longer than the rows or boxes it backs --------
+    std::array<int, 11> chArcana{};             // arcanum rows 0..9
+    int chGnosis = 0;                           // 0..10
+    int chHealth = 0;                           // health boxes shown (15 at most are drawn)
+    std::array<int, 21> chHealthDamage{};       // 0 none, 1 bashing, 2 lethal, 3 aggravated
+    int chHumanity = 0;                         // Wisdom, 0..10
+    std::array<bool, 101> chManaSpent{};        // Mana boxes 0..99
+    std::array<int, 4> chMentalAttributes{};    // Intelligence, Wits, Resolve
+    std::array<int, 9> chMentalSkills{};        // Academics .. Science
+    std::array<int, 19> chMerits{};             // merit rows 0..17
+    std::array<int, 4> chPhysicalAttributes{};  // Strength, Dexterity, Stamina
+    std::array<int, 9> chPhysicalSkills{};      // Athletics .. Weaponry
+    std::array<int, 4> chSocialAttributes{};    // Presence, Manipulation, Composure
+    std::array<int, 9> chSocialSkills{};        // Animal Ken .. Subterfuge
+    int chWillpower = 0;                        // also the willpower boxes shown (20 at most)
+    std::array<bool, 21> chWillpowerSpent{};    // willpower boxes 0..19
+
+    // --- bookkeeping ---------------------------------------------------------------------
+    bool modified = false;                          // unsaved changes
+    QString saveaspath;                             // the bound character file; empty: none
+    QPointer<SelectWindow> EquipmentSelectWindow;   // the newest picker opened from here
+    bool equipselectopen = false;
+    QImage chPic;                                   // the portrait; null: none
+
+    // --- construction hooks --------------------------------------------------------------
+    void Layout() override;
+    void CreateControls() override;
+    void AddMenuHandlers() override;
+
+    // --- window events -------------------------------------------------------------------
+    void Event_Open() override;
+    bool Event_CancelClose(bool appQuitting) override;
+
+    // --- control events: <Control>_<Event>; an array's handler gets the index first -------
+    // MouseDown returns true to claim the click; isContextualClick() tells a contextual one.
+    void TabPanel1_Change();
+    void NameField_TextChange();
+    void PlayerField_TextChange();
+    void ChronicleField_TextChange();
+    void ConceptField_TextChange();
+    void VirtuePopup_Change();
+    void VicePopup_Change();
+    void PathPopup_MouseEnter();
+    void PathPopup_Change();
+    void OrderCombo_MouseEnter();
+    void OrderCombo_Change();
+    void CabalField_TextChange();
+    bool MentalAttributeDot_MouseDown(int index, int x, int y);
+    bool PhysicalAttributeDot_MouseDown(int index, int x, int y);
+    bool SocialAttributeDot_MouseDown(int index, int x, int y);
+    bool HealthGroupBox_ConstructContextualMenu(platform::MenuItem& base, int x, int y);
+    bool HealthGroupBox_ContextualMenuAction(const platform::MenuItem& chosen);
+    bool HealthDotsCanvas_MouseDown(int x, int y);
+    bool HealthCanvas_MouseDown(int x, int y);
+    bool WillpowerDotsCanvas_MouseDown(int x, int y);
+    bool WillpowerCanvas_MouseDown(int x, int y);
+    bool GnosisCanvas_MouseDown(int x, int y);
+    void GnosisCanvas_MouseEnter();
+
+    bool ManaCanvas_MouseDown(int x, int y);
+    void ManaCanvas_MouseEnter();
+    void MentalSkill_TextChange(int index);
+    void MentalSkill_MouseEnter(int index);
+    bool MentalSkill_ConstructContextualMenu(int index, platform::MenuItem& base, int x, int y);
+    bool MentalSkill_ContextualMenuAction(int index, const platform::MenuItem& chosen);
+    void PhysicalSkill_TextChange(int index);
+    void PhysicalSkill_MouseEnter(int index);
+    bool PhysicalSkill_ConstructContextualMenu(int index, platform::MenuItem& base, int x, int y);
+    bool PhysicalSkill_ContextualMenuAction(int index, const platform::MenuItem& chosen);
+    void SocialSkill_TextChange(int index);
+    void SocialSkill_MouseEnter(int index);
+    bool SocialSkill_ConstructContextualMenu(int index, platform::MenuItem& base, int x, int y);
+    bool SocialSkill_ContextualMenuAction(int index, const platform::MenuItem& chosen);
+    bool MentalSkillDot_MouseDown(int index, int x, int y);
+
+    void SizeField_TextChange();
+    void InitiativeModField_TextChange();
+    void ArmorField_TextChange();
+    void DefenseField_TextChange();
+    void SpeedField_TextChange();
+    void ExperienceField_TextChange();
+    bool SocialSkillDot_MouseDown(int index, int x, int y);
+    bool PhysicalSkillDot_MouseDown(int index, int x, int y);
+    bool MeritDot_MouseDown(int index, int x, int y);
+    void MeritDot_MouseEnter(int index);
+
+    bool ArcanaDot_MouseDown(int index, int x, int y);
+    bool MeritField_ConstructContextualMenu(int index, platform::MenuItem& base, int x, int y);
+    bool MeritField_ContextualMenuAction(int index, const platform::MenuItem& chosen);
+    void MeritField_MouseEnter(int index);
+    void MeritField_TextChange(int index);
+    bool ArcanaField_ConstructContextualMenu(int index, platform::MenuItem& base, int x, int y);
+    bool ArcanaField_ContextualMenuAction(int index, const platform::MenuItem& chosen);
+    void ArcanaField_TextChange(int index);
+
+    bool RotesListBox_ConstructContextualMenu(platform::MenuItem& base, int x, int y);
+    bool RotesListBox_ContextualMenuAction(const platform::MenuItem& chosen);
+    bool RotesListBox_KeyDown(const QString& key);
+    void RotesListBox_Change();
+    void RotesListBox_DoubleClick();
+    void HMField_TextChange(int index);
+    void DerangementField_TextChange();
+    bool DerangementField_MouseDown(int x, int y);
+    void LegacyCombo_MouseEnter();
+    void LegacyField_TextChange();
+    bool LegacyField_MouseDown(int x, int y);
+    void FlawField_TextChange();
+    bool FlawField_MouseDown(int x, int y);
+    void EquipmentField_TextChange();
+    bool EquipmentField_MouseDown(int x, int y);
+    void MoreSkillsField_TextChange();
+    bool MoreSkillsField_MouseDown(int x, int y);
+    void LanguageField_TextChange();
+    bool LanguageField_MouseDown(int x, int y);
+    void EnchantedItemsField_TextChange();
+    bool EnchantedItemsField_MouseDown(int x, int y);
+    void MoreMeritsField_TextChange();
+    bool MoreMeritsField_MouseDown(int x, int y);
+    void SpentOnField_TextChange();
+    bool SpentOnField_MouseDown(int x, int y);
+    bool WeaponsList_ConstructContextualMenu(platform::MenuItem& base, int x, int y);
+    bool WeaponsList_CellClick(int row, int column, int x, int y);
+    bool WeaponsList_CellKeyDown(int row, int column, const QString& key);
+    void WeaponsList_Change();
+    void WeaponsList_Open();
+    bool WeaponsList_ContextualMenuAction(const platform::MenuItem& chosen);
+    bool WeaponsList_KeyDown(const QString& key);
+    bool ArmorList_CellClick(int row, int column, int x, int y);
+    bool ArmorList_CellKeyDown(int row, int column, const QString& key);
+    void ArmorList_Change();
+    bool ArmorList_ConstructContextualMenu(platform::MenuItem& base, int x, int y);
+    void ArmorList_Open();
+    bool ArmorList_ContextualMenuAction(const platform::MenuItem& chosen);
+    bool ArmorList_KeyDown(const QString& key);
+    void SpentExperienceField_TextChange();
+    void ArcaneExperienceField_TextChange();
+    void AgeField_TextChange();
+    void ApparentAgeField_TextChange();
+    void DoBField_TextChange();
+    void AwakeningField_TextChange();
+    void HairField_TextChange();
+    void EyesField_TextChange();
+    void RaceField_TextChange();
+    void NationalityField_TextChange();
+    void HeightField_TextChange();
+    void WeightField_TextChange();
+    void GenderField_TextChange();
+
+    void AppearanceField_TextChange();
+    bool AppearanceField_MouseDown(int x, int y);
+    void AlliesField_TextChange();
+    bool AlliesField_MouseDown(int x, int y);
+    void MentorField_TextChange();
+    bool MentorField_MouseDown(int x, int y);
+    void ContactsField_TextChange();
+    bool ContactsField_MouseDown(int x, int y);
+    void ResourcesField_TextChange();
+    bool ResourcesField_MouseDown(int x, int y);
+    void FamiliarField_TextChange();
+    bool FamiliarField_MouseDown(int x, int y);
+    void RetainersField_TextChange();
+    bool RetainersField_MouseDown(int x, int y);
+    void SanctumField_TextChange();
+    bool SanctumField_MouseDown(int x, int y);
+    void NotesField_TextChange();
+    bool NotesField_MouseDown(int x, int y);
+    void HistoryField_TextChange();
+    bool HistoryField_MouseDown(int x, int y);
+    bool HMDotCanvas_MouseDown(int x, int y);
+    void SpellListBox_Open();
+    void SpellListBox_DoubleClick();
+    void EquipmentSelectButton_Action();
+    void CharImageWell_Open();
+    void CharImageWell_DropObject(const sheets::DropItem& item, int action);
+    void ClearImageButton_Action();
+    void CopyImageButton_Action();
+    void ArcanaPopup_Change();
+};
