@@ -212,7 +212,7 @@ TEST_F(StartWindow, TheOutlineGoesWithTheChoice)
     };
     const Case cases[] = {
         {"Choose opened a sheet", {10, 10}, [&] { window->NewBlankButton->click(); }},
-        {"Choose met a line without its sheet", {10, 130}, [&] {
+        {"Choose met a line without its sheet", {140, 10}, [&] {
              window->NewBlankButton->click();
              EXPECT_EQ(dialogs().takeMessages().size(), 1);
          }},
