@@ -6,6 +6,7 @@
 #include "sheets/common/TabPanel.h"
 #include "sheets/ghoul/GhoulSheetWindow.h"
 #include "sheets/mortal/WodSheetWindow.h"
+#include "sheets/vampire/VampSheetWindow.h"
 #include "windows/SelectWindow.h"
 #include "windows/core/EquipmentLayouts.h"
 
@@ -51,7 +52,7 @@ const QList<SheetLine>& SheetLines()
     // them with the class.
     static const QList<SheetLine> lines = {
         {QStringLiteral("WoD"), &SelectWindow::wodparent, 2, 3, &openFlagOf<WodSheetWindow>, &modifiedOf<WodSheetWindow>},
-        {QStringLiteral("Vampire"), &SelectWindow::vampparent, 4, 4, nullptr, nullptr},
+        {QStringLiteral("Vampire"), &SelectWindow::vampparent, 4, 4, &openFlagOf<VampSheetWindow>, &modifiedOf<VampSheetWindow>},
         {QStringLiteral("Mage"), &SelectWindow::mageparent, 4, 4, nullptr, nullptr},
         {QStringLiteral("Werewolf"), &SelectWindow::wolfparent, 5, 5, nullptr, nullptr},
         {QStringLiteral("Ghoul"), &SelectWindow::ghoulparent, 2, 3, &openFlagOf<GhoulSheetWindow>, &modifiedOf<GhoulSheetWindow>},

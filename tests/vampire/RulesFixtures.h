@@ -34,5 +34,5 @@ inline QString dump(const platform::MenuItem& item)
 }  // namespace vampiretest
 
 // Readable failure messages for Qt texts.
-inline void PrintTo(const QString& text, std::ostream* os) { *os << '"' << text.toStdString() << '"'; }
+inline void PrintTo(const QString& text, std::ostream* out) { *out << text.toStdString(); }
 inline void PrintTo(const QStringList& list, std::ostream* os) { *os << list.join('|').toStdString(); }

@@ -6,6 +6,7 @@
 #include "SheetFormChecks.h"
 #include "TestSupport.h"
 
+#include "app/App.h"
 #include "app/MenuBar1.h"
 #include "app/Pictures.h"
 #include "data/EditStyledField.h"
@@ -243,7 +244,10 @@ TEST(VampSheetForm, ListsOfTheEquipAndNotesPages)
 
 TEST(VampSheetForm, WindowFrameAndCharacterStateBounds)
 {
+    // Made as the file reader makes it, so no new-character value is given.
+    App::instance()->loading = true;
     const Sheet w = makeSheet();
+    App::instance()->loading = false;
     EXPECT_TRUE(w->inherits("VampSheetWindow"));
     EXPECT_NE(qobject_cast<VampSheetWindow*>(static_cast<QWidget*>(w.get())), nullptr);
     EXPECT_EQ(w->windowTitle(), QStringLiteral("Vampire"));

@@ -10,6 +10,7 @@
 #include "platform/core/Xml.h"
 #include "sheets/common/PictureWell.h"
 #include "sheets/common/CharacterSheet.h"
+#include "sheets/common/TraitEditor.h"
 
 #include <QImage>
 #include <QPointer>
@@ -222,4 +223,40 @@ public:
     void DisciplinesListBox_DoubleClick();
     void DevotionsListBox_DoubleClick();
     void RitualsListBox_DoubleClick();
+
+    // --- trait editing (VampSheetTraits.cpp) and the line's own traits (VampSheetPowers.cpp)
+    static constexpr int DisciplineRows = 9;
+    // The shared trait editing, on the arrays above, under the blood-potency cap.
+    sheets::TraitLine vampireTraits();
+    sheets::TraitEditor traitEditor{*this, vampireTraits()};
+
+    // A new character: the shared starting values, blood potency 1 and its pool.
+    void NewCharacter() override;
+
+    // --- drawing -------------------------------------------------------------------------
+    void DrawMentalAttributeDots(int index);
+    void DrawPhysicalAttributeDots(int index);
+    void DrawSocialAttributeDots(int index);
+    void DrawMentalSkillDots(int index);
+    void DrawPhysicalSkillDots(int index);
+    void DrawSocialSkillDots(int index);
+    void DrawMeritDots(int index);
+    void DrawDisciplineDots(int index);
+    void DrawWillpowerDots();
+    void DrawWillpowerSpent();
+    void DrawHealthDots();
+    void DrawHealth();
+    void DrawHumanityDots();
+    // The potency row; every attribute and skill above the new cap is lowered to it.
+    void DrawPotencyDots();
+    void DrawVitae();
+
+    // --- hover line, weakness and rules-data look-ups ------------------------------------
+    void ShowSAstats();
+    void ShowMeritPrereqs(int index);
+    void ShowDisciplineData(int index);
+    void UpdateWeakness();
+    void UpdateDisciplineList();
+    QString GetRituals(const QString& name);
+    void DisplayImage();
 };
