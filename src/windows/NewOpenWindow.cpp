@@ -8,6 +8,7 @@
 #include "platform/Dialogs.h"
 #include "sheets/changeling/ChangelingSheetWindow.h"
 #include "sheets/mortal/WodSheetWindow.h"
+#include "sheets/npc/NPCSheetWindow.h"
 #include "sheets/vampire/VampSheetWindow.h"
 #include "windows/FormKit.h"
 
@@ -345,6 +346,6 @@ void NewOpenWindow::OpenNewVampire() { openBlankSheet(new VampSheetWindow); }
 void NewOpenWindow::OpenNewGhoul() { sheetNotAvailableYet(QStringLiteral("Ghoul")); }
 void NewOpenWindow::OpenNewWolf() { sheetNotAvailableYet(QStringLiteral("Werewolf")); }
 void NewOpenWindow::OpenNewMage() { sheetNotAvailableYet(QStringLiteral("Mage")); }
-void NewOpenWindow::OpenNewCreature() { sheetNotAvailableYet(QStringLiteral("NPC")); }
+void NewOpenWindow::OpenNewCreature() { openBlankSheet(new NPCSheetWindow); }
 void NewOpenWindow::OpenNewSkinchanger() { sheetNotAvailableYet(QStringLiteral("Skinchanger")); }
 void NewOpenWindow::OpenNewChangeling() { openBlankSheet(new ChangelingSheetWindow); }

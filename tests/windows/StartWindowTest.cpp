@@ -178,7 +178,6 @@ TEST_F(StartWindow, LinesWithoutTheirSheetYetSayso)
         {{400, 10}, "The Ghoul sheet is not available yet."},
         {{10, 130}, "The Werewolf sheet is not available yet."},
         {{130, 130}, "The Mage sheet is not available yet."},
-        {{400, 130}, "The NPC sheet is not available yet."},
     };
     for (const Case& c : cases) {
         window->show();

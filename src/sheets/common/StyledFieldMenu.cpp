@@ -39,10 +39,31 @@ QString shownCaption(const QString& caption)
     return out;
 }
 
+void appendAction(platform::MenuItem& base, QAction* action)
+{
+    if (action)
+        base.append(shownCaption(MenuBar1::caption(action)), QVariant::fromValue<QObject*>(action));
+}
+
 void appendAction(platform::MenuItem& base, const char* name)
 {
-    if (QAction* action = MenuBar1::instance().item(QLatin1String(name)))
-        base.append(shownCaption(MenuBar1::caption(action)), QVariant::fromValue<QObject*>(action));
+    appendAction(base, MenuBar1::instance().item(QLatin1String(name)));
+}
+
+template <std::size_t N> void appendItems(platform::MenuItem& base, const char* const (&names)[N])
+{
+    for (const char* name : names) {
+        if (name[0] == '-')
+            base.appendSeparator();
+        else
+            appendAction(base, name);
+    }
+}
+
+QString captionOr(const char* name, const char* fallback)
+{
+    QAction* action = MenuBar1::instance().item(QLatin1String(name));
+    return action ? shownCaption(MenuBar1::caption(action)) : QString::fromLatin1(fallback);
 }
 
 }  // namespace
@@ -69,6 +90,30 @@ void popUpEditFormatMenu(QWidget* field, QPoint local)
     QMenu menu(field);
     fillEditFormatMenu(&menu);
     menu.exec(field->mapToGlobal(local));
+}
+
+void appendEditFormatMenu(platform::MenuItem& base)
+{
+    MenuBar1& bar = MenuBar1::instance();
+    appendItems(base, EditItems);
+    platform::MenuItem format(captionOr("FormatMenu", "Format"));
+    appendItems(format, FormatItems);
+    platform::MenuItem fonts(captionOr("FormatFonts", "Fonts"));
+    for (int i = 0; i < bar.fontNameCount(); ++i)
+        appendAction(fonts, bar.FontName(i));
+    // An empty submenu would show as an item of its own.
+    if (fonts.isSubmenu())
+        format.append(fonts);
+    base.append(format);
+}
+
+bool runMenuBarEntry(const platform::MenuItem& chosen)
+{
+    auto* action = qobject_cast<QAction*>(chosen.tag.value<QObject*>());
+    if (!action)
+        return false;
+    action->trigger();
+    return true;
 }
 
 void appendPasteSelectAllMenu(platform::MenuItem& base)

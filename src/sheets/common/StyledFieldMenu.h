@@ -20,6 +20,13 @@ void fillEditFormatMenu(QMenu* menu);
 // the field and returns once it has closed.
 void popUpEditFormatMenu(QWidget* field, QPoint local);
 
+// The same Edit items and Format submenu as menu items, for a contextual menu that adds
+// entries of its own; each entry carries its menu-bar action as its tag.
+void appendEditFormatMenu(platform::MenuItem& base);
+
+// Runs the menu-bar action a chosen entry carries; false for an entry that carries none.
+bool runMenuBarEntry(const platform::MenuItem& chosen);
+
 // Paste, Select All and a separator, each entry carrying its menu-bar action as its tag.
 void appendPasteSelectAllMenu(platform::MenuItem& base);
 
