@@ -60,7 +60,8 @@ void expectEachPageShowsExactlyItsOwnControls(sheets::SheetWindow& w)
         int shown = 0;
         for (QWidget* c : w.controls().controls()) {
             const int page = tabs->pageOf(c);
-            EXPECT_EQ(c->isVisibleTo(w.content()), page == 0 || page == tab + 1)
+            // A control hidden on purpose stays hidden on its own page too.
+            EXPECT_EQ(c->isVisibleTo(w.content()), (page == 0 || page == tab + 1) && !tabs->isControlHidden(c))
                 << qPrintable(c->objectName()) << " page " << page << " with tab " << tab;
             shown += page == tab + 1;
         }
