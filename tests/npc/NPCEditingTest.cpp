@@ -232,7 +232,7 @@ TEST_F(NPCEditing, MenusOfTheTextTraitsAppendTheChosenName)
     sheet->SkillsField_ConstructContextualMenu(skillMenu, 0, 0);
     EXPECT_EQ(skillMenu.children.front().text, QStringLiteral("Undo"));
     EXPECT_EQ(ownPart(skillMenu),
-              (QStringList{"Add Mental Skill: Occult,Academics", "Add Physical Skill: Brawl", "Add Social Skill: "}));
+              (QStringList{"Add Mental Skill: Occult,Academics", "Add Physical Skill: Brawl"}));
     platform::MenuItem powerMenu;
     sheet->PowersField_ConstructContextualMenu(powerMenu, 0, 0);
     EXPECT_EQ(ownPart(powerMenu), (QStringList{"Dread: Aura,Mist", "Say \"no\": Ward"}));

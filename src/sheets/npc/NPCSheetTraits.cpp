@@ -360,7 +360,9 @@ bool NPCSheetWindow::SkillsField_ConstructContextualMenu(platform::MenuItem& bas
         QStringList names;
         for (const xml::XmlNode& skill : Data::skilldata->xql(QStringLiteral("//skill[@type=$t]"), {{QStringLiteral("t"), QLatin1String(type)}}))
             names << skill.attribute(QStringLiteral("name"));
-        base.append(namesMenu(QStringLiteral("Add %1 Skill").arg(QLatin1String(type)), names));
+        // An empty submenu would show as an item that adds its own caption.
+        if (!names.isEmpty())
+            base.append(namesMenu(QStringLiteral("Add %1 Skill").arg(QLatin1String(type)), names));
     }
     return true;
 }
