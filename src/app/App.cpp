@@ -219,7 +219,6 @@ void App::LoadWerewolf(const xml::DocPtr&, const QString&) { SheetNotAvailableYe
 
 void App::LoadMage(const xml::DocPtr&, const QString&) { SheetNotAvailableYet(QStringLiteral("Mage")); }
 
-void App::LoadCreature(const xml::DocPtr&, const QString&) { SheetNotAvailableYet(QStringLiteral("NPC")); }
 
 void App::LoadCombatReference(const xml::DocPtr&, const QString&)
 {

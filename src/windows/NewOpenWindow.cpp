@@ -10,6 +10,7 @@
 #include "sheets/ghoul/GhoulSheetWindow.h"
 #include "sheets/mage/MageSheetWindow.h"
 #include "sheets/mortal/WodSheetWindow.h"
+#include "sheets/npc/NPCSheetWindow.h"
 #include "sheets/vampire/VampSheetWindow.h"
 #include "sheets/werewolf/WolfSheetWindow.h"
 #include "windows/FormKit.h"
@@ -348,6 +349,6 @@ void NewOpenWindow::OpenNewVampire() { openBlankSheet(new VampSheetWindow); }
 void NewOpenWindow::OpenNewGhoul() { openBlankSheet(new GhoulSheetWindow); }
 void NewOpenWindow::OpenNewWolf() { openBlankSheet(new WolfSheetWindow); }
 void NewOpenWindow::OpenNewMage() { openBlankSheet(new MageSheetWindow); }
-void NewOpenWindow::OpenNewCreature() { sheetNotAvailableYet(QStringLiteral("NPC")); }
+void NewOpenWindow::OpenNewCreature() { openBlankSheet(new NPCSheetWindow); }
 void NewOpenWindow::OpenNewSkinchanger() { sheetNotAvailableYet(QStringLiteral("Skinchanger")); }
 void NewOpenWindow::OpenNewChangeling() { openBlankSheet(new ChangelingSheetWindow); }

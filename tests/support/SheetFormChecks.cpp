@@ -60,13 +60,17 @@ void expectEachPageShowsExactlyItsOwnControls(sheets::SheetWindow& w)
         int shown = 0;
         for (QWidget* c : w.controls().controls()) {
             const int page = tabs->pageOf(c);
-            EXPECT_EQ(c->isVisibleTo(w.content()), page == 0 || page == tab + 1)
+            // A control hidden on purpose stays hidden on its own page too.
+            EXPECT_EQ(c->isVisibleTo(w.content()), (page == 0 || page == tab + 1) && !tabs->isControlHidden(c))
                 << qPrintable(c->objectName()) << " page " << page << " with tab " << tab;
             shown += page == tab + 1;
         }
         EXPECT_GT(shown, 0) << "tab " << tab;
-        for (const char* always : {"Placard1", "InfoText"})
-            EXPECT_TRUE(w.control(QString::fromLatin1(always))->isVisible()) << always << " with tab " << tab;
+        for (const char* always : {"Placard1", "InfoText"}) {
+            if (const QWidget* c = w.control(QString::fromLatin1(always))) {  // a sheet without a hover line has none
+                EXPECT_TRUE(c->isVisible()) << always << " with tab " << tab;
+            }
+        }
     };
     checkShown(0);  // as the sheet opens, before any page was chosen
     for (int tab = tabs->count() - 1; tab >= 0; --tab) {

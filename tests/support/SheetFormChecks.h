@@ -39,7 +39,8 @@ void expectAddressed(const sheets::SheetWindow& w, const QList<Addressed>& addre
 const sheets::ControlSpec* specOf(const std::vector<sheets::ControlSpec>& form, const char* name, int index);
 
 // Shows the sheet, then visits every tab from the last to the first: each shows its own
-// page's controls and those on no page (the hover line), and nothing else.
+// page's controls and those on no page (the hover line), and nothing else; a control hidden
+// on purpose shows on no page.
 void expectEachPageShowsExactlyItsOwnControls(sheets::SheetWindow& w);
 
 void expectNoControlOutsideTheWindowOrWhollyUnderAnother(const sheets::SheetWindow& w);

@@ -99,6 +99,27 @@ TEST(TraitRules, DotTextOnlyForTheLevelsOneToFive)
         EXPECT_EQ(dotText(QString::fromUtf8(level)), QString::fromUtf8(dots)) << '"' << level << '"';
 }
 
+// A row may measure its gaps from points of its own; the drawing stays on the group grid and
+// a click past the last gap still takes off no more gaps than the row has.
+TEST(TraitRules, ARowMayGiveItsOwnGapThresholds)
+{
+    RowLayout row{25};
+    row.gapThresholds = {60, 125, 190, 255};
+    struct Case {
+        int x, index, gridIndex;
+    };
+    const Case cases[] = {{60, 5, 5}, {61, 4, 4}, {121, 9, 9}, {125, 10, 9}, {190, 15, 14},
+                          {241, 18, 18}, {255, 20, 19}, {256, 19, 19}, {319, 24, 24}};
+    for (const Case& c : cases) {
+        EXPECT_EQ(row.indexAt(c.x), c.index) << "x " << c.x;
+        EXPECT_EQ(RowLayout{25}.indexAt(c.x), c.gridIndex) << "x " << c.x;
+    }
+    EXPECT_EQ(row.origin(24), RowLayout{25}.origin(24));
+    RowLayout ten{10};
+    ten.gapThresholds = {60, 100, 140, 180};
+    EXPECT_EQ(ten.indexAt(124), 9);  // one gap only: the row has no second
+}
+
 TEST(TraitRules, FirstDotRulesAndCap)
 {
     struct Case {

@@ -175,7 +175,6 @@ TEST_F(StartWindow, LinesWithoutTheirSheetYetSayso)
     };
     const Case cases[] = {
         {{130, 10}, "The Skinchanger sheet is not available yet."},
-        {{400, 130}, "The NPC sheet is not available yet."},
     };
     for (const Case& c : cases) {
         window->show();

@@ -53,13 +53,15 @@ void CharacterSheet::AddMenuHandlers()
     bindMenuHandler(QStringLiteral("FileSaveAs"), [this] { FileSaveAs_Action(); });
     bindMenuHandler(QStringLiteral("HTMLExportSaveasHTML"), [this] { HTMLExportSaveasHTML_Action(); });
     bindMenuHandler(QStringLiteral("HTMLExportPreview"), [this] { HTMLExportPreview_Action(); });
-    bindMenuHandler(QStringLiteral("HelpStartingPoints"), [this] { HelpStartingPoints_Action(); });
+    if (!lineSpec.startingPointsTitle.isEmpty())
+        bindMenuHandler(QStringLiteral("HelpStartingPoints"), [this] { HelpStartingPoints_Action(); });
 }
 
 void CharacterSheet::Event_EnableMenuItems()
 {
-    MenuBar1::enableItems({"FileSave", "FileSaveAs", "FileClose", "HTMLExportPreview", "HTMLExportSaveasHTML",
-                           "HelpStartingPoints"});
+    MenuBar1::enableItems({"FileSave", "FileSaveAs", "FileClose", "HTMLExportPreview", "HTMLExportSaveasHTML"});
+    if (!lineSpec.startingPointsTitle.isEmpty())
+        MenuBar1::enableItems({"HelpStartingPoints"});
 }
 
 void CharacterSheet::Event_Open()

@@ -47,7 +47,7 @@ struct SheetLine {
     QString dialogFilter;        // the save dialog's filter: FileTypes::QelWoD().dialogFilter()
     QString saveProblem;         // Save's failure message
     QString saveAsProblem;       // Save As's failure message
-    QString startingPointsTitle; // "WoD Starting Points"
+    QString startingPointsTitle; // "WoD Starting Points"; empty: the line offers none
     QString startingPointsText;  // lines joined by carriage returns
     QList<PopupFill> popups;     // filled on every open, in this order
 };

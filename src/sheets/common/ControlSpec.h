@@ -34,6 +34,8 @@ enum class Kind {
     BevelButton,  // QPushButton (checkable when Style::toggle)
     ImageWell,    // sheets::PictureWell
     Placard,      // framed panel
+    CheckBox,     // QCheckBox; text: its caption. Its Action runs on the user's click only,
+                  // so code that sets the box (a reader) converts nothing.
 };
 
 // Window edges a control keeps its distance to when the window is resized.

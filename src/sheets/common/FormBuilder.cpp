@@ -13,6 +13,7 @@
 
 #include <QAbstractButton>
 #include <QAction>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QContextMenuEvent>
 #include <QGroupBox>
@@ -234,6 +235,7 @@ QWidget* FormBuilder::create(const ControlSpec& spec)
     case Kind::BevelButton: return new QPushButton(parent);
     case Kind::ImageWell: return new PictureWell(parent);
     case Kind::Placard: return new QFrame(parent);
+    case Kind::CheckBox: return new QCheckBox(parent);
     }
     formError(spec, "unknown kind");
 }
@@ -346,6 +348,9 @@ void FormBuilder::applySettings(QWidget* control, const ControlSpec& spec)
         break;
     }
     case Kind::ImageWell:
+        break;
+    case Kind::CheckBox:
+        static_cast<QCheckBox*>(control)->setText(text(spec.text));
         break;
     case Kind::Placard: {
         auto* panel = static_cast<QFrame*>(control);

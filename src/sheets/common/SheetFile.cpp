@@ -237,7 +237,8 @@ SheetWindow* readCharacter(const ReadTarget& target, const xml::DocPtr& doc, con
     *target.modified = false;
     Data::AddRecentOpenItem(info.fileName(), info.absoluteFilePath());
     sheet->show();
-    require<QAbstractButton>(*sheet, QStringLiteral("LockButton"))->setChecked(true);
+    if (target.pressLockDots)
+        require<QAbstractButton>(*sheet, QStringLiteral("LockButton"))->setChecked(true);
     return sheet;
 }
 

@@ -81,6 +81,7 @@ struct ReadTarget {
     QString* saveaspath;    // the sheet's bookkeeping
     bool* modified;
     std::function<void()> drawAll;  // redraws every row and track after the walk
+    bool pressLockDots = true;      // false for a line without a "Lock Dots" button
 };
 inline const QString& notACharacterFileMessage()
 {
@@ -92,7 +93,7 @@ inline const QString& notACharacterFileMessage()
 // the message above is shown, the new window is closed unbound and nullptr is returned.
 // Otherwise walks the document's root into the sheet, draws it, titles it "<label>: <name>", binds
 // it to the file, clears `modified`, records the recent item, shows it and presses its
-// "Lock Dots". An XML error stops the read: its message is shown and the half-filled
+// "Lock Dots" (when the line has one). An XML error stops the read: its message is shown and the half-filled
 // window is closed. Returns the shown sheet, or nullptr after a failed read.
 SheetWindow* readCharacter(const ReadTarget& target, const xml::DocPtr& doc, const QList<charfile::Branch>& branches,
                            const QString& file);

@@ -106,6 +106,15 @@ void appendEditFormatMenu(platform::MenuItem& base)
     base.appendSeparator();
 }
 
+bool runMenuBarEntry(const platform::MenuItem& chosen)
+{
+    auto* action = qobject_cast<QAction*>(chosen.tag.value<QObject*>());
+    if (!action)
+        return false;
+    action->trigger();
+    return true;
+}
+
 void appendPasteSelectAllMenu(platform::MenuItem& base)
 {
     appendAction(base, "EditPaste");

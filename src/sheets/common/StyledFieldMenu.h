@@ -20,6 +20,9 @@ void fillEditFormatMenu(QMenu* menu);
 // the field and returns once it has closed.
 void popUpEditFormatMenu(QWidget* field, QPoint local);
 
+// Runs the menu-bar action a chosen entry carries; false for an entry that carries none.
+bool runMenuBarEntry(const platform::MenuItem& chosen);
+
 // Paste, Select All and a separator, each entry carrying its menu-bar action as its tag.
 void appendPasteSelectAllMenu(platform::MenuItem& base);
 

@@ -165,6 +165,7 @@ Branch readPicture(VampSheetWindow& s, const xml::XmlDocument&)
 {
     return {L("picture"), Entry::Text, 0, [&s](const xml::XmlNode& e) {
                 s.chPic = file::readPicture(e);
+                s.DisplayImage();
             }};
 }
 
@@ -307,6 +308,12 @@ xml::DocPtr VampSheetWindow::ExportXML(bool forHTML)
 void App::LoadVampire(const xml::DocPtr& doc, const QString& file)
 {
     auto* sheet = new VampSheetWindow;
-    file::readCharacter({sheet, sheet->line().label, &sheet->saveaspath, &sheet->modified, {}}, doc,
+    // Potency is drawn after the rows, so ratings a file holds above its cap are lowered.
+    const auto drawAll = [sheet] {
+        sheet->traitEditor.drawAll();
+        sheet->DrawPotencyDots();
+        sheet->DrawVitae();
+    };
+    file::readCharacter({sheet, sheet->line().label, &sheet->saveaspath, &sheet->modified, drawAll}, doc,
                         vampireBranches(*sheet, *doc), file);
 }

@@ -3,6 +3,8 @@
 #include <QFileInfo>
 #include <QSaveFile>
 
+#include <algorithm>
+
 namespace charfile {
 
 namespace {
@@ -135,9 +137,11 @@ void Writer::picture(const QString& base64Text)
     rootNode.appendElement(QStringLiteral("picture")).appendText(base64Text);
 }
 
-xml::DocPtr Writer::finish()
+void Writer::lineBreak(int blanks) { rootNode.appendText(QString(kLineEnd) + QString(std::max(0, blanks), u' ')); }
+
+xml::DocPtr Writer::finish(int closingBlanks)
 {
-    rootNode.appendText(QString(kLineEnd));
+    lineBreak(closingBlanks);
     return doc;
 }
 
@@ -189,6 +193,7 @@ bool enters(const Branch& branch, const xml::XmlNode& element)
     case Entry::List:
         return count > 0;
     case Entry::Value:
+    case Entry::Always:
         return true;
     }
     return false;
@@ -208,6 +213,8 @@ bool recognises(const Branch& branch, const xml::XmlNode& element)
         return !element.firstChildElement().isNull();
     case Entry::Value:
         return element.hasAttribute(QStringLiteral("value"));
+    case Entry::Always:
+        return element.hasAttributes();
     }
     return false;
 }

@@ -77,8 +77,12 @@ public:
     // The portrait, file form only: a bare line end, then the base64 text.
     void picture(const QString& base64Text);
 
-    // Closes the root with a bare line end and hands the document over.
-    xml::DocPtr finish();
+    // A further layout text node on the root: a line end and that many blanks (a file
+    // that sets an element apart from its neighbours).
+    void lineBreak(int blanks);
+
+    // Closes the root with a line end and that many blanks, and hands the document over.
+    xml::DocPtr finish(int closingBlanks = 0);
 
 private:
     xml::DocPtr doc;
@@ -104,6 +108,7 @@ enum class Entry {
     Rows,    // a fixed group: at least as many children as the sheet has rows
     List,    // at least one child, every child read
     Value,   // whatever its children: read from its `value` attribute alone
+    Always,  // read for its attributes, with or without children
 };
 
 struct Branch {

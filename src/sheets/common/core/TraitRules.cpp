@@ -47,7 +47,11 @@ int RowLayout::indexAt(int x, int y) const
         // Never more gaps than a line of the row has: right of the last group the row ends.
         const int cols = perLine > 0 ? std::min(positions, perLine) : positions;
         const int rowGaps = cols > 0 ? (cols - 1) / groupSize : 0;
-        col = x - groupGap * std::min((x - 1) / groupWidth, rowGaps);
+        int gaps = (x - 1) / groupWidth;
+        if (gapThresholds[0] > 0)
+            gaps = static_cast<int>(std::count_if(gapThresholds.begin(), gapThresholds.end(),
+                                                  [x](int t) { return t > 0 && x > t; }));
+        col = x - groupGap * std::min(gaps, rowGaps);
     }
     col = floorDiv(col, pitch);
     if (perLine <= 0)

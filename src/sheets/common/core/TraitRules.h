@@ -12,6 +12,7 @@
 #include <QStringList>
 
 #include <algorithm>
+#include <array>
 #include <limits>
 #include <optional>
 #include <span>
@@ -30,6 +31,10 @@ struct RowLayout {
     int groupGap = 5;   // pixels of each gap
     int perLine = 0;    // positions per line (0: a single line)
     int linePitch = 12; // pixels from one line to the next
+    // Where a row's gaps are measured from, when not from whole group widths: a click beyond
+    // each nonzero x takes one more gap off (a row whose drawing and hit test were designed
+    // apart). All zero: one gap per whole group width, as below.
+    std::array<int, 4> gapThresholds{};
 
     // Top-left corner of position p (counted from 0).
     QPoint origin(int p) const;
@@ -41,7 +46,8 @@ struct RowLayout {
     // fifteenth), so a click in a gap counts for the dot before it (the first gap's first
     // pixel, x = 60, for the dot after it). The result may lie outside 0..positions-1 for
     // clicks outside the drawn positions; a click left or right of a wrapped pool's lines
-    // gives -1.
+    // gives -1. Gap thresholds, when given, replace the group widths (still never more gaps
+    // than the row has).
     int indexAt(int x, int y = 0) const;
     // The rating a click asks for: the hit position counted from 1.
     int ratingAt(int x, int y = 0) const { return indexAt(x, y) + 1; }
