@@ -270,9 +270,10 @@ TEST_F(VampireReader, SkipRulesAndOddValues)
              EXPECT_EQ(s.chHealthDamage[14], 9);
              EXPECT_EQ(s.chHumanity, 1000);
          }},
-        {"a picture that is no picture: no portrait, the rest read",
+        {"a picture that is no picture: one message, no portrait, the rest read",
          "<picture>bm90IGEgcGljdHVyZQ==</picture><name>Ann</name>",
-         [](VampSheetWindow& s) {
+         [this](VampSheetWindow& s) {
+             EXPECT_EQ(dialogs().takeMessages(), QStringList{QStringLiteral("Insufficient memory or no picture loaded.")});
              EXPECT_TRUE(s.chPic.isNull());
              EXPECT_EQ(field(s, "NameField")->text(), QStringLiteral("Ann"));
          }},
