@@ -277,6 +277,17 @@ TEST_F(VampireReader, SkipRulesAndOddValues)
              EXPECT_TRUE(s.chPic.isNull());
              EXPECT_EQ(field(s, "NameField")->text(), QStringLiteral("Ann"));
          }},
+        {"ratings above the blood-potency cap are lowered, unmodified; experience is copied",
+         "<bloodpotency value=\"1\"/><experience>23</experience><attributes>"
+         "<mentalattributes intelligence=\"7\" wits=\"2\" resolve=\"5\"/>"
+         "<physicalattributes strength=\"6\" dexterity=\"1\" stamina=\"1\"/>"
+         "<socialattributes presence=\"1\" manipulation=\"1\" composure=\"1\"/></attributes>",
+         [](VampSheetWindow& s) {
+             EXPECT_EQ(s.chMentalAttributes[0], 5);
+             EXPECT_EQ(s.chMentalAttributes[1], 2);
+             EXPECT_EQ(s.chPhysicalAttributes[0], 5);
+             EXPECT_EQ(field(s, "ExperienceField2")->text(), QStringLiteral("23"));
+         }},
         {"names in any case; the runs only under the exact name",
          "<NAME>Ann</NAME><WEAKNESSES styled=\"True\"><sr b=\"t\">lost</sr></WEAKNESSES>",
          [](VampSheetWindow& s) {
