@@ -10,6 +10,7 @@
 #include "platform/Dialogs.h"
 #include "sheets/common/EquipmentList.h"
 #include "sheets/common/StyledFieldMenu.h"
+#include "sheets/common/EquipmentAndPortraitHandlers.h"
 #include "sheets/common/TraitDrawing.h"
 #include "sheets/common/core/PowerStat.h"
 
@@ -21,9 +22,6 @@ using sheets::TraitGroup;
 
 constexpr int MeritRows = 19;
 constexpr int ContractRows = 9;
-
-const QString NewWeapon = QStringLiteral("New Weapon");
-const QString NewArmor = QStringLiteral("New Armor");
 
 }  // namespace
 
@@ -325,69 +323,4 @@ bool ChangelingSheetWindow::HistoryField_MouseDown(int x, int y) { return traitE
 
 // ===== weapons and armor ===================================================================
 
-void ChangelingSheetWindow::WeaponsList_Open() { traits::centreColumns(traitEditor.list("WeaponsList"), 1, 7); }
-void ChangelingSheetWindow::ArmorList_Open() { traits::centreColumns(traitEditor.list("ArmorList"), 1, 5); }
-
-bool ChangelingSheetWindow::WeaponsList_ConstructContextualMenu(platform::MenuItem& base, int, int)
-{
-    traitEditor.listMenu(base, NewWeapon);
-    return false;
-}
-
-bool ChangelingSheetWindow::ArmorList_ConstructContextualMenu(platform::MenuItem& base, int, int)
-{
-    traitEditor.listMenu(base, NewArmor);
-    return false;
-}
-
-bool ChangelingSheetWindow::WeaponsList_ContextualMenuAction(const platform::MenuItem& chosen)
-{
-    traitEditor.listMenuChosen("WeaponsList", chosen, NewWeapon);
-    return false;
-}
-
-bool ChangelingSheetWindow::ArmorList_ContextualMenuAction(const platform::MenuItem& chosen)
-{
-    traitEditor.listMenuChosen("ArmorList", chosen, NewArmor);
-    return false;
-}
-
-bool ChangelingSheetWindow::WeaponsList_CellClick(int row, int column, int, int)
-{
-    traitEditor.cellClicked("WeaponsList", row, column);
-    return false;
-}
-
-bool ChangelingSheetWindow::ArmorList_CellClick(int row, int column, int, int)
-{
-    traitEditor.cellClicked("ArmorList", row, column);
-    return false;
-}
-
-bool ChangelingSheetWindow::WeaponsList_CellKeyDown(int row, int column, const QString& key)
-{
-    return traitEditor.cellKeyDown("WeaponsList", row, column, key);
-}
-
-bool ChangelingSheetWindow::ArmorList_CellKeyDown(int row, int column, const QString& key)
-{
-    return traitEditor.cellKeyDown("ArmorList", row, column, key);
-}
-
-// The list reports every change of its rows and cells, typing and the picker's additions
-// included.
-void ChangelingSheetWindow::WeaponsList_Change() { modified = true; }
-void ChangelingSheetWindow::ArmorList_Change() { modified = true; }
-
-bool ChangelingSheetWindow::WeaponsList_KeyDown(const QString& key) { return traitEditor.listKeyDown("WeaponsList", key); }
-bool ChangelingSheetWindow::ArmorList_KeyDown(const QString& key) { return traitEditor.listKeyDown("ArmorList", key); }
-
-void ChangelingSheetWindow::EquipmentSelectButton_Action() { traitEditor.openEquipmentPicker(); }
-
-// ===== portrait ============================================================================
-
-void ChangelingSheetWindow::CharImageWell_Open() { traitEditor.portraitWellOpened(); }
-void ChangelingSheetWindow::CharImageWell_DropObject(const sheets::DropItem& item, int) { traitEditor.pictureDropped(item); }
-void ChangelingSheetWindow::DisplayImage() { traitEditor.displayImage(); }
-void ChangelingSheetWindow::ClearImageButton_Action() { traitEditor.clearImage(); }
-void ChangelingSheetWindow::CopyImageButton_Action() { traitEditor.copyImage(); }
+GLOAMHOLD_EQUIPMENT_AND_PORTRAIT_HANDLERS(ChangelingSheetWindow)

@@ -2,6 +2,7 @@
 // (sheets/common/TraitEditor.h), configured here with the Ghoul arrays and settings. The
 // discipline rows and the identity block's clan and covenant are in GhoulSheetDisciplines.cpp.
 
+#include "sheets/common/EquipmentAndPortraitHandlers.h"
 #include "sheets/ghoul/GhoulSheetWindow.h"
 
 #include "data/core/Data.h"
@@ -13,9 +14,6 @@ namespace {
 using sheets::TraitGroup;
 
 constexpr int PageRows = 9;
-
-const QString NewWeapon = QStringLiteral("New Weapon");
-const QString NewArmor = QStringLiteral("New Armor");
 
 }  // namespace
 
@@ -221,69 +219,4 @@ bool GhoulSheetWindow::FlawField_MouseDown(int x, int y) { return traitEditor.st
 
 // ===== weapons and armor ===================================================================
 
-void GhoulSheetWindow::WeaponsList_Open() { traits::centreColumns(traitEditor.list("WeaponsList"), 1, 7); }
-void GhoulSheetWindow::ArmorList_Open() { traits::centreColumns(traitEditor.list("ArmorList"), 1, 5); }
-
-bool GhoulSheetWindow::WeaponsList_ConstructContextualMenu(platform::MenuItem& base, int, int)
-{
-    traitEditor.listMenu(base, NewWeapon);
-    return false;
-}
-
-bool GhoulSheetWindow::ArmorList_ConstructContextualMenu(platform::MenuItem& base, int, int)
-{
-    traitEditor.listMenu(base, NewArmor);
-    return false;
-}
-
-bool GhoulSheetWindow::WeaponsList_ContextualMenuAction(const platform::MenuItem& chosen)
-{
-    traitEditor.listMenuChosen("WeaponsList", chosen, NewWeapon);
-    return false;
-}
-
-bool GhoulSheetWindow::ArmorList_ContextualMenuAction(const platform::MenuItem& chosen)
-{
-    traitEditor.listMenuChosen("ArmorList", chosen, NewArmor);
-    return false;
-}
-
-bool GhoulSheetWindow::WeaponsList_CellClick(int row, int column, int, int)
-{
-    traitEditor.cellClicked("WeaponsList", row, column);
-    return false;
-}
-
-bool GhoulSheetWindow::ArmorList_CellClick(int row, int column, int, int)
-{
-    traitEditor.cellClicked("ArmorList", row, column);
-    return false;
-}
-
-bool GhoulSheetWindow::WeaponsList_CellKeyDown(int row, int column, const QString& key)
-{
-    return traitEditor.cellKeyDown("WeaponsList", row, column, key);
-}
-
-bool GhoulSheetWindow::ArmorList_CellKeyDown(int row, int column, const QString& key)
-{
-    return traitEditor.cellKeyDown("ArmorList", row, column, key);
-}
-
-// The list reports every change of its rows and cells, typing and the picker's additions
-// included.
-void GhoulSheetWindow::WeaponsList_Change() { modified = true; }
-void GhoulSheetWindow::ArmorList_Change() { modified = true; }
-
-bool GhoulSheetWindow::WeaponsList_KeyDown(const QString& key) { return traitEditor.listKeyDown("WeaponsList", key); }
-bool GhoulSheetWindow::ArmorList_KeyDown(const QString& key) { return traitEditor.listKeyDown("ArmorList", key); }
-
-void GhoulSheetWindow::EquipmentSelectButton_Action() { traitEditor.openEquipmentPicker(); }
-
-// ===== portrait ============================================================================
-
-void GhoulSheetWindow::CharImageWell_Open() { traitEditor.portraitWellOpened(); }
-void GhoulSheetWindow::CharImageWell_DropObject(const sheets::DropItem& item, int) { traitEditor.pictureDropped(item); }
-void GhoulSheetWindow::DisplayImage() { traitEditor.displayImage(); }
-void GhoulSheetWindow::ClearImageButton_Action() { traitEditor.clearImage(); }
-void GhoulSheetWindow::CopyImageButton_Action() { traitEditor.copyImage(); }
+GLOAMHOLD_EQUIPMENT_AND_PORTRAIT_HANDLERS(GhoulSheetWindow)

@@ -2,6 +2,7 @@
 // (sheets/common/TraitEditor.h), configured here with the mortal arrays and settings. Only
 // the power rows are the mortal line's own.
 
+#include "sheets/common/EquipmentAndPortraitHandlers.h"
 #include "sheets/mortal/WodSheetWindow.h"
 
 #include "data/core/Data.h"
@@ -13,9 +14,6 @@ namespace {
 using sheets::TraitGroup;
 
 constexpr int PageRows = 9;
-
-const QString NewWeapon = QStringLiteral("New Weapon");
-const QString NewArmor = QStringLiteral("New Armor");
 
 bool inRows(int index, int rows) { return index >= 0 && index < rows; }
 
@@ -232,69 +230,4 @@ bool WodSheetWindow::FlawField_ConstructContextualMenu(platform::MenuItem& base,
 
 // ===== weapons and armor ===================================================================
 
-void WodSheetWindow::WeaponsList_Open() { traits::centreColumns(traitEditor.list("WeaponsList"), 1, 7); }
-void WodSheetWindow::ArmorList_Open() { traits::centreColumns(traitEditor.list("ArmorList"), 1, 5); }
-
-bool WodSheetWindow::WeaponsList_ConstructContextualMenu(platform::MenuItem& base, int, int)
-{
-    traitEditor.listMenu(base, NewWeapon);
-    return false;
-}
-
-bool WodSheetWindow::ArmorList_ConstructContextualMenu(platform::MenuItem& base, int, int)
-{
-    traitEditor.listMenu(base, NewArmor);
-    return false;
-}
-
-bool WodSheetWindow::WeaponsList_ContextualMenuAction(const platform::MenuItem& chosen)
-{
-    traitEditor.listMenuChosen("WeaponsList", chosen, NewWeapon);
-    return false;
-}
-
-bool WodSheetWindow::ArmorList_ContextualMenuAction(const platform::MenuItem& chosen)
-{
-    traitEditor.listMenuChosen("ArmorList", chosen, NewArmor);
-    return false;
-}
-
-bool WodSheetWindow::WeaponsList_CellClick(int row, int column, int, int)
-{
-    traitEditor.cellClicked("WeaponsList", row, column);
-    return false;
-}
-
-bool WodSheetWindow::ArmorList_CellClick(int row, int column, int, int)
-{
-    traitEditor.cellClicked("ArmorList", row, column);
-    return false;
-}
-
-bool WodSheetWindow::WeaponsList_CellKeyDown(int row, int column, const QString& key)
-{
-    return traitEditor.cellKeyDown("WeaponsList", row, column, key);
-}
-
-bool WodSheetWindow::ArmorList_CellKeyDown(int row, int column, const QString& key)
-{
-    return traitEditor.cellKeyDown("ArmorList", row, column, key);
-}
-
-// The list reports every change of its rows and cells, typing and the picker's additions
-// included.
-void WodSheetWindow::WeaponsList_Change() { modified = true; }
-void WodSheetWindow::ArmorList_Change() { modified = true; }
-
-bool WodSheetWindow::WeaponsList_KeyDown(const QString& key) { return traitEditor.listKeyDown("WeaponsList", key); }
-bool WodSheetWindow::ArmorList_KeyDown(const QString& key) { return traitEditor.listKeyDown("ArmorList", key); }
-
-void WodSheetWindow::EquipmentSelectButton_Action() { traitEditor.openEquipmentPicker(); }
-
-// ===== portrait ============================================================================
-
-void WodSheetWindow::CharImageWell_Open() { traitEditor.portraitWellOpened(); }
-void WodSheetWindow::CharImageWell_DropObject(const sheets::DropItem& item, int) { traitEditor.pictureDropped(item); }
-void WodSheetWindow::DisplayImage() { traitEditor.displayImage(); }
-void WodSheetWindow::ClearImageButton_Action() { traitEditor.clearImage(); }
-void WodSheetWindow::CopyImageButton_Action() { traitEditor.copyImage(); }
+GLOAMHOLD_EQUIPMENT_AND_PORTRAIT_HANDLERS(WodSheetWindow)

@@ -3,6 +3,7 @@
 // ten-dot rows under the blood-potency cap, its twenty willpower dots and nineteen merit
 // rows on the Vampire merit rules. The line's own traits are in VampSheetPowers.cpp.
 
+#include "sheets/common/EquipmentAndPortraitHandlers.h"
 #include "sheets/vampire/VampSheetWindow.h"
 
 #include "data/core/Data.h"
@@ -13,9 +14,6 @@ namespace {
 using sheets::TraitGroup;
 
 constexpr int MeritRows = 19;
-
-const QString NewWeapon = QStringLiteral("New Weapon");
-const QString NewArmor = QStringLiteral("New Armor");
 
 }  // namespace
 
@@ -252,68 +250,4 @@ bool VampSheetWindow::HistoryField_MouseDown(int x, int y) { return traitEditor.
 
 // ===== weapons and armor ===================================================================
 
-void VampSheetWindow::WeaponsList_Open() { traits::centreColumns(traitEditor.list("WeaponsList"), 1, 7); }
-void VampSheetWindow::ArmorList_Open() { traits::centreColumns(traitEditor.list("ArmorList"), 1, 5); }
-
-bool VampSheetWindow::WeaponsList_ConstructContextualMenu(platform::MenuItem& base, int, int)
-{
-    traitEditor.listMenu(base, NewWeapon);
-    return false;
-}
-
-bool VampSheetWindow::ArmorList_ConstructContextualMenu(platform::MenuItem& base, int, int)
-{
-    traitEditor.listMenu(base, NewArmor);
-    return false;
-}
-
-bool VampSheetWindow::WeaponsList_ContextualMenuAction(const platform::MenuItem& chosen)
-{
-    traitEditor.listMenuChosen("WeaponsList", chosen, NewWeapon);
-    return false;
-}
-
-bool VampSheetWindow::ArmorList_ContextualMenuAction(const platform::MenuItem& chosen)
-{
-    traitEditor.listMenuChosen("ArmorList", chosen, NewArmor);
-    return false;
-}
-
-bool VampSheetWindow::WeaponsList_CellClick(int row, int column, int, int)
-{
-    traitEditor.cellClicked("WeaponsList", row, column);
-    return false;
-}
-
-bool VampSheetWindow::ArmorList_CellClick(int row, int column, int, int)
-{
-    traitEditor.cellClicked("ArmorList", row, column);
-    return false;
-}
-
-bool VampSheetWindow::WeaponsList_CellKeyDown(int row, int column, const QString& key)
-{
-    return traitEditor.cellKeyDown("WeaponsList", row, column, key);
-}
-
-bool VampSheetWindow::ArmorList_CellKeyDown(int row, int column, const QString& key)
-{
-    return traitEditor.cellKeyDown("ArmorList", row, column, key);
-}
-
-// The list reports every change of its rows and cells, the picker's additions included.
-void VampSheetWindow::WeaponsList_Change() { modified = true; }
-void VampSheetWindow::ArmorList_Change() { modified = true; }
-
-bool VampSheetWindow::WeaponsList_KeyDown(const QString& key) { return traitEditor.listKeyDown("WeaponsList", key); }
-bool VampSheetWindow::ArmorList_KeyDown(const QString& key) { return traitEditor.listKeyDown("ArmorList", key); }
-
-void VampSheetWindow::EquipmentSelectButton_Action() { traitEditor.openEquipmentPicker(); }
-
-// ===== portrait ============================================================================
-
-void VampSheetWindow::CharImageWell_Open() { traitEditor.portraitWellOpened(); }
-void VampSheetWindow::CharImageWell_DropObject(const sheets::DropItem& item, int) { traitEditor.pictureDropped(item); }
-void VampSheetWindow::DisplayImage() { traitEditor.displayImage(); }
-void VampSheetWindow::ClearImageButton_Action() { traitEditor.clearImage(); }
-void VampSheetWindow::CopyImageButton_Action() { traitEditor.copyImage(); }
+GLOAMHOLD_EQUIPMENT_AND_PORTRAIT_HANDLERS(VampSheetWindow)

@@ -1,0 +1,62 @@
+#pragma once
+
+// The weapon and armor lists, the equipment button and the portrait behave alike on every
+// sheet that has them; the form tables bind each control's events to members of the sheet's
+// own class, so this defines those members once, each handing the work to the sheet's
+// shared TraitEditor. Use it at namespace scope in one source file of the sheet class.
+
+#include "platform/core/MenuItem.h"
+#include "sheets/common/EquipmentList.h"
+
+#define GLOAMHOLD_EQUIPMENT_AND_PORTRAIT_HANDLERS(Sheet)                                                     \
+    void Sheet::WeaponsList_Open() { traits::centreColumns(traitEditor.list("WeaponsList"), 1, 7); }      \
+    void Sheet::ArmorList_Open() { traits::centreColumns(traitEditor.list("ArmorList"), 1, 5); }          \
+    bool Sheet::WeaponsList_ConstructContextualMenu(platform::MenuItem& base, int, int)                   \
+    {                                                                                                     \
+        traitEditor.listMenu(base, QStringLiteral("New Weapon"));                                         \
+        return false;                                                                                     \
+    }                                                                                                     \
+    bool Sheet::ArmorList_ConstructContextualMenu(platform::MenuItem& base, int, int)                     \
+    {                                                                                                     \
+        traitEditor.listMenu(base, QStringLiteral("New Armor"));                                          \
+        return false;                                                                                     \
+    }                                                                                                     \
+    bool Sheet::WeaponsList_ContextualMenuAction(const platform::MenuItem& chosen)                        \
+    {                                                                                                     \
+        traitEditor.listMenuChosen("WeaponsList", chosen, QStringLiteral("New Weapon"));                  \
+        return false;                                                                                     \
+    }                                                                                                     \
+    bool Sheet::ArmorList_ContextualMenuAction(const platform::MenuItem& chosen)                          \
+    {                                                                                                     \
+        traitEditor.listMenuChosen("ArmorList", chosen, QStringLiteral("New Armor"));                     \
+        return false;                                                                                     \
+    }                                                                                                     \
+    bool Sheet::WeaponsList_CellClick(int row, int column, int, int)                                      \
+    {                                                                                                     \
+        traitEditor.cellClicked("WeaponsList", row, column);                                              \
+        return false;                                                                                     \
+    }                                                                                                     \
+    bool Sheet::ArmorList_CellClick(int row, int column, int, int)                                        \
+    {                                                                                                     \
+        traitEditor.cellClicked("ArmorList", row, column);                                                \
+        return false;                                                                                     \
+    }                                                                                                     \
+    bool Sheet::WeaponsList_CellKeyDown(int row, int column, const QString& key)                          \
+    {                                                                                                     \
+        return traitEditor.cellKeyDown("WeaponsList", row, column, key);                                  \
+    }                                                                                                     \
+    bool Sheet::ArmorList_CellKeyDown(int row, int column, const QString& key)                            \
+    {                                                                                                     \
+        return traitEditor.cellKeyDown("ArmorList", row, column, key);                                    \
+    }                                                                                                     \
+    /* The list reports every change of its rows and cells, typing and the picker's additions too. */     \
+    void Sheet::WeaponsList_Change() { modified = true; }                                                 \
+    void Sheet::ArmorList_Change() { modified = true; }                                                   \
+    bool Sheet::WeaponsList_KeyDown(const QString& key) { return traitEditor.listKeyDown("WeaponsList", key); } \
+    bool Sheet::ArmorList_KeyDown(const QString& key) { return traitEditor.listKeyDown("ArmorList", key); }     \
+    void Sheet::EquipmentSelectButton_Action() { traitEditor.openEquipmentPicker(); }                     \
+    void Sheet::CharImageWell_Open() { traitEditor.portraitWellOpened(); }                                \
+    void Sheet::CharImageWell_DropObject(const sheets::DropItem& item, int) { traitEditor.pictureDropped(item); } \
+    void Sheet::DisplayImage() { traitEditor.displayImage(); }                                            \
+    void Sheet::ClearImageButton_Action() { traitEditor.clearImage(); }                                   \
+    void Sheet::CopyImageButton_Action() { traitEditor.copyImage(); }
