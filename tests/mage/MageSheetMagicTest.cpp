@@ -4,6 +4,7 @@
 
 #include "MageSheetFixture.h"
 
+#include "sheets/common/PictureWell.h"
 #include "sheets/common/TraitDrawing.h"
 #include "windows/DescriptionWindows.h"
 #include "windows/SelectWindow.h"
@@ -181,8 +182,11 @@ TEST_F(MageSheetTest, RotesAreAddedFromTheMenuRemovedByKeyAndDescribed)
     w->RotesListBox_ContextualMenuAction(platform::MenuItem("Kindle●○○○○"));
     ASSERT_EQ(rotes->rowCount(), 3);
 
-    // The description follows the selection, not the place of the double-click.
+    // Choosing a row is no change; the description follows the selection, not the place of
+    // the double-click.
+    w->modified = false;
     rotes->setListIndex(0);
+    EXPECT_FALSE(w->modified);
     w->RotesListBox_DoubleClick();
     EXPECT_TRUE(described().startsWith("Arcana: Forces\nSpell: Spark\nLevel: 1\n"));
     rotes->setListIndex(1);
@@ -298,4 +302,28 @@ TEST_F(MageSheetTest, TheEquipmentPickerHandsOverToTheMageSheet)
     EXPECT_TRUE(w->equipselectopen);
     first->close();
     EXPECT_FALSE(w->equipselectopen);
+
+    // The Equip page's lists centre their number columns.
+    for (int column = 0; column < 9; ++column)
+        EXPECT_EQ(list("WeaponsList")->columnAlignment(column) == Qt::AlignHCenter, column >= 1 && column <= 7) << column;
+    for (int column = 0; column < 7; ++column)
+        EXPECT_EQ(list("ArmorList")->columnAlignment(column) == Qt::AlignHCenter, column >= 1 && column <= 5) << column;
+}
+
+TEST_F(MageSheetTest, ThePortraitTakesOnlyPicturesAndErasingIsAChange)
+{
+    w->modified = false;
+    w->CharImageWell_DropObject(sheets::DropItem{QImage(), QStringLiteral("/nonexistent/file.txt")}, 0);
+    EXPECT_EQ(testsupport::dialogs().takeMessages(), (QStringList{"Insufficient memory or no picture loaded."}));
+    EXPECT_TRUE(w->chPic.isNull());
+    EXPECT_FALSE(w->modified);
+    QImage picture(100, 400, QImage::Format_RGB32);
+    picture.fill(Qt::blue);
+    w->CharImageWell_DropObject(sheets::DropItem{picture, {}}, 0);
+    EXPECT_EQ(w->chPic.size(), QSize(300, 420));
+    EXPECT_TRUE(w->modified);
+    w->modified = false;
+    w->ClearImageButton_Action();
+    EXPECT_TRUE(w->chPic.isNull());
+    EXPECT_TRUE(w->modified);
 }

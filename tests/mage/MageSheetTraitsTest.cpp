@@ -122,8 +122,10 @@ TEST_F(MageSheetTest, ClickPositionsOfEachRowKind)
     }
     // The ladder by height: the top band rates 10, the bottom ones 1, nothing rates 0.
     for (const auto& [y, level] : {std::pair{0, 10}, {21, 10}, {22, 9}, {198, 1}, {214, 1}}) {
+        w->modified = false;
         clickAt("HMDotCanvas", 5, y);
         EXPECT_EQ(w->chHumanity, level) << "y " << y;
+        EXPECT_TRUE(w->modified) << "a Wisdom change is a change of the character";
     }
 }
 
