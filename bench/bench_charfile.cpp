@@ -10,6 +10,7 @@
 #include "data/core/StyledText.h"
 #include "platform/core/Paths.h"
 #include "sheets/common/ListBox.h"
+#include "sheets/changeling/ChangelingSheetWindow.h"
 #include "sheets/common/core/CharacterFile.h"
 #include "sheets/mortal/WodSheetWindow.h"
 #include "sheets/vampire/VampSheetWindow.h"
@@ -74,6 +75,10 @@ template <class Sheet> void fillStyled(Sheet& sheet, std::initializer_list<const
     }
 }
 
+// The morality ladder each line names its own way.
+template <class Sheet> int& morality(Sheet& sheet) { return sheet.chHumanity; }
+int& morality(ChangelingSheetWindow& sheet) { return sheet.chClarity; }
+
 // What every full sheet has: identity, attributes, skills, tracks, gear and portrait.
 template <class Sheet> void fillCommon(Sheet& sheet)
 {
@@ -94,7 +99,7 @@ template <class Sheet> void fillCommon(Sheet& sheet)
     }
     for (int level = 1; level <= 10; ++level)
         setText(sheet, "HMField", level == 5 ? QStringLiteral("Insomnia") : QString(), level);
-    sheet.chHumanity = 6;
+    morality(sheet) = 6;
     sheet.chHealth = 8;
     sheet.chHealthDamage[0] = 3;
     sheet.chHealthDamage[1] = 2;
@@ -160,6 +165,34 @@ template <> struct Line<VampSheetWindow> {
             sheet.chVitaeSpent[i] = true;
         fillStyled(sheet, {"WeaknessField", "DevotionsField", "RitualsField", "MoreDisciplinesField", "HerdField",
                            "HavenField", "LineageField"});
+    }
+};
+
+template <> struct Line<ChangelingSheetWindow> {
+    static constexpr const char* file = "maren.xml";
+    static constexpr const char* type = "Changeling";
+    static void fill(ChangelingSheetWindow& sheet)
+    {
+        fillCommon(sheet);
+        for (int i = 0; i < 19; ++i) {
+            setText(sheet, "MeritField", QStringLiteral("Merit %1").arg(i), i);
+            sheet.chMerits[i] = 1 + i % 3;
+        }
+        for (int i = 0; i < 9; ++i) {
+            setText(sheet, "ContractField", QStringLiteral("Contract %1").arg(i), i);
+            sheet.chContracts[i] = 1 + i % 5;
+        }
+        sheet.template findControl<QComboBox>(QStringLiteral("SeemingPopup"))->setCurrentIndex(0);
+        setText(sheet, "KithField", QStringLiteral("Runnerswift"));
+        setText(sheet, "CourtField", QStringLiteral("Spring"));
+        setText(sheet, "MotleyField", QStringLiteral("The Lantern Crew"));
+        setText(sheet, "EntitlementField", QStringLiteral("Bridge-Wardens of the Thaw"));
+        setText(sheet, "TakenField", QStringLiteral("Midsummer 2009"));
+        sheet.chWyrd = 6;
+        for (int i = 0; i < 100; i += 7)
+            sheet.chGlamourSpent[i] = true;
+        fillStyled(sheet, {"SeemingBlessingCurseField", "GoblinContractField", "MoreContractsField", "TokenField",
+                           "HollowField", "PledgesField"});
     }
 };
 
@@ -340,6 +373,7 @@ template <class Sheet> void BM_BareTransform(benchmark::State& state)
 
 LINE_BENCHMARKS(WodSheetWindow);
 LINE_BENCHMARKS(VampSheetWindow);
+LINE_BENCHMARKS(ChangelingSheetWindow);
 
 
 }  // namespace

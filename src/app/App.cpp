@@ -227,8 +227,6 @@ void App::LoadCombatReference(const xml::DocPtr&, const QString&)
 
 void App::LoadSkinchanger(const xml::DocPtr&, const QString&) { SheetNotAvailableYet(QStringLiteral("Skinchanger")); }
 
-void App::LoadChangeling(const xml::DocPtr&, const QString&) { SheetNotAvailableYet(QStringLiteral("Changeling")); }
-
 void App::openDocuments(const QStringList& files)
 {
     for (const QString& f : files)

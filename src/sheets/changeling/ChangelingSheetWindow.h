@@ -90,7 +90,7 @@ public:
     // The clauses of the row's contract in the hover line.
     void ShowContractData(int index);
 
-    // --- character file ------------------------------------------------------------------
+    // --- character file (ChangelingCharacterFile.cpp; read by App::LoadChangeling) --------
     xml::DocPtr ExportXML(bool forHTML) override;
 
     // --- control events: <Control>_<Event>; an array's handler gets the index first -------
