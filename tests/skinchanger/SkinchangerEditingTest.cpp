@@ -5,6 +5,7 @@
 #include "SkinchangerTestSupport.h"
 #include "TestSupport.h"
 
+#include "app/App.h"
 #include "platform/Canvas.h"
 #include "sheets/common/ListBox.h"
 #include "sheets/common/SheetFile.h"
@@ -479,4 +480,30 @@ TEST_F(SkinchangerSheet, PortraitWellTakesPicturesOnlyAndExportsWaitForTheCharac
     w->HTMLExportPreview_Action();
     EXPECT_EQ(static_cast<int>(QApplication::topLevelWidgets().size()), windows);
     EXPECT_FALSE(w->modified);
+}
+
+TEST_F(SkinchangerSheet, AttributeClicksAndSizeDeriveTheCombatTraitsButNotWhileAFileIsRead)
+{
+    w->chPhysicalAttributes[1] = 3;  // Dexterity
+    w->chPhysicalAttributes[2] = 2;  // Stamina
+    w->PhysicalAttributeDot_MouseDown(0, 20, 6);  // Strength 2
+    EXPECT_EQ(w->chHealth, 7);
+    EXPECT_EQ(field("SpeedField")->text(), QStringLiteral("10"));
+    EXPECT_EQ(field("InitiativeModField")->text(), QStringLiteral("4"));  // Dexterity 3 + Composure 1
+    EXPECT_EQ(field("DefenseField")->text(), QStringLiteral("1"));        // Wits 1
+    w->chSocialAttributes[2] = 3;
+    w->chWillpower = 7;
+    w->MentalAttributeDot_MouseDown(2, 15, 6);  // Resolve 2: Willpower follows whatever the row showed
+    EXPECT_EQ(w->chWillpower, 5);
+
+    App::instance()->loading = true;
+    w->modified = false;
+    field("SizeField")->setText(QStringLiteral("9"));
+    App::instance()->loading = false;
+    EXPECT_EQ(w->chHealth, 7);
+    EXPECT_FALSE(w->modified);
+    field("SizeField")->setText(QStringLiteral("6"));
+    EXPECT_EQ(w->chHealth, 8);
+    EXPECT_EQ(field("SpeedField")->text(), QStringLiteral("10"));
+    EXPECT_TRUE(w->modified);
 }
