@@ -7,6 +7,7 @@
 #include "sheets/ghoul/GhoulSheetWindow.h"
 #include "sheets/mage/MageSheetWindow.h"
 #include "sheets/mortal/WodSheetWindow.h"
+#include "sheets/skinchanger/SkinchangerWindow.h"
 #include "sheets/vampire/VampSheetWindow.h"
 #include "windows/SelectWindow.h"
 #include "windows/core/EquipmentLayouts.h"
@@ -57,7 +58,8 @@ const QList<SheetLine>& SheetLines()
         {QStringLiteral("Mage"), &SelectWindow::mageparent, 4, 4, &openFlagOf<MageSheetWindow>, &modifiedOf<MageSheetWindow>},
         {QStringLiteral("Werewolf"), &SelectWindow::wolfparent, 5, 5, nullptr, nullptr},
         {QStringLiteral("Ghoul"), &SelectWindow::ghoulparent, 2, 3, &openFlagOf<GhoulSheetWindow>, &modifiedOf<GhoulSheetWindow>},
-        {QStringLiteral("Skinchanger"), &SelectWindow::skinchangerparent, 2, 3, nullptr, nullptr},
+        {QStringLiteral("Skinchanger"), &SelectWindow::skinchangerparent, 2, 3, &openFlagOf<SkinchangerWindow>,
+         &modifiedOf<SkinchangerWindow>},
         {QStringLiteral("Changeling"), &SelectWindow::changelingparent, 4, 4, &openFlagOf<ChangelingSheetWindow>,
          &modifiedOf<ChangelingSheetWindow>},
     };
