@@ -7,6 +7,7 @@
 #include "platform/Canvas.h"
 #include "sheets/common/ListBox.h"
 #include "sheets/common/MortalDesignFile.h"
+#include "sheets/common/TabPanel.h"
 
 #include "TestSupport.h"
 
@@ -202,4 +203,28 @@ TEST_F(GhoulReader, AReadThatFailsPartWayClosesTheHalfFilledSheet)
     EXPECT_EQ(dialogs().takeMessages(), QStringList{QStringLiteral("Broken element\n At node: broken on: 1")});
     EXPECT_TRUE(sheet.isNull());
     EXPECT_EQ(Data::OpenRecentMenuEntries(), recentBefore);
+}
+
+TEST_F(GhoulReader, AfterReadingTheFirstPageLooksAsAfterAPageSwitch)
+{
+    GhoulSheetWindow* sheet = openFile(testsupport::fixture("charfile/ghoul-complete.xml"));
+    ASSERT_NE(sheet, nullptr);
+    auto* tabs = sheet->findControl<sheets::TabPanel>(QStringLiteral("TabPanel1"));
+    const auto shown = [sheet] {
+        QStringList names;
+        for (QWidget* control : sheet->controls().controls())
+            if (control->isVisible())
+                names << control->objectName();
+        return names;
+    };
+    const QStringList afterReading = shown();
+    const QImage before = sheet->grab().toImage();
+    tabs->setValue(1);
+    tabs->setValue(0);
+    EXPECT_EQ(shown(), afterReading);
+    EXPECT_EQ(sheet->grab().toImage(), before);
+    for (QWidget* control : sheet->controls().controls())
+        if (control->isVisible()) {
+            EXPECT_LE(tabs->pageOf(control), 1) << qPrintable(control->objectName());
+        }
 }

@@ -67,6 +67,29 @@ GhoulSheetWindow* smallSheet()
 
 using GhoulWriter = GhoulFileTest;
 
+namespace {
+
+// The file's text up to the portrait, which the picture well re-encodes at its own size.
+QByteArray beforePicture(QByteArray text)
+{
+    const qsizetype at = text.indexOf("\n<picture>");
+    return at < 0 ? text : text.left(at);
+}
+
+}  // namespace
+
+TEST_F(GhoulWriter, TheCompleteFileWritesBackAsItWasWritten)
+{
+    const QString path = testsupport::fixture("charfile/ghoul-complete.xml");
+    QPointer<GhoulSheetWindow> sheet = openFile(path);
+    ASSERT_FALSE(sheet.isNull());
+    const QByteArray written = fileText(sheet->ExportXML(false));
+    EXPECT_EQ(beforePicture(written).toStdString(), beforePicture(readFile(path)).toStdString());
+    EXPECT_TRUE(written.endsWith("</picture>\n</wod_ulm>\n"));
+    EXPECT_EQ(sheet->chPic.size(), QSize(300, 420));
+    EXPECT_FALSE(sheet->modified);
+}
+
 TEST_F(GhoulWriter, BothFormsOfASmallSheetByteForByte)
 {
     QPointer<GhoulSheetWindow> sheet = smallSheet();
