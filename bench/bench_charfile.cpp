@@ -11,6 +11,7 @@
 #include "platform/core/Paths.h"
 #include "sheets/common/ListBox.h"
 #include "sheets/common/core/CharacterFile.h"
+#include "sheets/ghoul/GhoulSheetWindow.h"
 #include "sheets/mortal/WodSheetWindow.h"
 #include "sheets/vampire/VampSheetWindow.h"
 
@@ -160,6 +161,27 @@ template <> struct Line<VampSheetWindow> {
             sheet.chVitaeSpent[i] = true;
         fillStyled(sheet, {"WeaknessField", "DevotionsField", "RitualsField", "MoreDisciplinesField", "HerdField",
                            "HavenField", "LineageField"});
+    }
+};
+
+template <> struct Line<GhoulSheetWindow> {
+    static constexpr const char* file = "tobias.xml";
+    static constexpr const char* type = "Ghoul";
+    static void fill(GhoulSheetWindow& sheet)
+    {
+        fillCommon(sheet);
+        for (int i = 0; i < 9; ++i) {
+            setText(sheet, "MeritField", QStringLiteral("Merit %1").arg(i), i);
+            setText(sheet, "PowerField", QStringLiteral("Discipline %1").arg(i), i);
+            sheet.chMerits[i] = 1 + i % 3;
+            sheet.chPowers[i] = 1 + i % 2;
+        }
+        setText(sheet, "RegnantField", QStringLiteral("Ilse Marrow"));
+        sheet.findControl<QComboBox>(QStringLiteral("ClanPopup"))->setCurrentIndex(2);
+        sheet.findControl<QComboBox>(QStringLiteral("CovenantCombo"))->setEditText(QStringLiteral("The Tollkeepers"));
+        for (int i = 0; i < 100; i += 7)
+            sheet.chVitaeSpent[i] = true;
+        fillStyled(sheet, {"MorePowersField"});
     }
 };
 
@@ -340,6 +362,7 @@ template <class Sheet> void BM_BareTransform(benchmark::State& state)
 
 LINE_BENCHMARKS(WodSheetWindow);
 LINE_BENCHMARKS(VampSheetWindow);
+LINE_BENCHMARKS(GhoulSheetWindow);
 
 
 }  // namespace
