@@ -156,6 +156,9 @@ TEST_F(GhoulReader, GroupsOneChildShortAreSkippedWholeAndExtraChildrenIgnored)
          [](GhoulSheetWindow& s) { QComboBox* c = popup(s, "CovenantCombo"); EXPECT_EQ(c->currentText(), "Invictus");
                                    EXPECT_EQ(c->findText("invictus", Qt::MatchFixedString), c->currentIndex());
                                    EXPECT_TRUE(field(s, "RegnantField")->text().isEmpty()); }},
+        {"a value of blanks is kept as blanks", "<concept>   </concept><derangementsinfo>  </derangementsinfo>",
+         [](GhoulSheetWindow& s) { EXPECT_EQ(field(s, "ConceptField")->text(), "   ");
+                                   EXPECT_EQ(styledField(s, "DerangementField")->toPlainText(), "  "); }},
         {"an empty size keeps the layout's 5; Stamina 500 is kept",
          "<size></size><attributes><a/><b stamina=\"500\"/><c/></attributes>",
          [](GhoulSheetWindow& s) { EXPECT_EQ(field(s, "SizeField")->text(), "5"); EXPECT_EQ(s.chPhysicalAttributes[2], 500);
