@@ -12,6 +12,7 @@
 #include "sheets/common/ListBox.h"
 #include "sheets/changeling/ChangelingSheetWindow.h"
 #include "sheets/common/core/CharacterFile.h"
+#include "sheets/ghoul/GhoulSheetWindow.h"
 #include "sheets/mortal/WodSheetWindow.h"
 #include "sheets/vampire/VampSheetWindow.h"
 
@@ -196,6 +197,27 @@ template <> struct Line<ChangelingSheetWindow> {
     }
 };
 
+template <> struct Line<GhoulSheetWindow> {
+    static constexpr const char* file = "tobias.xml";
+    static constexpr const char* type = "Ghoul";
+    static void fill(GhoulSheetWindow& sheet)
+    {
+        fillCommon(sheet);
+        for (int i = 0; i < 9; ++i) {
+            setText(sheet, "MeritField", QStringLiteral("Merit %1").arg(i), i);
+            setText(sheet, "PowerField", QStringLiteral("Discipline %1").arg(i), i);
+            sheet.chMerits[i] = 1 + i % 3;
+            sheet.chPowers[i] = 1 + i % 2;
+        }
+        setText(sheet, "RegnantField", QStringLiteral("Ilse Marrow"));
+        sheet.findControl<QComboBox>(QStringLiteral("ClanPopup"))->setCurrentIndex(2);
+        sheet.findControl<QComboBox>(QStringLiteral("CovenantCombo"))->setEditText(QStringLiteral("The Tollkeepers"));
+        for (int i = 0; i < 100; i += 7)
+            sheet.chVitaeSpent[i] = true;
+        fillStyled(sheet, {"MorePowersField"});
+    }
+};
+
 template <class Sheet> QString characterPath() { return folder().filePath(QLatin1String(Line<Sheet>::file)); }
 
 // Writes the line's complete character file once.
@@ -374,6 +396,7 @@ template <class Sheet> void BM_BareTransform(benchmark::State& state)
 LINE_BENCHMARKS(WodSheetWindow);
 LINE_BENCHMARKS(VampSheetWindow);
 LINE_BENCHMARKS(ChangelingSheetWindow);
+LINE_BENCHMARKS(GhoulSheetWindow);
 
 
 }  // namespace

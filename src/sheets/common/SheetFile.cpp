@@ -52,7 +52,7 @@ QString text(const SheetWindow& sheet, const QString& control, int index)
     if (auto* field = qobject_cast<QLineEdit*>(widget))
         return field->text();
     if (auto* popup = qobject_cast<QComboBox*>(widget))
-        return popup->currentIndex() < 0 ? QString() : popup->currentText();
+        return popup->currentIndex() < 0 && !popup->isEditable() ? QString() : popup->currentText();
     if (auto* styled = qobject_cast<QTextEdit*>(widget))
         return styled->toPlainText();
     if (auto* area = qobject_cast<QPlainTextEdit*>(widget))
@@ -149,6 +149,24 @@ charfile::Branch popupBranch(SheetWindow& sheet, const QString& element, const Q
                 }
                 if (found >= 0)
                     popup->setCurrentIndex(found);
+            }};
+}
+
+charfile::Branch comboBranch(SheetWindow& sheet, const QString& element, const QString& control)
+{
+    return {element, charfile::Entry::Text, 0, [&sheet, control](const xml::XmlNode& e) {
+                auto* combo = require<QComboBox>(sheet, control);
+                const QString wanted = e.firstChildValue();
+                int found = -1;
+                for (int i = 0; i < combo->count(); ++i)
+                    if (combo->itemText(i).compare(wanted, Qt::CaseInsensitive) == 0)
+                        found = i;
+                if (found >= 0)
+                    combo->setCurrentIndex(found);
+                else if (combo->currentText().isEmpty() && !wanted.isEmpty()) {
+                    combo->addItem(wanted);
+                    combo->setCurrentIndex(combo->count() - 1);
+                }
             }};
 }
 
