@@ -215,8 +215,6 @@ void App::SheetNotAvailableYet(const QString& line, QWidget* parent)
 
 void App::LoadGhoul(const xml::DocPtr&, const QString&) { SheetNotAvailableYet(QStringLiteral("Ghoul")); }
 
-void App::LoadWerewolf(const xml::DocPtr&, const QString&) { SheetNotAvailableYet(QStringLiteral("Werewolf")); }
-
 void App::LoadMage(const xml::DocPtr&, const QString&) { SheetNotAvailableYet(QStringLiteral("Mage")); }
 
 

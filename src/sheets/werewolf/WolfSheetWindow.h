@@ -66,7 +66,7 @@ public:
     int chHealthUrshulDamage = 0;
     int chHealthGauruDamage = 0;
 
-    // --- character file ----------------------------------------------------------------
+    // --- character file (WolfCharacterFile.cpp) -----------------------------------------
     // The character document: the file form keeps styles and the portrait, the HTML form
     // (forHTML) has one paragraph per line and no portrait. Null after an XML error, which
     // it shows.
@@ -78,8 +78,6 @@ public:
     // The commands, the close prompt and the open event are sheets::CharacterSheet's,
     // configured by the Werewolf line (WolfSheetCommands.cpp).
     static sheets::SheetLine werewolfLine();
-    void AddMenuHandlers() override;
-    bool Event_CancelClose(bool appQuitting) override;
 
     // --- control events: <Control>_<Event>, in the order of the sheet's method table; an
     // array's handler gets the element's index first. MouseDown returns true to claim the
