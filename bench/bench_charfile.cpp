@@ -13,6 +13,7 @@
 #include "sheets/common/core/CharacterFile.h"
 #include "sheets/mortal/WodSheetWindow.h"
 #include "sheets/vampire/VampSheetWindow.h"
+#include "sheets/werewolf/WolfSheetWindow.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -160,6 +161,31 @@ template <> struct Line<VampSheetWindow> {
             sheet.chVitaeSpent[i] = true;
         fillStyled(sheet, {"WeaknessField", "DevotionsField", "RitualsField", "MoreDisciplinesField", "HerdField",
                            "HavenField", "LineageField"});
+    }
+};
+
+template <> struct Line<WolfSheetWindow> {
+    static constexpr const char* file = "maren.xml";
+    static constexpr const char* type = "Werewolf";
+    static void fill(WolfSheetWindow& sheet)
+    {
+        fillCommon(sheet);
+        for (int i = 0; i < WolfSheetWindow::MeritRows; ++i) {
+            setText(sheet, "MeritField", QStringLiteral("Merit %1").arg(i), i);
+            sheet.chMerits[i] = 1 + i % 3;
+        }
+        for (int i = 0; i < WolfSheetWindow::GiftRows; ++i)
+            setText(sheet, "GiftField", QStringLiteral("Gift %1").arg(i), i);
+        setText(sheet, "TribeField", QStringLiteral("Blood Talons"));
+        setText(sheet, "LodgeField", QStringLiteral("Lodge of Tides"));
+        setText(sheet, "FirstChangeField", QStringLiteral("At sea"));
+        sheet.chPrimalUrge = 6;
+        sheet.chGlory = sheet.chHonor = 2;
+        sheet.chRitual = 3;
+        sheet.chHealthDaluDamage[0] = sheet.chHealthGauruDamage = 1;
+        for (int i = 0; i < 100; i += 7)
+            sheet.chEssenceSpent[i] = true;
+        fillStyled(sheet, {"AuspiceAbilityField", "MoreGiftsField", "TotemField"});
     }
 };
 
@@ -340,6 +366,7 @@ template <class Sheet> void BM_BareTransform(benchmark::State& state)
 
 LINE_BENCHMARKS(WodSheetWindow);
 LINE_BENCHMARKS(VampSheetWindow);
+LINE_BENCHMARKS(WolfSheetWindow);
 
 
 }  // namespace

@@ -6,6 +6,10 @@
 #include "app/StartingPtsWindow.h"
 #include "app/core/FileTypes.h"
 #include "platform/core/Paths.h"
+#include "sheets/common/ListBox.h"
+#include "sheets/common/TabPanel.h"
+#include "windows/EquipmentHandOver.h"
+#include "windows/SelectWindow.h"
 
 #include "TestSupport.h"
 
@@ -111,4 +115,37 @@ TEST_F(WerewolfCommands, HtmlExportAndStartingPoints)
     EXPECT_EQ(lines[15], QStringLiteral("•Essence = Starting Harmony "));
     EXPECT_EQ(lines[16], QStringLiteral("•Harmony dots may be traded for +5 Experience a piece"));
     window->close();
+}
+
+TEST_F(WerewolfCommands, PickersHandOverToTheSheetAndCloseWithIt)
+{
+    QPointer<WolfSheetWindow> sheet = openSheet(QStringLiteral("Maren"));
+    const equipment::SheetLine* line = equipment::LineOf(QStringLiteral("Werewolf"));
+    ASSERT_NE(line, nullptr);
+    sheets::ListBox items;
+    items.setColumnCount(9);
+    items.addRow(QStringLiteral("Knife"));
+    sheet->modified = false;
+    equipment::AddRow(sheet, *line, QStringLiteral("WeaponsList"), items, 0);
+    EXPECT_TRUE(sheet->modified);
+    EXPECT_EQ(sheet->findControl<sheets::ListBox>(QStringLiteral("WeaponsList"))->cell(0, 0), QStringLiteral("Knife"));
+    EXPECT_EQ(sheet->findControl<sheets::TabPanel>(QStringLiteral("TabPanel1"))->value(), 5);
+
+    sheet->chPic = QImage(4, 4, QImage::Format_ARGB32);
+    sheet->modified = false;
+    sheet->ClearImageButton_Action();
+    EXPECT_TRUE(sheet->chPic.isNull());
+    EXPECT_TRUE(sheet->modified);
+
+    sheet->EquipmentSelectButton_Action();
+    QPointer<SelectWindow> first = sheet->EquipmentSelectWindow;
+    sheet->EquipmentSelectButton_Action();
+    QPointer<SelectWindow> second = sheet->EquipmentSelectWindow;
+    ASSERT_TRUE(first && second && first != second);
+    EXPECT_TRUE(sheet->equipselectopen);
+    sheet->modified = false;
+    EXPECT_TRUE(sheet->close());
+    QApplication::processEvents();
+    EXPECT_TRUE(!first || !first->isVisible());
+    EXPECT_TRUE(!second || !second->isVisible());
 }

@@ -5,6 +5,7 @@
 #include "WerewolfFileSupport.h"
 
 #include "sheets/common/ListBox.h"
+#include "sheets/common/TabPanel.h"
 
 #include "TestSupport.h"
 
@@ -96,6 +97,13 @@ TEST_F(WerewolfReader, TheCompleteFileFillsTheRightControls)
     EXPECT_EQ(listRow(*sheet, "WeaponsList", 0).first(), QStringLiteral("Boat hook"));
     EXPECT_EQ(styledField(*sheet, "TotemField")->toPlainText(), QStringLiteral("The Grey Heron"));
     EXPECT_EQ(field(*sheet, "FirstChangeField")->text(), QStringLiteral("At sea"));
+
+    // The first page looks as it does after visiting another page and coming back.
+    auto* tabs = sheet->findControl<sheets::TabPanel>(QStringLiteral("TabPanel1"));
+    const QImage opened = sheet->grab().toImage();
+    tabs->setValue(2);
+    tabs->setValue(0);
+    EXPECT_EQ(sheet->grab().toImage(), opened);
 }
 
 TEST_F(WerewolfReader, TheWizardsShorterGroupsAndGroupsTooShortToRead)

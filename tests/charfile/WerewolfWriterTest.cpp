@@ -67,6 +67,14 @@ WolfSheetWindow* smallSheet()
 
 using WerewolfWriter = WerewolfFileTest;
 
+TEST_F(WerewolfWriter, TheCompleteFileWritesBackAsItWasWritten)
+{
+    const QString path = testsupport::fixture("charfile/werewolf-complete.xml");
+    QPointer<WolfSheetWindow> sheet = openFile(path);
+    ASSERT_FALSE(sheet.isNull());
+    EXPECT_EQ(fileText(sheet->ExportXML(false)).toStdString(), readFile(path).toStdString());
+}
+
 TEST_F(WerewolfWriter, BothFormsOfASmallSheetByteForByte)
 {
     QPointer<WolfSheetWindow> sheet = smallSheet();
