@@ -5,6 +5,7 @@
 #include "WolfSheetFixture.h"
 
 #include "sheets/common/ListBox.h"
+#include "sheets/common/core/GiftsRites.h"
 #include "windows/DescriptionWindows.h"
 
 #include "ScriptedDialogs.h"
@@ -186,4 +187,15 @@ TEST_F(WolfSheetTest, NotesListsAndDescriptions)
     EXPECT_EQ(info->EditField1->toPlainText(),
               QStringLiteral("Rite: Banish ●○○○○\nType: Wolf \"Rite\"\nDice: Presence\nAction: Instant\nBook: Pack Lore p. 41"));
     info->close();
+
+    // Labels bold, values plain; a cost no dots stand for shows as written; a name the
+    // rules no longer hold keeps its labels.
+    const Data::StyledText mist = sheets::giftInfo(*Data::wtfgiftdata, QStringLiteral("Mist Walk"));
+    ASSERT_EQ(mist.runs.size(), 12);
+    EXPECT_TRUE(mist.runs[2].bold);
+    EXPECT_EQ(mist.runs[2].text, QStringLiteral("Gift: "));
+    EXPECT_FALSE(mist.runs[3].bold);
+    EXPECT_EQ(mist.runs[3].text, QStringLiteral("Mist Walk two\n"));
+    EXPECT_EQ(sheets::riteInfo(*Data::wtfgiftdata, QStringLiteral("Gone \"Rite\"")).text(),
+              QStringLiteral("Rite: Gone \"Rite\" \nType: \nDice: \nAction: \nBook: "));
 }

@@ -231,6 +231,14 @@ TEST_F(WolfSheetTest, HealthAndWillpowerBoxesShowOnTheirPageAndTheFormsCopy)
     w->HealthGroupBox_ContextualMenuAction(*menu.find("Add 3 Lethal"));
     EXPECT_EQ(w->chHealthDaluDamage[1], 2);
     EXPECT_EQ(w->chHealthUrshulDamage, 1);
+    // Health beyond the track's 21 cells (a large Size): the menu keeps to the cells.
+    w->chHealth = 25;
+    w->chHealthDamage.fill(3);
+    w->HealthGroupBox_ContextualMenuAction(*menu.find("Add Agg"));
+    EXPECT_EQ(w->chHealthDamage, (std::array<int, 21>{3, 3, 3, 3, 3, 3, 3, 3, 3, 3, 3, 3, 3, 3, 3, 3, 3, 3, 3, 3, 3}));
+    w->chHealth = 6;
+    w->chHealthDamage.fill(0);
+    w->chHealthDamage[2] = 1;
 
     // Willpower boxes spent on the Forms page show on Attributes when it is chosen again.
     clickAt("WillpowerCanvas2", 15);
