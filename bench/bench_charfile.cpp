@@ -15,6 +15,7 @@
 #include "sheets/ghoul/GhoulSheetWindow.h"
 #include "sheets/mortal/WodSheetWindow.h"
 #include "sheets/vampire/VampSheetWindow.h"
+#include "sheets/werewolf/WolfSheetWindow.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -218,6 +219,31 @@ template <> struct Line<GhoulSheetWindow> {
     }
 };
 
+template <> struct Line<WolfSheetWindow> {
+    static constexpr const char* file = "maren.xml";
+    static constexpr const char* type = "Werewolf";
+    static void fill(WolfSheetWindow& sheet)
+    {
+        fillCommon(sheet);
+        for (int i = 0; i < WolfSheetWindow::MeritRows; ++i) {
+            setText(sheet, "MeritField", QStringLiteral("Merit %1").arg(i), i);
+            sheet.chMerits[i] = 1 + i % 3;
+        }
+        for (int i = 0; i < WolfSheetWindow::GiftRows; ++i)
+            setText(sheet, "GiftField", QStringLiteral("Gift %1").arg(i), i);
+        setText(sheet, "TribeField", QStringLiteral("Blood Talons"));
+        setText(sheet, "LodgeField", QStringLiteral("Lodge of Tides"));
+        setText(sheet, "FirstChangeField", QStringLiteral("At sea"));
+        sheet.chPrimalUrge = 6;
+        sheet.chGlory = sheet.chHonor = 2;
+        sheet.chRitual = 3;
+        sheet.chHealthDaluDamage[0] = sheet.chHealthGauruDamage = 1;
+        for (int i = 0; i < 100; i += 7)
+            sheet.chEssenceSpent[i] = true;
+        fillStyled(sheet, {"AuspiceAbilityField", "MoreGiftsField", "TotemField"});
+    }
+};
+
 template <class Sheet> QString characterPath() { return folder().filePath(QLatin1String(Line<Sheet>::file)); }
 
 // Writes the line's complete character file once.
@@ -397,6 +423,7 @@ LINE_BENCHMARKS(WodSheetWindow);
 LINE_BENCHMARKS(VampSheetWindow);
 LINE_BENCHMARKS(ChangelingSheetWindow);
 LINE_BENCHMARKS(GhoulSheetWindow);
+LINE_BENCHMARKS(WolfSheetWindow);
 
 
 }  // namespace

@@ -213,7 +213,6 @@ void App::SheetNotAvailableYet(const QString& line, QWidget* parent)
 }
 
 
-void App::LoadWerewolf(const xml::DocPtr&, const QString&) { SheetNotAvailableYet(QStringLiteral("Werewolf")); }
 
 void App::LoadMage(const xml::DocPtr&, const QString&) { SheetNotAvailableYet(QStringLiteral("Mage")); }
 

@@ -145,7 +145,9 @@ void TraitEditor::drawWillpowerDots()
 
 void TraitEditor::drawWillpowerSpent()
 {
-    if (spec.willpower)
+    if (spec.paintWillpowerBoxes)
+        spec.paintWillpowerBoxes();
+    else if (spec.willpower)
         traits::drawSpentBoxes(canvas("WillpowerCanvas"), spec.willpowerDots, *spec.willpower, spec.willpowerSpent);
 }
 
@@ -157,7 +159,9 @@ void TraitEditor::drawHealthDots()
 
 void TraitEditor::drawHealth()
 {
-    if (spec.health)
+    if (spec.paintHealthBoxes)
+        spec.paintHealthBoxes();
+    else if (spec.health)
         traits::drawHealthBoxes(canvas("HealthCanvas"), spec.healthDots, *spec.health, spec.healthDamage);
 }
 

@@ -82,6 +82,13 @@ inline constexpr AdvantageField BloodPotencyFields[] = {
     {"Can feed on ", "food", "."},
 };
 
+inline constexpr AdvantageField PrimalUrgeFields[] = {
+    {"Attribute/Skill maximums = ", "maximums", ". "},
+    {"Essence/turn = ", "maxperturn", ". "},
+    {"Social Penalty = ", "socialpenalty", ". "},
+    {"Essence Bleed = ", "essencebleed", ".", true},
+};
+
 inline constexpr AdvantageField WyrdFields[] = {
     {"Attribute/Skill/Contract maximums = ", "maximums", ". "},
     {"Glamour/turn = ", "maxperturn", ". "},
