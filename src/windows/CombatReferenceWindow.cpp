@@ -117,11 +117,14 @@ bool CombatReferenceWindow::eventFilter(QObject* watched, QEvent* event)
 void CombatReferenceWindow::fill(const combatfile::Table& table)
 {
     CampaignField->setText(table.campaign);
+    // Drawn once, when all rows are in.
+    ListBox1->setUpdatesEnabled(false);
     for (const QStringList& cells : table.rows) {
         const int row = ListBox1->addRow(cells.value(Name));
         for (int column = Initiative; column < ColumnCount; ++column)
             ListBox1->setCell(row, column, cells.value(column));
     }
+    ListBox1->setUpdatesEnabled(true);
     modified = false;
 }
 
