@@ -111,6 +111,8 @@ void DiceWindow::CreateControls()
     PushButton1 = formkit::pushButton(this, content, "PushButton1", "Clear!", {269, 15, 60, 20}, ten,
                                       &DiceWindow::PushButton1_Action);
 
+    // The pool is what one types first.
+    DicetoRollField->setFocus();
     connect(LittleArrows1Up, &QToolButton::clicked, this, &DiceWindow::LittleArrows1_Up);
     connect(LittleArrows1Down, &QToolButton::clicked, this, &DiceWindow::LittleArrows1_Down);
 }
