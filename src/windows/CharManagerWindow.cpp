@@ -144,7 +144,10 @@ void CharManagerWindow::resizeEvent(QResizeEvent* event)
 
 void CharManagerWindow::Event_Open()
 {
+    // Its top is not recorded yet: the move must not snap it anywhere.
+    pinning = true;
     App::setWindowTopLeft(this, QPoint(1, App::windowTopLeft(this).y()));
+    pinning = false;
     winTop = App::windowTopLeft(this).y();
 }
 

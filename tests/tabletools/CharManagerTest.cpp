@@ -72,7 +72,9 @@ TEST_F(CharManagerTest, OneWindowPinnedAtTheLeftAndANewOneAfterAClose)
     EXPECT_EQ(m->windowTitle(), "Characters");
     EXPECT_EQ(m->size(), QSize(150, 323));
     EXPECT_TRUE(m->windowFlags().testFlag(Qt::Tool));
-    EXPECT_EQ(App::windowTopLeft(m).x(), 1);
+    // At the left edge, at the top its centred placement gave it.
+    EXPECT_EQ(App::windowTopLeft(m), QPoint(1, m->winTop));
+    EXPECT_GT(m->winTop, 0);
     EXPECT_EQ(m->Timer1->interval(), 1000);
     EXPECT_TRUE(m->Timer1->isActive());
 

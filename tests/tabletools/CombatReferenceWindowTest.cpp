@@ -243,6 +243,14 @@ TEST_F(CombatReferenceTest, ChangesMarkTheWindowModified)
     list()->moveRow(0, 3);  // what a row drag does
     EXPECT_TRUE(window->modified);
     EXPECT_EQ(list()->cell(2, 0), "row0");
+
+    list()->setCell(0, 7, "4");
+    for (const char* command : {"Add Bash", "Heal Bash", "Add", "Duplicate", "Remove"}) {
+        select({0});
+        window->modified = false;
+        window->ListBox1_ContextualMenuAction(command);
+        EXPECT_TRUE(window->modified) << command;
+    }
 }
 
 TEST_F(CombatReferenceTest, EvenAndSelectedRowsAreFilled)
