@@ -84,7 +84,9 @@ CharManagerWindow* CharManagerWindow::instance()
 
 CharManagerWindow* CharManagerWindow::existing() { return theWindow(); }
 
-CharManagerWindow::CharManagerWindow() : QWidget(nullptr, Qt::Tool | Qt::WindowCloseButtonHint | Qt::WindowMinimizeButtonHint)
+CharManagerWindow::CharManagerWindow()
+    : QWidget(nullptr, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint
+                           | Qt::WindowMinimizeButtonHint)
 {
     setAttribute(Qt::WA_DeleteOnClose);
     Layout();
@@ -203,6 +205,8 @@ void CharManagerWindow::ListCharacters()
     }
     std::stable_sort(titles.begin(), titles.end(),
                      [](const QString& a, const QString& b) { return a.compare(b, Qt::CaseInsensitive) < 0; });
+    // Rebuilt every second: drawn once, not row by row.
+    ListBox1->setUpdatesEnabled(false);
     for (const QString& title : titles)
         ListBox1->addRow(title);
     if (!remembered.isEmpty())
@@ -211,6 +215,7 @@ void CharManagerWindow::ListCharacters()
                 ListBox1->setListIndex(row);
                 break;
             }
+    ListBox1->setUpdatesEnabled(true);
     if (ListBox1->rowCount() == 0)
         close();
 }
