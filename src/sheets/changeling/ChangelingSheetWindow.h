@@ -26,6 +26,10 @@ class ChangelingSheetWindow : public sheets::CharacterSheet {
 public:
     explicit ChangelingSheetWindow(QWidget* parent = nullptr);
     ~ChangelingSheetWindow() override;
+    std::optional<sheets::CombatTraits> combatTraits() const override
+    {
+        return sheets::CombatTraits{chPhysicalAttributes, chPhysicalSkills, chMentalAttributes, chHealth};
+    }
 
     // The form's rows and events (ChangelingSheetForm.cpp).
     static const std::vector<sheets::ControlSpec>& formTable();

@@ -262,6 +262,24 @@ SheetWindow* readCharacter(const ReadTarget& target, const xml::DocPtr& doc, con
 
 // ---- Commands
 
+bool askToSaveBeforeClosing(QWidget* parent, const QString& name, const std::function<bool()>& save)
+{
+    platform::CautionDialog question;
+    question.message = QStringLiteral("Do you want to save changes to ") + name + QStringLiteral(" before closing?");
+    question.explanation = QStringLiteral("If you don't save, your changes will be lost.");
+    question.actionCaption = QStringLiteral("Save");
+    question.alternateCaption = QStringLiteral("Don't Save");
+    switch (platform::Dialogs::instance().caution(question, parent)) {
+    case platform::CautionAnswer::Action:
+        return !save();
+    case platform::CautionAnswer::Alternate:
+        return false;
+    case platform::CautionAnswer::Cancel:
+        return true;
+    }
+    return false;
+}
+
 bool saveCharacter(QWidget* parent, const xml::DocPtr& document, const QString& dialogFilter,
                    const QString& characterName, bool askForFile, QString& saveaspath, bool& modified,
                    const QString& problemMessage)

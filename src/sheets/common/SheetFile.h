@@ -104,6 +104,12 @@ SheetWindow* readCharacter(const ReadTarget& target, const xml::DocPtr& doc, con
 
 // ---- Commands
 
+// The close prompt of a window with unsaved changes, naming what it holds. "Save" runs save
+// and lets the window close only when that returns true (a cancelled dialog or a failed write
+// keeps it, and stops a quit); "Don't Save" lets it close; Cancel keeps it. True keeps the
+// window open.
+bool askToSaveBeforeClosing(QWidget* parent, const QString& name, const std::function<bool()>& save);
+
 // The failure message most lines show for both Save and Save As.
 inline const QString& saveProblemMessage()
 {

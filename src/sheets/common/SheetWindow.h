@@ -7,11 +7,13 @@
 #include "app/MenuHandler.h"
 #include "sheets/common/ControlRegistry.h"
 #include "sheets/common/ControlSpec.h"
+#include "sheets/common/core/CombatTraits.h"
 
 #include <QList>
 #include <QMainWindow>
 #include <QSize>
 
+#include <optional>
 #include <vector>
 
 namespace sheets {
@@ -37,6 +39,9 @@ public:
 
     // True while a MouseDown handler runs for a click that asks for a contextual menu.
     bool isContextualClick() const { return contextualClick; }
+
+    // A character's sheet says what the combat summary reads of it; other windows say nothing.
+    virtual std::optional<CombatTraits> combatTraits() const { return std::nullopt; }
 
 signals:
     // The sheet is going, said once: as soon as its close is accepted, while it is still

@@ -23,6 +23,10 @@ class MageSheetWindow : public sheets::CharacterSheet {
 public:
     explicit MageSheetWindow(QWidget* parent = nullptr);
     ~MageSheetWindow() override;
+    std::optional<sheets::CombatTraits> combatTraits() const override
+    {
+        return sheets::CombatTraits{chPhysicalAttributes, chPhysicalSkills, chMentalAttributes, chHealth};
+    }
 
     // The form's rows and events (MageSheetForm.cpp).
     static const std::vector<sheets::ControlSpec>& formTable();

@@ -26,6 +26,10 @@ class WolfSheetWindow : public sheets::CharacterSheet {
 public:
     explicit WolfSheetWindow(QWidget* parent = nullptr);
     ~WolfSheetWindow() override;
+    std::optional<sheets::CombatTraits> combatTraits() const override
+    {
+        return sheets::CombatTraits{chPhysicalAttributes, chPhysicalSkills, chMentalAttributes, chHealth};
+    }
 
     // The form's rows and events (WolfSheetForm.cpp).
     static const std::vector<sheets::ControlSpec>& formTable();
