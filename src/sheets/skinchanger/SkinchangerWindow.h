@@ -28,6 +28,10 @@ class SkinchangerWindow : public sheets::CharacterSheet {
 public:
     explicit SkinchangerWindow(QWidget* parent = nullptr);
     ~SkinchangerWindow() override;
+    std::optional<sheets::CombatTraits> combatTraits() const override
+    {
+        return sheets::CombatTraits{chPhysicalAttributes, chPhysicalSkills, chMentalAttributes, chHealth};
+    }
 
     // The form's rows and events (SkinchangerForm.cpp).
     static const std::vector<sheets::ControlSpec>& formTable();
