@@ -217,7 +217,6 @@ void App::LoadGhoul(const xml::DocPtr&, const QString&) { SheetNotAvailableYet(Q
 
 void App::LoadWerewolf(const xml::DocPtr&, const QString&) { SheetNotAvailableYet(QStringLiteral("Werewolf")); }
 
-void App::LoadMage(const xml::DocPtr&, const QString&) { SheetNotAvailableYet(QStringLiteral("Mage")); }
 
 
 void App::LoadCombatReference(const xml::DocPtr&, const QString&)

@@ -51,8 +51,12 @@ QString text(const SheetWindow& sheet, const QString& control, int index)
     QWidget* widget = require(sheet, control, index);
     if (auto* field = qobject_cast<QLineEdit*>(widget))
         return field->text();
-    if (auto* popup = qobject_cast<QComboBox*>(widget))
+    if (auto* popup = qobject_cast<QComboBox*>(widget)) {
+        // An editable combo box holds what was typed as well as what was chosen.
+        if (popup->isEditable())
+            return popup->currentText();
         return popup->currentIndex() < 0 ? QString() : popup->currentText();
+    }
     if (auto* styled = qobject_cast<QTextEdit*>(widget))
         return styled->toPlainText();
     if (auto* area = qobject_cast<QPlainTextEdit*>(widget))

@@ -27,7 +27,7 @@ namespace file {
 // throws std::logic_error.
 
 // The text a control holds: a text field's text, a popup's chosen row (empty when none),
-// a styled field's or a text area's plain text.
+// an editable combo box's edit text, a styled field's or a text area's plain text.
 QString text(const SheetWindow& sheet, const QString& control, int index = NoIndex);
 // Sets a text field's text (or a styled field's or a text area's, as plain text).
 void setText(SheetWindow& sheet, const QString& control, int index, const QString& value);

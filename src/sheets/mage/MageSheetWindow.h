@@ -7,6 +7,7 @@
 // The form itself is the table in MageSheetForm.cpp.
 
 #include "platform/core/MenuItem.h"
+#include "platform/core/Xml.h"
 #include "sheets/common/PictureWell.h"
 #include "sheets/common/SheetWindow.h"
 
@@ -57,6 +58,10 @@ public:
     void Layout() override;
     void CreateControls() override;
     void AddMenuHandlers() override;
+
+    // The character document (MageCharacterFile.cpp): the file form, or with forHTML the
+    // form the stylesheet turns into a page. No document after an XML error, which is shown.
+    xml::DocPtr ExportXML(bool forHTML);
 
     // --- window events -------------------------------------------------------------------
     void Event_Open() override;
