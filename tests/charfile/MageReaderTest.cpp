@@ -5,6 +5,7 @@
 #include "data/DataUi.h"
 #include "data/core/Data.h"
 #include "sheets/common/ListBox.h"
+#include "sheets/common/TabPanel.h"
 
 #include "TestSupport.h"
 
@@ -239,6 +240,30 @@ TEST_F(MageReader, SkipRulesAndOddValues)
         EXPECT_FALSE(sheet->modified);
         delete sheet.data();
     }
+}
+
+TEST_F(MageReader, AfterReadingTheFirstPageLooksAsAfterAPageSwitch)
+{
+    MageSheetWindow* sheet = openFile(testsupport::fixture("charfile/mage-complete.xml"));
+    ASSERT_NE(sheet, nullptr);
+    auto* tabs = sheet->findControl<sheets::TabPanel>(QStringLiteral("TabPanel1"));
+    const auto shown = [sheet] {
+        QStringList names;
+        for (QWidget* control : sheet->controls().controls())
+            if (control->isVisible())
+                names << control->objectName();
+        return names;
+    };
+    const QStringList afterReading = shown();
+    const QImage before = sheet->grab().toImage();
+    tabs->setValue(1);
+    tabs->setValue(0);
+    EXPECT_EQ(shown(), afterReading);
+    EXPECT_EQ(sheet->grab().toImage(), before);
+    for (QWidget* control : sheet->controls().controls())
+        if (control->isVisible()) {
+            EXPECT_LE(tabs->pageOf(control), 1) << qPrintable(control->objectName());
+        }
 }
 
 TEST_F(MageReader, AFileThatDoesNotParseOpensNothing)
