@@ -5,6 +5,7 @@
 #include "data/DataUi.h"
 #include "data/core/Data.h"
 #include "sheets/common/ListBox.h"
+#include "sheets/common/SheetFile.h"
 #include "sheets/common/TabPanel.h"
 
 #include "TestSupport.h"
@@ -165,6 +166,12 @@ TEST_F(MageReader, SkipRulesAndOddValues)
                  EXPECT_EQ(rotes->cell(r, 1), QString()) << r;
              EXPECT_EQ(listRow(s, "RotesListBox", 3).mid(0, 2), (QStringList{"", "●●●●○"}));
              EXPECT_EQ(listRow(s, "RotesListBox", 4).mid(0, 2), (QStringList{"Later", "●●○○○"}));
+         }},
+        {"more rotes than a list takes: the first thousand and one message",
+         "<rotes>" + repeat("<rote name=\"R\" value=\"1\"/>", sheets::file::kMaxTableRows + 5) + "</rotes>",
+         [](MageSheetWindow& s) {
+             EXPECT_EQ(list(s, "RotesListBox")->rowCount(), sheets::file::kMaxTableRows);
+             EXPECT_EQ(dialogs().takeMessages(), QStringList{sheets::file::tooManyRowsMessage(QStringLiteral("rotes"))});
          }},
         {"2 attribute groups: none read",
          "<attributes><a intelligence=\"3\"/><b strength=\"3\"/></attributes>",
