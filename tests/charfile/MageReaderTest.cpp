@@ -5,6 +5,7 @@
 #include "data/DataUi.h"
 #include "data/core/Data.h"
 #include "sheets/common/ListBox.h"
+#include "sheets/common/PictureWell.h"
 #include "sheets/common/SheetFile.h"
 #include "sheets/common/TabPanel.h"
 
@@ -123,6 +124,7 @@ TEST_F(MageReader, TheCompleteFileFillsTheRightControls)
     EXPECT_EQ(runsOf(styledField(*sheet, "HistoryField")),
               (QStringList{"Awakened in the |", "burning|b", " archive.|", "Joined the Mysterium.|"}));
     EXPECT_FALSE(sheet->chPic.isNull());
+    EXPECT_FALSE(sheet->findControl<sheets::PictureWell>(QStringLiteral("CharImageWell"))->image().isNull());
 }
 
 TEST_F(MageReader, SkipRulesAndOddValues)
@@ -232,6 +234,17 @@ TEST_F(MageReader, SkipRulesAndOddValues)
              EXPECT_EQ(field(s, "HMField", 1)->text(), QStringLiteral("Low"));
              EXPECT_EQ(field(s, "HMField", 10)->text(), QStringLiteral("Top"));
          }},
+        {"ratings above the Gnosis cap are lowered after reading, the sheet unmodified",
+         "<attributes><m intelligence=\"7\" wits=\"5\" resolve=\"6\"/><p strength=\"1\" dexterity=\"1\" stamina=\"1\"/>"
+         "<s presence=\"1\" manipulation=\"1\" composure=\"1\"/></attributes><skills>" + repeat("<s value=\"9\"/>", 24) +
+             "</skills><gnosis value=\"1\"/>",
+         [](MageSheetWindow& s) {
+             EXPECT_EQ(s.chMentalAttributes, (std::array<int, 4>{5, 5, 5, 0}));
+             EXPECT_EQ(s.chSocialSkills[7], 5);
+         }},
+        {"a Gnosis of 7 allows 7 dots, wherever it stands in the file",
+         "<gnosis value=\"7\"/><attributes><m intelligence=\"7\" wits=\"8\" resolve=\"1\"/><p/><s/></attributes>",
+         [](MageSheetWindow& s) { EXPECT_EQ(s.chMentalAttributes, (std::array<int, 4>{7, 7, 1, 0})); }},
         {"a root without children: a blank sheet titled by its line", "",
          [](MageSheetWindow& s) {
              EXPECT_EQ(s.windowTitle(), QStringLiteral("Mage: "));

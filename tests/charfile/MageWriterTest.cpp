@@ -72,6 +72,7 @@ TEST_F(MageWriter, TheCompleteFileWritesBackAsItWasWritten)
 TEST_F(MageWriter, BothFormsOfASmallSheetByteForByte)
 {
     QPointer<MageSheetWindow> sheet = smallSheet();
+    sheet->modified = false;
     QByteArray fileForm = readFile(testsupport::fixture("charfile/mage-small.xml"));
     fileForm.replace("@PICTURE@", Data::EncodePicture(sheet->chPic).toLatin1());
     EXPECT_EQ(fileText(sheet->ExportXML(false)).toStdString(), fileForm.toStdString());

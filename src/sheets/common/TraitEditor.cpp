@@ -326,9 +326,14 @@ void TraitEditor::appendDamageMenu(platform::MenuItem& base, bool withHealTwoBas
     traits::appendDamageMenu(base, withHealTwoBash);
 }
 
+// The arithmetic fills only the boxes the track shows: a Health beyond the row would put
+// damage into cells that are neither drawn nor saved.
 void TraitEditor::damageChosen(const platform::MenuItem& chosen)
 {
-    if (spec.health && traits::applyDamageChoice(spec.healthDamage, *spec.health, chosen.text, [this] { drawHealth(); }))
+    if (!spec.health)
+        return;
+    const int boxes = traits::shownBoxes(*spec.health, spec.healthDots.positions, spec.healthDamage.size());
+    if (traits::applyDamageChoice(spec.healthDamage, boxes, chosen.text, [this] { drawHealth(); }))
         sheet.modified = true;
 }
 

@@ -233,7 +233,10 @@ Branch readArmor(MageSheetWindow& s, const xml::XmlDocument&)
 void writePicture(MageSheetWindow& s, charfile::Writer& w, bool forHTML) { file::writePicture(w, s.chPic, forHTML); }
 Branch readPicture(MageSheetWindow& s, const xml::XmlDocument&)
 {
-    return {L("picture"), Entry::Text, 0, [&s](const xml::XmlNode& e) { s.chPic = file::readPicture(e); }};
+    return {L("picture"), Entry::Text, 0, [&s](const xml::XmlNode& e) {
+                s.chPic = file::readPicture(e);
+                s.DisplayImage();
+            }};
 }
 
 // ---- The file, element by element in the order it is written
@@ -368,6 +371,12 @@ xml::DocPtr MageSheetWindow::ExportXML(bool forHTML)
 void App::LoadMage(const xml::DocPtr& doc, const QString& file)
 {
     auto* sheet = new MageSheetWindow;
-    file::readCharacter({sheet, QStringLiteral("Mage"), &sheet->saveaspath, &sheet->modified, {}}, doc,
+    // Gnosis is drawn after the rows, so ratings a file holds above its cap are lowered.
+    const auto drawAll = [sheet] {
+        sheet->traitEditor.drawAll();
+        sheet->DrawGnosisDots();
+        sheet->DrawMana();
+    };
+    file::readCharacter({sheet, sheet->line().label, &sheet->saveaspath, &sheet->modified, drawAll}, doc,
                         mageBranches(*sheet, *doc), file);
 }

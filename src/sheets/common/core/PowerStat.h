@@ -92,6 +92,15 @@ inline constexpr AdvantageField WyrdFields[] = {
     {"Frailties ", "frailties", ".", true},
 };
 
+inline constexpr AdvantageField GnosisFields[] = {
+    {"Attribute/Skill maximums = ", "maximums", ". "},
+    {"Gnosis/turn = ", "maxperturn", ". "},
+    {"Aura = ", "aura", ". ", true},
+    {"Paradox = ", "paradox", ". "},
+    {"Extended Casting/Roll = ", "time", ". "},
+    {"Max dots in Arcana (first to last) = ", "arcana", ". "},
+};
+
 // The hover line for the first `element` row of the table whose `level` is the power stat
 // in decimal; none when the table has no such row. May throw xml::XmlException.
 std::optional<QString> advantageText(const xml::XmlDocument& table, const QString& element, int level,
