@@ -6,6 +6,8 @@
 #include "data/EditStyledField.h"
 #include "sheets/common/ListBox.h"
 #include "sheets/common/SheetFile.h"
+#include "sheets/common/TabPanel.h"
+#include "platform/Canvas.h"
 
 #include "TestSupport.h"
 
@@ -57,6 +59,19 @@ void typeStyled(MageSheetWindow& sheet, const char* name, const QString& text)
         QTest::keyClicks(f, lines[i]);
     }
 }
+
+// A left click at (x, y) of a canvas, on its page as a user would see it.
+void click(MageSheetWindow& sheet, const char* name, int index, int x, int y = 5)
+{
+    auto* canvas = sheet.findControl<platform::Canvas>(QLatin1String(name), index);
+    ASSERT_NE(canvas, nullptr) << name;
+    auto* tabs = sheet.findControl<sheets::TabPanel>(QStringLiteral("TabPanel1"));
+    tabs->setValue(tabs->pageOf(canvas) - 1);
+    QTest::mouseClick(canvas, Qt::LeftButton, {}, QPoint(x, y));
+}
+
+// The middle of dot p (from 1) of a ten-dot row: five dots, a gap, five dots.
+int dotX(int p) { return 12 * (p - 1) + (p > 5 ? 5 : 0) + 6; }
 
 QImage portrait()
 {
@@ -132,32 +147,43 @@ TEST_F(MageRoundTrip, AFilledSheetSavesReadsAndSavesAgainByteForByte)
     auto* armor = sheet->findControl<sheets::ListBox>(QStringLiteral("ArmorList"));
     armor->setCell(armor->addRow(QStringLiteral("Reinforced coat")), 1, QStringLiteral("1/0"));
 
-    // Ratings, tracks and the pool as the sheet keeps them; Mana spent beyond the pool of
-    // Gnosis 3 (twelve boxes) too.
+    // Gnosis 3 gives twelve Mana boxes; the twelfth, spent, stays spent beyond the pool of
+    // eleven when Gnosis comes down to 2.
+    click(*sheet, "GnosisCanvas", sheets::NoIndex, dotX(3));
+    click(*sheet, "ManaCanvas", sheets::NoIndex, 3, 3);
+    click(*sheet, "ManaCanvas", sheets::NoIndex, 11 * 12 + 3, 3);
+    click(*sheet, "GnosisCanvas", sheets::NoIndex, dotX(2));
+    ASSERT_EQ(sheet->chGnosis, 2);
+    ASSERT_TRUE(sheet->chManaSpent[0] && sheet->chManaSpent[11]);
+    click(*sheet, "MentalAttributeDot", 0, dotX(4));
+    click(*sheet, "ArcanaDot", 0, 30);
+    click(*sheet, "ArcanaDot", 9, 6);
+    click(*sheet, "MeritDot", 0, 30);
+    click(*sheet, "HealthCanvas", sheets::NoIndex, 3);
+    sheet->HealthGroupBox_ContextualMenuAction(platform::MenuItem("Add Agg"));
+    ASSERT_EQ(sheet->chMentalAttributes[0], 4);
+    ASSERT_EQ(sheet->chArcana[0], 3);
+    ASSERT_GT(sheet->chHealthDamage[0], 0);
+
+    // The rest as the sheet keeps them.
     sheet->chMentalAttributes = {4, 3, 2, 0};
     sheet->chPhysicalAttributes = {1, 2, 2, 0};
     sheet->chSocialAttributes = {3, 2, 3, 0};
     sheet->chMentalSkills[0] = 3;
     sheet->chSocialSkills[7] = 2;
-    sheet->chMerits[0] = 3;
     sheet->chMerits[17] = 1;
-    sheet->chArcana[0] = 3;
-    sheet->chArcana[9] = 1;
     sheet->chHumanity = 7;
     sheet->chHealth = 7;
-    sheet->chHealthDamage[0] = 2;
     sheet->chHealthDamage[1] = 1;
-    sheet->chGnosis = 3;
-    sheet->chManaSpent[0] = sheet->chManaSpent[11] = sheet->chManaSpent[80] = true;
     sheet->chWillpower = 5;
     sheet->chWillpowerSpent[1] = sheet->chWillpowerSpent[19] = true;
     sheet->chPic = portrait();
 
     const QString first = dir.filePath(QStringLiteral("first.xml"));
     const QString second = dir.filePath(QStringLiteral("second.xml"));
-    QString bound = first;
-    ASSERT_TRUE(sheets::file::saveCharacter(sheet, sheet->ExportXML(false), QString(), QString(), false, bound,
-                                            sheet->modified, QString()));
+    dialogs().answerSave(first);
+    sheet->FileSave_Action();
+    ASSERT_FALSE(sheet->modified);
     const QByteArray written = readFile(first);
     EXPECT_TRUE(written.contains("<order>Seers of the Throne</order>"));
     EXPECT_TRUE(written.contains("<legacy name=\"Tolling Bell\"></legacy>"));
@@ -167,12 +193,11 @@ TEST_F(MageRoundTrip, AFilledSheetSavesReadsAndSavesAgainByteForByte)
     QPointer<MageSheetWindow> reread = openFile(first);
     ASSERT_FALSE(reread.isNull());
     EXPECT_FALSE(reread->modified);
-    EXPECT_TRUE(reread->chManaSpent[80]);
+    EXPECT_TRUE(reread->chManaSpent[11]);
     EXPECT_EQ(popup(*reread, "LegacyCombo")->currentText(), QStringLiteral("Tolling Bell"));
     EXPECT_EQ(sheets::file::text(*reread, QStringLiteral("OrderCombo")), QStringLiteral("Seers of the Throne"));
-    bound = second;
-    ASSERT_TRUE(sheets::file::saveCharacter(reread, reread->ExportXML(false), QString(), QString(), false, bound,
-                                            reread->modified, QString()));
+    dialogs().answerSave(second);
+    reread->FileSaveAs_Action();
     EXPECT_EQ(readFile(second).toStdString(), written.toStdString());
     EXPECT_EQ(reread->ExportXML(true)->toText(false).toStdString(), sheet->ExportXML(true)->toText(false).toStdString());
 }
