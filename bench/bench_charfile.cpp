@@ -11,6 +11,7 @@
 #include "platform/core/Paths.h"
 #include "sheets/common/ListBox.h"
 #include "sheets/common/core/CharacterFile.h"
+#include "sheets/mage/MageSheetWindow.h"
 #include "sheets/mortal/WodSheetWindow.h"
 #include "sheets/vampire/VampSheetWindow.h"
 
@@ -20,6 +21,7 @@
 #include <QFile>
 #include <QLineEdit>
 #include <QPainter>
+#include <QPlainTextEdit>
 #include <QSet>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -160,6 +162,38 @@ template <> struct Line<VampSheetWindow> {
             sheet.chVitaeSpent[i] = true;
         fillStyled(sheet, {"WeaknessField", "DevotionsField", "RitualsField", "MoreDisciplinesField", "HerdField",
                            "HavenField", "LineageField"});
+    }
+};
+
+template <> struct Line<MageSheetWindow> {
+    static constexpr const char* file = "corvin.xml";
+    static constexpr const char* type = "Mage";
+    static void fill(MageSheetWindow& sheet)
+    {
+        fillCommon(sheet);
+        for (int i = 0; i < MageSheetWindow::MeritRows; ++i) {
+            setText(sheet, "MeritField", QStringLiteral("Merit %1").arg(i), i);
+            sheet.chMerits[i] = 1 + i % 3;
+        }
+        const char* const arcana[] = {"Death", "Fate", "Forces", "Life", "Matter", "Mind", "Prime", "Space", "Spirit", "Time"};
+        for (int i = 0; i < MageSheetWindow::ArcanaRows; ++i) {
+            setText(sheet, "ArcanaField", QLatin1String(arcana[i]), i);
+            sheet.chArcana[i] = i % 4;
+        }
+        auto* rotes = sheet.findControl<sheets::ListBox>(QStringLiteral("RotesListBox"));
+        for (int i = 0; i < 6; ++i)
+            rotes->setCell(rotes->addRow(QStringLiteral("Rote %1").arg(i)), 1, charfile::dotsOfLevel(QString::number(1 + i % 5)));
+        setText(sheet, "CabalField", QStringLiteral("The Ninth Lamp"));
+        setText(sheet, "AwakeningField", QStringLiteral("Winter 2009"));
+        setText(sheet, "ArcaneExperienceField", QStringLiteral("4"));
+        sheet.findControl<QComboBox>(QStringLiteral("PathPopup"))->setCurrentIndex(1);
+        sheet.findControl<QComboBox>(QStringLiteral("OrderCombo"))->setEditText(QStringLiteral("Seers of the Throne"));
+        sheet.findControl<QComboBox>(QStringLiteral("LegacyCombo"))->setEditText(QStringLiteral("Clavicularius"));
+        sheet.findControl<QPlainTextEdit>(QStringLiteral("LegacyField"))->setPlainText(QStringLiteral("Bound a demon\nOwes it"));
+        sheet.chGnosis = 6;
+        for (int i = 0; i < 100; i += 7)
+            sheet.chManaSpent[i] = true;
+        fillStyled(sheet, {"EnchantedItemsField", "FamiliarField", "SanctumField"});
     }
 };
 
@@ -340,6 +374,7 @@ template <class Sheet> void BM_BareTransform(benchmark::State& state)
 
 LINE_BENCHMARKS(WodSheetWindow);
 LINE_BENCHMARKS(VampSheetWindow);
+LINE_BENCHMARKS(MageSheetWindow);
 
 
 }  // namespace
