@@ -81,49 +81,49 @@ TEST_F(MageSheetTest, ClickPositionsOfEachRowKind)
     w->chGnosis = 10;  // no cap in the way
     struct Case {
         const char* canvas;
+        int index;
         int* rating;
         int x;
         int expected;
     };
     const Case cases[] = {
         // ten positions, one gap: the gap's first pixel counts for the dot after it
-        {"MentalAttributeDot", &w->chMentalAttributes[0], 0, 1},
-        {"MentalAttributeDot", &w->chMentalAttributes[0], 11, 1},
-        {"MentalAttributeDot", &w->chMentalAttributes[0], 59, 5},
-        {"MentalAttributeDot", &w->chMentalAttributes[0], 60, 6},
-        {"MentalAttributeDot", &w->chMentalAttributes[0], 61, 5},
-        {"MentalAttributeDot", &w->chMentalAttributes[0], 64, 5},
-        {"MentalAttributeDot", &w->chMentalAttributes[0], 65, 6},
-        {"MentalAttributeDot", &w->chMentalAttributes[0], 124, 10},
-        {"SocialSkillDot", &w->chSocialSkills[7], 124, 10},
-        {"SocialSkillDot", &w->chSocialSkills[7], 61, 5},
-        {"GnosisCanvas", &w->chGnosis, 60, 6},
-        {"GnosisCanvas", &w->chGnosis, 64, 5},
-        {"GnosisCanvas", &w->chGnosis, 124, 10},
+        {"MentalAttributeDot", 0, &w->chMentalAttributes[0], 0, 1},
+        {"MentalAttributeDot", 0, &w->chMentalAttributes[0], 11, 1},
+        {"MentalAttributeDot", 0, &w->chMentalAttributes[0], 59, 5},
+        {"MentalAttributeDot", 0, &w->chMentalAttributes[0], 60, 6},
+        {"MentalAttributeDot", 0, &w->chMentalAttributes[0], 61, 5},
+        {"MentalAttributeDot", 0, &w->chMentalAttributes[0], 64, 5},
+        {"MentalAttributeDot", 0, &w->chMentalAttributes[0], 65, 6},
+        {"MentalAttributeDot", 0, &w->chMentalAttributes[0], 124, 10},
+        {"SocialSkillDot", 7, &w->chSocialSkills[7], 124, 10},
+        {"SocialSkillDot", 7, &w->chSocialSkills[7], 61, 5},
+        {"GnosisCanvas", sheets::NoIndex, &w->chGnosis, 60, 6},
+        {"GnosisCanvas", sheets::NoIndex, &w->chGnosis, 64, 5},
+        {"GnosisCanvas", sheets::NoIndex, &w->chGnosis, 124, 10},
         // fifteen health dots: gaps measured from 60 and 120
-        {"HealthDotsCanvas", &w->chHealth, 121, 10},
-        {"HealthDotsCanvas", &w->chHealth, 130, 11},
-        {"HealthDotsCanvas", &w->chHealth, 189, 15},
+        {"HealthDotsCanvas", sheets::NoIndex, &w->chHealth, 121, 10},
+        {"HealthDotsCanvas", sheets::NoIndex, &w->chHealth, 130, 11},
+        {"HealthDotsCanvas", sheets::NoIndex, &w->chHealth, 189, 15},
         // twenty willpower dots: and from 180
-        {"WillpowerDotsCanvas", &w->chWillpower, 181, 14},
-        {"WillpowerDotsCanvas", &w->chWillpower, 190, 15},
-        {"WillpowerDotsCanvas", &w->chWillpower, 254, 20},
+        {"WillpowerDotsCanvas", sheets::NoIndex, &w->chWillpower, 181, 14},
+        {"WillpowerDotsCanvas", sheets::NoIndex, &w->chWillpower, 190, 15},
+        {"WillpowerDotsCanvas", sheets::NoIndex, &w->chWillpower, 254, 20},
         // six arcanum dots, no gap
-        {"ArcanaDot", &w->chArcana[9], 60, 6},
-        {"ArcanaDot", &w->chArcana[9], 71, 6},
-        {"ArcanaDot", &w->chArcana[9], 13, 2},
+        {"ArcanaDot", 9, &w->chArcana[9], 60, 6},
+        {"ArcanaDot", 9, &w->chArcana[9], 71, 6},
+        {"ArcanaDot", 9, &w->chArcana[9], 13, 2},
     };
     for (const Case& c : cases) {
-        const int index = QLatin1String(c.canvas) == QLatin1String("ArcanaDot") ? 9
-                          : QByteArray(c.canvas).endsWith("Dot")               ? (c.rating == &w->chSocialSkills[7] ? 7 : 0)
-                                                                               : sheets::NoIndex;
-        click(c.canvas, index, c.x);
+        click(c.canvas, c.index, c.x);
         EXPECT_EQ(*c.rating, c.expected) << c.canvas << " x " << c.x;
     }
     // The ladder by height: the top band rates 10, the bottom ones 1, nothing rates 0.
     for (const auto& [y, level] : {std::pair{0, 10}, {21, 10}, {22, 9}, {198, 1}, {214, 1}}) {
+        w->modified = false;
         clickAt("HMDotCanvas", 5, y);
         EXPECT_EQ(w->chHumanity, level) << "y " << y;
+        EXPECT_TRUE(w->modified) << "a Wisdom change is a change of the character";
     }
 }
 
