@@ -13,6 +13,7 @@
 #include "sheets/changeling/ChangelingSheetWindow.h"
 #include "sheets/common/core/CharacterFile.h"
 #include "sheets/ghoul/GhoulSheetWindow.h"
+#include "sheets/mage/MageSheetWindow.h"
 #include "sheets/mortal/WodSheetWindow.h"
 #include "sheets/vampire/VampSheetWindow.h"
 #include "sheets/werewolf/WolfSheetWindow.h"
@@ -23,6 +24,7 @@
 #include <QFile>
 #include <QLineEdit>
 #include <QPainter>
+#include <QPlainTextEdit>
 #include <QSet>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -244,6 +246,38 @@ template <> struct Line<WolfSheetWindow> {
     }
 };
 
+template <> struct Line<MageSheetWindow> {
+    static constexpr const char* file = "corvin.xml";
+    static constexpr const char* type = "Mage";
+    static void fill(MageSheetWindow& sheet)
+    {
+        fillCommon(sheet);
+        for (int i = 0; i < MageSheetWindow::MeritRows; ++i) {
+            setText(sheet, "MeritField", QStringLiteral("Merit %1").arg(i), i);
+            sheet.chMerits[i] = 1 + i % 3;
+        }
+        const char* const arcana[] = {"Death", "Fate", "Forces", "Life", "Matter", "Mind", "Prime", "Space", "Spirit", "Time"};
+        for (int i = 0; i < MageSheetWindow::ArcanaRows; ++i) {
+            setText(sheet, "ArcanaField", QLatin1String(arcana[i]), i);
+            sheet.chArcana[i] = i % 4;
+        }
+        auto* rotes = sheet.findControl<sheets::ListBox>(QStringLiteral("RotesListBox"));
+        for (int i = 0; i < 6; ++i)
+            rotes->setCell(rotes->addRow(QStringLiteral("Rote %1").arg(i)), 1, charfile::dotsOfLevel(QString::number(1 + i % 5)));
+        setText(sheet, "CabalField", QStringLiteral("The Ninth Lamp"));
+        setText(sheet, "AwakeningField", QStringLiteral("Winter 2009"));
+        setText(sheet, "ArcaneExperienceField", QStringLiteral("4"));
+        sheet.findControl<QComboBox>(QStringLiteral("PathPopup"))->setCurrentIndex(1);
+        sheet.findControl<QComboBox>(QStringLiteral("OrderCombo"))->setEditText(QStringLiteral("Seers of the Throne"));
+        sheet.findControl<QComboBox>(QStringLiteral("LegacyCombo"))->setEditText(QStringLiteral("Clavicularius"));
+        sheet.findControl<QPlainTextEdit>(QStringLiteral("LegacyField"))->setPlainText(QStringLiteral("Bound a demon\nOwes it"));
+        sheet.chGnosis = 6;
+        for (int i = 0; i < 100; i += 7)
+            sheet.chManaSpent[i] = true;
+        fillStyled(sheet, {"EnchantedItemsField", "FamiliarField", "SanctumField"});
+    }
+};
+
 template <class Sheet> QString characterPath() { return folder().filePath(QLatin1String(Line<Sheet>::file)); }
 
 // Writes the line's complete character file once.
@@ -424,6 +458,7 @@ LINE_BENCHMARKS(VampSheetWindow);
 LINE_BENCHMARKS(ChangelingSheetWindow);
 LINE_BENCHMARKS(GhoulSheetWindow);
 LINE_BENCHMARKS(WolfSheetWindow);
+LINE_BENCHMARKS(MageSheetWindow);
 
 
 }  // namespace

@@ -217,7 +217,6 @@ void App::SheetNotAvailableYet(const QString& line, QWidget* parent)
 
 
 
-void App::LoadMage(const xml::DocPtr&, const QString&) { SheetNotAvailableYet(QStringLiteral("Mage")); }
 
 
 void App::LoadCombatReference(const xml::DocPtr& doc, const QString& file)

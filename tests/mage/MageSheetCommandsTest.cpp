@@ -1,6 +1,5 @@
-// The Mage sheet's commands before its character file exists: the six menu items it answers,
-// the close prompt, saving that reports its problem and keeps the changes, exports that end
-// quietly without a document, and the starting points.
+// The Mage sheet's commands: the six menu items it answers, the close prompt, saving and
+// exporting through the Mage character file, and the starting points.
 
 #include "MageSheetFixture.h"
 
@@ -9,7 +8,9 @@
 #include "windows/ShowPreviewWindow.h"
 
 #include <QAction>
+#include <QFile>
 #include <QPointer>
+#include <QTemporaryDir>
 
 using namespace magetest;
 using platform::CautionAnswer;
@@ -41,12 +42,13 @@ TEST_F(MageSheetTest, ClosingAModifiedSheetAsksAndClosesOnlyWhenTheCharacterIsSa
         CautionAnswer answer;
         bool stillOpen;
         QStringList messages;
+        const char* saveTo;  // the save dialog's answer, when one is asked
     };
     const Case cases[] = {
-        {"cancel keeps it", CautionAnswer::Cancel, true, {}},
-        // Saving cannot complete yet: the problem is said and the changes stay open.
-        {"save that fails keeps it", CautionAnswer::Action, true, {kSaveProblem}},
-        {"don't save closes", CautionAnswer::Alternate, false, {}},
+        {"cancel keeps it", CautionAnswer::Cancel, true, {}, nullptr},
+        {"a cancelled save keeps it", CautionAnswer::Action, true, {}, ""},
+        {"a save that fails keeps it", CautionAnswer::Action, true, {kSaveProblem}, "/no/such/folder/Iris.xml"},
+        {"don't save closes", CautionAnswer::Alternate, false, {}, nullptr},
     };
     sheet->findControl<QLineEdit>("NameField")->setText("Iris");
     for (const Case& c : cases) {
@@ -54,6 +56,8 @@ TEST_F(MageSheetTest, ClosingAModifiedSheetAsksAndClosesOnlyWhenTheCharacterIsSa
         ASSERT_FALSE(sheet.isNull());
         sheet->modified = true;
         dialogs().answerCaution(c.answer);
+        if (c.saveTo)
+            dialogs().answerSave(QLatin1String(c.saveTo));
         EXPECT_FALSE(sheet->FileClose_Action());
         settle();
         const auto cautions = dialogs().takeCautions();
@@ -71,22 +75,38 @@ TEST_F(MageSheetTest, ClosingAModifiedSheetAsksAndClosesOnlyWhenTheCharacterIsSa
     EXPECT_TRUE(sheet.isNull());
 }
 
-TEST_F(MageSheetTest, SavingSaysItsProblemAndKeepsTheChanges)
+TEST_F(MageSheetTest, SavingWritesTheCharacterFileAndAFailureKeepsTheChanges)
 {
+    QTemporaryDir dir;
     field("NameField")->setText("Iris");
     ASSERT_TRUE(w->modified);
+    dialogs().answerSave(QStringLiteral("/no/such/folder/Iris.xml"));
     EXPECT_FALSE(w->FileSave_Action());
-    EXPECT_FALSE(w->FileSaveAs_Action());
-    EXPECT_EQ(dialogs().takeMessages(), (QStringList{kSaveProblem, kSaveProblem}));
-    EXPECT_TRUE(dialogs().saveSuggestions.isEmpty()) << "no file is asked for when there is nothing to write";
+    EXPECT_EQ(dialogs().takeMessages(), QStringList{kSaveProblem});
     EXPECT_TRUE(w->modified);
     EXPECT_TRUE(w->saveaspath.isEmpty());
 
-    // Without a document the exports end quietly: no dialog, no page, no preview.
-    EXPECT_FALSE(w->HTMLExportSaveasHTML_Action());
+    const QString path = dir.filePath(QStringLiteral("Iris"));
+    dialogs().answerSave(path);
+    EXPECT_FALSE(w->FileSaveAs_Action());
+    EXPECT_EQ(dialogs().saveSuggestions.value(1), QStringLiteral("Iris.xml"));
+    EXPECT_FALSE(w->modified);
+    EXPECT_EQ(w->saveaspath, path + QStringLiteral(".xml"));
+    QFile saved(w->saveaspath);
+    ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(saved.readAll().contains("<wod_ulm type=\"Mage\">\n     <name>Iris</name>"));
+}
+
+TEST_F(MageSheetTest, PreviewShowsTheMagePage)
+{
+    field("NameField")->setText("Iris");
     EXPECT_FALSE(w->HTMLExportPreview_Action());
+    ShowPreviewWindow* preview = nullptr;
     for (QWidget* top : QApplication::topLevelWidgets())
-        EXPECT_EQ(qobject_cast<ShowPreviewWindow*>(top), nullptr);
+        if (auto* p = qobject_cast<ShowPreviewWindow*>(top))
+            preview = p;
+    ASSERT_NE(preview, nullptr);
+    preview->close();
 }
 
 TEST_F(MageSheetTest, StartingPointsShowTheMageSummary)

@@ -69,7 +69,3 @@ void MageSheetWindow::NewCharacter()
     DrawGnosisDots();
     DrawMana();
 }
-
-// Stands in for the character-file writer until the Mage character file lands; with no
-// document every save reports its problem through the shared path.
-xml::DocPtr MageSheetWindow::ExportXML(bool) { return nullptr; }
