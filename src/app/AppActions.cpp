@@ -12,6 +12,7 @@
 #include "platform/WindowRegistry.h"
 #include "windows/NewOpenWindow.h"
 #include "windows/PrefsWindow.h"
+#include "wizard/WoDWizard.h"
 
 #include <QWidget>
 
@@ -45,7 +46,7 @@ bool App::FileNew_Action()
 
 bool App::FileCharacterWizard_Action()
 {
-    // A new creation wizard (WoDWizard), shown; it arrives with the wizard.
+    WoDWizard::Open();
     return false;
 }
 

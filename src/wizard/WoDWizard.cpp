@@ -1,0 +1,79 @@
+#include "wizard/WoDWizard.h"
+
+WoDWizard::WoDWizard(QWidget* parent) : sheets::FormWindow(QSize(650, 400), parent)
+{
+    construct();
+}
+
+WoDWizard::~WoDWizard() = default;
+
+WoDWizard* WoDWizard::Open()
+{
+    auto* wizard = new WoDWizard;
+    wizard->show();
+    wizard->raise();
+    wizard->activateWindow();
+    return wizard;
+}
+
+void WoDWizard::Layout()
+{
+    applyWindowSettings(QStringLiteral("Qel Electronic Character Creator"));
+    keepDesignedSize();
+}
+
+void WoDWizard::CreateControls()
+{
+    const std::vector<sheets::ControlSpec>& table = formTable();
+    buildForm(table.data(), table.data() + table.size(), formEvents());
+}
+
+// The wizard answers no menu item: with it in front, only the application's items work.
+void WoDWizard::AddMenuHandlers() {}
+
+void WoDWizard::Event_Open() {}
+
+bool WoDWizard::AttributeCanvas_MouseDown(int, int, int) { return false; }
+void WoDWizard::NextButton_Action(int) {}
+bool WoDWizard::MentalSkillCanvas_MouseDown(int, int, int) { return false; }
+bool WoDWizard::MentalSkill_ConstructContextualMenu(int, platform::MenuItem&, int, int) { return false; }
+bool WoDWizard::MentalSkill_ContextualMenuAction(int, const platform::MenuItem&) { return false; }
+bool WoDWizard::PhysicalSkillCanvas_MouseDown(int, int, int) { return false; }
+bool WoDWizard::PhysicalSkill_ContextualMenuAction(int, const platform::MenuItem&) { return false; }
+bool WoDWizard::PhysicalSkill_ConstructContextualMenu(int, platform::MenuItem&, int, int) { return false; }
+bool WoDWizard::SocialSkillCanvas_MouseDown(int, int, int) { return false; }
+bool WoDWizard::SocialSkill_ContextualMenuAction(int, const platform::MenuItem&) { return false; }
+bool WoDWizard::SocialSkill_ConstructContextualMenu(int, platform::MenuItem&, int, int) { return false; }
+void WoDWizard::BackButton_Action(int) {}
+void WoDWizard::TemplatePopup_Change() {}
+void WoDWizard::ClanPopup_Change() {}
+void WoDWizard::AttributeRadio1_Action() {}
+void WoDWizard::AttributeRadio2_Action() {}
+bool WoDWizard::DisciplineCanvas_MouseDown(int, int, int) { return false; }
+void WoDWizard::AuspicePopup_Change() {}
+void WoDWizard::SpecialtyPopup_Change() {}
+void WoDWizard::TribePopup_Change() {}
+bool WoDWizard::CunningCanvas_MouseDown(int, int) { return false; }
+bool WoDWizard::GloryCanvas_MouseDown(int, int) { return false; }
+bool WoDWizard::HonorCanvas_MouseDown(int, int) { return false; }
+bool WoDWizard::PurityCanvas_MouseDown(int, int) { return false; }
+bool WoDWizard::WisdomCanvas_MouseDown(int, int) { return false; }
+void WoDWizard::GiftList_Change(int) {}
+bool WoDWizard::RitualCanvas_MouseDown(int, int) { return false; }
+void WoDWizard::PathPopup_Change() {}
+bool WoDWizard::ArcanaCanvas_MouseDown(int, int, int) { return false; }
+bool WoDWizard::RotesListBox_KeyDown(const QString&) { return false; }
+bool WoDWizard::RotesListBox_ContextualMenuAction(const platform::MenuItem&) { return false; }
+bool WoDWizard::RotesListBox_ConstructContextualMenu(platform::MenuItem&, int, int) { return false; }
+void WoDWizard::RegnantClanPopup_Change() {}
+bool WoDWizard::GhoulDisciplineCanvas_MouseDown(int, int, int) { return false; }
+bool WoDWizard::MeritCanvas_MouseDown(int, int, int) { return false; }
+void WoDWizard::MeritCanvas_MouseEnter(int) {}
+bool WoDWizard::PotencyCanvas_MouseDown(int, int) { return false; }
+bool WoDWizard::PrimalUrgeCanvas_MouseDown(int, int) { return false; }
+bool WoDWizard::GnosisCanvas_MouseDown(int, int) { return false; }
+void WoDWizard::SizeField_TextChange() {}
+void WoDWizard::FinishButton_Action() {}
+bool WoDWizard::MeritField_ConstructContextualMenu(int, platform::MenuItem&, int, int) { return false; }
+bool WoDWizard::MeritField_ContextualMenuAction(int, const platform::MenuItem&) { return false; }
+void WoDWizard::MeritField_MouseEnter(int) {}
