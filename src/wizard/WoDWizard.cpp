@@ -31,21 +31,9 @@ void WoDWizard::CreateControls()
 // The wizard answers no menu item: with it in front, only the application's items work.
 void WoDWizard::AddMenuHandlers() {}
 
-void WoDWizard::Event_Open() {}
+// The steps still to come (template sections, merits, Finish): the events reach these and
+// nothing happens yet.
 
-bool WoDWizard::AttributeCanvas_MouseDown(int, int, int) { return false; }
-void WoDWizard::NextButton_Action(int) {}
-bool WoDWizard::MentalSkillCanvas_MouseDown(int, int, int) { return false; }
-bool WoDWizard::MentalSkill_ConstructContextualMenu(int, platform::MenuItem&, int, int) { return false; }
-bool WoDWizard::MentalSkill_ContextualMenuAction(int, const platform::MenuItem&) { return false; }
-bool WoDWizard::PhysicalSkillCanvas_MouseDown(int, int, int) { return false; }
-bool WoDWizard::PhysicalSkill_ContextualMenuAction(int, const platform::MenuItem&) { return false; }
-bool WoDWizard::PhysicalSkill_ConstructContextualMenu(int, platform::MenuItem&, int, int) { return false; }
-bool WoDWizard::SocialSkillCanvas_MouseDown(int, int, int) { return false; }
-bool WoDWizard::SocialSkill_ContextualMenuAction(int, const platform::MenuItem&) { return false; }
-bool WoDWizard::SocialSkill_ConstructContextualMenu(int, platform::MenuItem&, int, int) { return false; }
-void WoDWizard::BackButton_Action(int) {}
-void WoDWizard::TemplatePopup_Change() {}
 void WoDWizard::ClanPopup_Change() {}
 void WoDWizard::AttributeRadio1_Action() {}
 void WoDWizard::AttributeRadio2_Action() {}
@@ -72,7 +60,6 @@ void WoDWizard::MeritCanvas_MouseEnter(int) {}
 bool WoDWizard::PotencyCanvas_MouseDown(int, int) { return false; }
 bool WoDWizard::PrimalUrgeCanvas_MouseDown(int, int) { return false; }
 bool WoDWizard::GnosisCanvas_MouseDown(int, int) { return false; }
-void WoDWizard::SizeField_TextChange() {}
 void WoDWizard::FinishButton_Action() {}
 bool WoDWizard::MeritField_ConstructContextualMenu(int, platform::MenuItem&, int, int) { return false; }
 bool WoDWizard::MeritField_ContextualMenuAction(int, const platform::MenuItem&) { return false; }

@@ -67,9 +67,18 @@ public:
     void AddMenuHandlers() override;
     void Event_Open() override;
 
+    // --- drawing and checks (WoDWizardSteps.cpp) ------------------------------------------
+    void DrawAttributeDots(int index, int x);
+    void CheckAttributePtsSpent();
+    void CheckSkillPtsSpent();
+    void DrawSkillDots();
+    void DrawMeritDots();
+    void DrawPotencyDots();
+    void DrawPrimalUrgeDots();
+    void DrawGnosisDots();
+    void CalculateTraits();
+
     // --- control events: <Control>_<Event>; an array's handler gets the index first -------
-    // The steps arrive with the wizard's rules; until then the events reach these and
-    // nothing happens.
     bool AttributeCanvas_MouseDown(int index, int x, int y);
     void NextButton_Action(int index);
     bool MentalSkillCanvas_MouseDown(int index, int x, int y);
