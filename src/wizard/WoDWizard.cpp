@@ -55,12 +55,6 @@ bool WoDWizard::RotesListBox_ContextualMenuAction(const platform::MenuItem&) { r
 bool WoDWizard::RotesListBox_ConstructContextualMenu(platform::MenuItem&, int, int) { return false; }
 void WoDWizard::RegnantClanPopup_Change() {}
 bool WoDWizard::GhoulDisciplineCanvas_MouseDown(int, int, int) { return false; }
-bool WoDWizard::MeritCanvas_MouseDown(int, int, int) { return false; }
 void WoDWizard::MeritCanvas_MouseEnter(int) {}
-bool WoDWizard::PotencyCanvas_MouseDown(int, int) { return false; }
-bool WoDWizard::PrimalUrgeCanvas_MouseDown(int, int) { return false; }
-bool WoDWizard::GnosisCanvas_MouseDown(int, int) { return false; }
 void WoDWizard::FinishButton_Action() {}
-bool WoDWizard::MeritField_ConstructContextualMenu(int, platform::MenuItem&, int, int) { return false; }
-bool WoDWizard::MeritField_ContextualMenuAction(int, const platform::MenuItem&) { return false; }
 void WoDWizard::MeritField_MouseEnter(int) {}

@@ -73,6 +73,7 @@ public:
     void CheckSkillPtsSpent();
     void DrawSkillDots();
     void DrawMeritDots();
+    void CheckMeritPtsSpent();
     void DrawPotencyDots();
     void DrawPrimalUrgeDots();
     void DrawGnosisDots();

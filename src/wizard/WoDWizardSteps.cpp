@@ -7,9 +7,11 @@
 #include "platform/Canvas.h"
 #include "platform/Dialogs.h"
 #include "sheets/common/CharacterSheet.h"
+#include "sheets/common/MeritRows.h"
 #include "sheets/common/PagedPanel.h"
 #include "sheets/common/SpecialtyField.h"
 #include "sheets/common/TraitDrawing.h"
+#include "sheets/common/core/Prerequisites.h"
 #include "sheets/common/core/TraitRules.h"
 #include "wizard/core/WizardRules.h"
 
@@ -192,6 +194,7 @@ void WoDWizard::NextButton_Action(int index)
             findControl<QLineEdit>(QStringLiteral("MeritField"), 0)->setText(QStringLiteral("High Speech"));
             chMerit[0] = 1;
             DrawMeritDots();
+            CheckMeritPtsSpent();
         }
     } else {
         pages->setValue(index + 1);
@@ -258,6 +261,157 @@ void WoDWizard::TemplatePopup_Change()
     }
     control(QStringLiteral("NextButton"), 2)->setEnabled(true);
     DrawMeritDots();
+    // Another line costs its merits page differently.
+    CheckMeritPtsSpent();
+}
+
+// --- page 4: merits and the power stat ----------------------------------------------------
+
+namespace {
+
+// The one merit document of the merits page: its menus, its clicks and its hover.
+xml::DocPtr meritDocumentOf(const QString& characterType)
+{
+    if (characterType.compare(QLatin1String("WoD"), Qt::CaseInsensitive) == 0)
+        return Data::wodmeritdata;
+    if (characterType.compare(QLatin1String("Werewolf"), Qt::CaseInsensitive) == 0)
+        return Data::wtfmeritdata;
+    if (characterType.compare(QLatin1String("Mage"), Qt::CaseInsensitive) == 0)
+        return Data::mtameritdata;
+    return Data::vtrmeritdata;
+}
+
+QString textOf(const WoDWizard& w, const char* name, int index = sheets::NoIndex)
+{
+    if (const auto* field = w.findControl<QLineEdit>(QString::fromLatin1(name), index))
+        return field->text();
+    if (const auto* popup = w.findControl<QComboBox>(QString::fromLatin1(name), index))
+        return popup->currentText();
+    return {};
+}
+
+QStringList meritNames(const WoDWizard& w)
+{
+    QStringList names;
+    for (int r = 0; r < 8; ++r)
+        names.append(textOf(w, "MeritField", r));
+    return names;
+}
+
+// The point a Mage with an order gets free for High Speech, 0 or 1.
+int freePoint(const WoDWizard& w)
+{
+    if (textOf(w, "TemplatePopup") != QLatin1String("Mage") || textOf(w, "OrderPopup").isEmpty())
+        return 0;
+    return wizard::freeHighSpeechPoint(meritNames(w), std::span(w.chMerit).first(8));
+}
+
+int meritDotsSpent(const WoDWizard& w)
+{
+    return wizard::meritPointsSpent(std::span(w.chMerit).first(8), 0, 0);
+}
+
+// What the pages show of the character for a merit's prerequisites: the bought attribute
+// and skill dots (the favored attribute's extra dot comes only with the finished character),
+// the specialties and the merit rows.
+sheets::SheetTraits wizardTraits(const WoDWizard& w)
+{
+    sheets::SheetTraits traits = sheets::readSheetTraits(
+        w, {{}, {}, {}, std::span(w.chMentalSkills).first(8), std::span(w.chPhysicalSkills).first(8),
+            std::span(w.chSocialSkills).first(8)});
+    const std::array<int, 9> attributes{w.chMentalAttributes[0], w.chMentalAttributes[1], w.chMentalAttributes[2],
+                                        w.chPhysicalAttributes[0], w.chPhysicalAttributes[1], w.chPhysicalAttributes[2],
+                                        w.chSocialAttributes[0], w.chSocialAttributes[1], w.chSocialAttributes[2]};
+    for (int k = 0; k < 9; ++k)
+        if (const auto* caption = w.findControl<QLabel>(QStringLiteral("Attribute"), k))
+            traits.attributes.append({caption->text(), attributes[k]});
+    sheets::addRatedRows(traits, w, QStringLiteral("MeritField"), std::span(w.chMerit).first(8), 8);
+    return traits;
+}
+
+}  // namespace
+
+bool WoDWizard::MeritCanvas_MouseDown(int index, int x, int)
+{
+    if (index < 0 || index > 7)
+        return false;
+    const int n = wizard::clickedRating(x);
+    std::optional<int> rating;
+    if (n == 1 && chMerit[index] >= 1) {
+        // A rated merit's first dot clears it whatever its prerequisites say now, so a
+        // merit bought before an attribute was lowered can still be given back.
+        rating = 0;
+    } else {
+        try {
+            const xml::DocPtr doc = meritDocumentOf(chCharacterType);
+            const auto record = doc ? sheets::findMeritRecord(*doc, textOf(*this, "MeritField", index))
+                                    : std::optional<sheets::MeritRecord>();
+            rating = sheets::checkDotPress(record, wizardTraits(*this), chMerit[index], n);
+        } catch (const xml::XmlException& e) {
+            platform::MsgBox(e.displayText(), this);
+            return false;
+        }
+    }
+    if (rating) {
+        chMerit[index] = *rating;
+        DrawMeritDots();
+    }
+    CheckMeritPtsSpent();
+    return false;
+}
+
+void WoDWizard::CheckMeritPtsSpent()
+{
+    const int statCost = wizard::powerStatCost(chCharacterType, chBloodPotency, chPrimalUrge, chGnosis);
+    const int points = wizard::meritPointsSpent(std::span(chMerit).first(8), statCost, freePoint(*this));
+    control(QStringLiteral("NextButton"), 3)->setEnabled(points == wizard::MeritPoints);
+}
+
+bool WoDWizard::PotencyCanvas_MouseDown(int x, int)
+{
+    if (const auto stat = wizard::powerStatAfterClick(meritDotsSpent(*this), x, true)) {
+        chBloodPotency = *stat;
+        DrawPotencyDots();
+    }
+    CheckMeritPtsSpent();
+    return false;
+}
+
+bool WoDWizard::PrimalUrgeCanvas_MouseDown(int x, int)
+{
+    if (const auto stat = wizard::powerStatAfterClick(meritDotsSpent(*this), x, true)) {
+        chPrimalUrge = *stat;
+        DrawPrimalUrgeDots();
+    }
+    CheckMeritPtsSpent();
+    return false;
+}
+
+bool WoDWizard::GnosisCanvas_MouseDown(int x, int)
+{
+    if (const auto stat = wizard::powerStatAfterClick(meritDotsSpent(*this) - freePoint(*this), x, false)) {
+        chGnosis = *stat;
+        DrawGnosisDots();
+    }
+    CheckMeritPtsSpent();
+    return false;
+}
+
+bool WoDWizard::MeritField_ConstructContextualMenu(int, platform::MenuItem& base, int, int)
+{
+    try {
+        sheets::appendMeritMenuOf(base, meritDocumentOf(chCharacterType));
+    } catch (const xml::XmlException& e) {
+        platform::MsgBox(e.displayText(), this);
+    }
+    return false;
+}
+
+bool WoDWizard::MeritField_ContextualMenuAction(int index, const platform::MenuItem& chosen)
+{
+    if (auto* field = findControl<QLineEdit>(QStringLiteral("MeritField"), index))
+        field->setText(chosen.text);
+    return true;
 }
 
 // --- pages 4 and 5: the rows drawn and the derived traits --------------------------------

@@ -91,3 +91,31 @@ TEST(WizardRules, EachLinesMorality)
         EXPECT_EQ(moralityOf(QString::fromLatin1(l.type)).rating, l.rating) << l.type;
     }
 }
+
+TEST(WizardRules, MeritPointsWithThePowerStatAndHighSpeech)
+{
+    const std::array<int, 8> dots{1, 2, 0, 1, 0, 0, 0, 1};
+    EXPECT_EQ(freeHighSpeechPoint({"Resources", "High speech", "", "High Speech"}, dots), 1);
+    EXPECT_EQ(freeHighSpeechPoint({"HIGH SPEECH", "x", "High Speech"}, std::array<int, 3>{0, 1, 1}), 0)
+        << "the first row so named decides, rated or not";
+    EXPECT_EQ(freeHighSpeechPoint({"Resources"}, dots), 0);
+
+    const struct {
+        const char* type;
+        int cost;
+    } stats[] = {{"Vampire", 3}, {"Werewolf", 6}, {"Mage", 0}, {"WoD", 0}, {"Ghoul", 0}};
+    for (const auto& s : stats)
+        EXPECT_EQ(powerStatCost(QString::fromLatin1(s.type), 2, 3, 1), s.cost) << s.type;
+    EXPECT_EQ(meritPointsSpent(dots, 3, 1), 7);
+
+    const struct {
+        int merits, x;
+        bool firstAlways;
+        std::optional<int> stat;
+    } clicks[] = {
+        {1, 30, true, 3},  {2, 30, true, std::nullopt}, {9, 0, true, 1},   {7, 0, false, 1},
+        {8, 0, false, std::nullopt}, {0, 40, true, std::nullopt},     {4, 12, true, 2}, {4, 24, true, std::nullopt},
+    };
+    for (const auto& c : clicks)
+        EXPECT_EQ(powerStatAfterClick(c.merits, c.x, c.firstAlways), c.stat) << c.merits << " at " << c.x;
+}

@@ -219,3 +219,132 @@ TEST_F(WizardSteps, TraitsPageFollowsSizeAndTheLine)
     EXPECT_EQ(w->findControl<QLabel>(QStringLiteral("MoralityField"))->text(), QStringLiteral("Humanity"));
     EXPECT_EQ(w->chHumanity, 7);
 }
+
+namespace {
+
+class WizardMerits : public WizardSteps {
+protected:
+    void SetUp() override
+    {
+        WizardSteps::SetUp();
+        shippedMerits = Data::wodmeritdata;
+        Data::wodmeritdata = xml::XmlDocument::parseText(
+            "<merits>"
+            "<merit name=\"Giant\" type=\"physical\" prerequisite=\"\" cost=\"4\"/>"
+            "<merit name=\"Fast Reflexes\" type=\"physical\" prerequisite=\"Dexterity,3|Wits,3\" cost=\"1,2\"/>"
+            "<merit name=\"Iron Stamina\" type=\"physical\" prerequisite=\"Stamina,3\" cost=\"1,2,3\"/>"
+            "<merit name=\"Encyclopedic\" type=\"mental\" prerequisite=\"/Academics,2(Research)\" cost=\"1\"/>"
+            "<merit name=\"Resources\" type=\"social\" prerequisite=\"\" cost=\"1,2,3,4,5\"/>"
+            "<merit name=\"Retainer\" type=\"social\" prerequisite=\"//Resources,2\" cost=\"1,2,3\"/>"
+            "<merit name='Saint &quot;Odd&quot; Luck' type=\"social\" prerequisite=\"Presence,2\" cost=\"1\"/>"
+            "</merits>");
+    }
+    void TearDown() override
+    {
+        Data::wodmeritdata = shippedMerits;
+        WizardSteps::TearDown();
+    }
+    void name(int row, const char* merit) const
+    {
+        w->findControl<QLineEdit>(QStringLiteral("MeritField"), row)->setText(QString::fromUtf8(merit));
+    }
+    xml::DocPtr shippedMerits;
+};
+
+}  // namespace
+
+TEST_F(WizardMerits, DotClicksTestPrerequisitesAndAllowedDots)
+{
+    struct Case {
+        const char* what;
+        std::function<void()> before;
+        const char* merit;
+        int current, x;
+        int expected;
+    };
+    const Case cases[] = {
+        {"no name: rated without a test", [] {}, "", 0, 50, 5},
+        {"a value the merit lists", [] {}, "Giant", 0, 40, 4},
+        {"a value it does not list", [] {}, "Giant", 0, 20, 0},
+        {"the first dot clears a rated merit, whatever it lists", [] {}, "Giant", 4, 2, 0},
+        {"an attribute below its minimum", [] {}, "Iron Stamina", 0, 2, 0},
+        {"the attribute at its minimum", [&] { w->chPhysicalAttributes[2] = 3; }, "Iron Stamina", 0, 14, 2},
+        {"either of an any-of list", [&] { w->chMentalAttributes[1] = 3; }, "Fast Reflexes", 0, 14, 2},
+        {"a specialty alone is not enough", [&] { w->findControl<QLineEdit>(QStringLiteral("MentalSkill"), 0)->setText(QStringLiteral("Old Research")); }, "Encyclopedic", 0, 2, 0},
+        {"skill and specialty", [&] { w->chMentalSkills[0] = 2; }, "Encyclopedic", 0, 2, 1},
+        {"a merit row the merit needs", [&] { name(5, "Resources"); w->chMerit[5] = 2; }, "Retainer", 0, 2, 1},
+        {"a name with quotes looked up as a value", [&] { w->chSocialAttributes[0] = 1; }, "Saint \"Odd\" Luck", 0, 2, 0},
+        {"its prerequisite met", [&] { w->chSocialAttributes[0] = 2; }, "Saint \"Odd\" Luck", 0, 2, 1},
+        {"a rated merit whose prerequisite no longer holds is cleared by its first dot",
+         [&] { w->chSocialAttributes[0] = 1; }, "Saint \"Odd\" Luck", 1, 2, 0},
+    };
+    for (const Case& c : cases) {
+        c.before();
+        name(0, c.merit);
+        w->chMerit[0] = c.current;
+        w->DrawMeritDots();
+        click("MeritCanvas", 0, c.x);
+        EXPECT_EQ(w->chMerit[0], c.expected) << c.what;
+        EXPECT_EQ(drawnDots("MeritCanvas", 0), w->chMerit[0]) << c.what;
+    }
+}
+
+TEST_F(WizardMerits, NextFollowsTheSevenPointsWithThePowerStat)
+{
+    w->chMerit = {};
+    name(0, "Resources");
+    click("MeritCanvas", 0, 50);  // 5
+    click("MeritCanvas", 1, 14);  // 2 on an unnamed row
+    EXPECT_TRUE(button("NextButton", 3)->isEnabled());
+    click("MeritCanvas", 2, 2);   // 8: applied, and Next goes off
+    EXPECT_EQ(w->chMerit[2], 1);
+    EXPECT_FALSE(button("NextButton", 3)->isEnabled());
+    click("MeritCanvas", 2, 2);
+    EXPECT_TRUE(button("NextButton", 3)->isEnabled());
+
+    // A Vampire's Blood Potency 2 costs 3: the same seven merit dots are now too many.
+    w->findControl<QComboBox>(QStringLiteral("TemplatePopup"))->setCurrentText(QStringLiteral("Vampire"));
+    EXPECT_TRUE(button("NextButton", 3)->isEnabled()) << "Blood Potency 1 costs nothing";
+    click("PotencyCanvas", sheets::NoIndex, 14);
+    EXPECT_EQ(w->chBloodPotency, 1) << "7 + 3 passes seven";
+    EXPECT_TRUE(button("NextButton", 3)->isEnabled()) << "a refused click leaves the current cost";
+    click("MeritCanvas", 0, 14);  // Resources 2: 4 merit dots
+    EXPECT_FALSE(button("NextButton", 3)->isEnabled());
+    click("PotencyCanvas", sheets::NoIndex, 14);
+    EXPECT_EQ(w->chBloodPotency, 2);
+    EXPECT_TRUE(button("NextButton", 3)->isEnabled());
+    click("PotencyCanvas", sheets::NoIndex, 26);
+    EXPECT_EQ(w->chBloodPotency, 2);
+    EXPECT_TRUE(button("NextButton", 3)->isEnabled());
+    click("PotencyCanvas", sheets::NoIndex, 2);  // the first dot is always taken
+    EXPECT_EQ(w->chBloodPotency, 1);
+    EXPECT_FALSE(button("NextButton", 3)->isEnabled());
+
+    // Back to a mortal: the stat no longer counts, and Next follows at once.
+    click("PotencyCanvas", sheets::NoIndex, 14);
+    w->findControl<QComboBox>(QStringLiteral("TemplatePopup"))->setCurrentText(QStringLiteral("Mortal (Human)"));
+    EXPECT_FALSE(button("NextButton", 3)->isEnabled());
+}
+
+TEST_F(WizardMerits, TheMenuOffersTheLinesMeritsAndAChoiceOnlyNamesTheRow)
+{
+    platform::MenuItem base;
+    w->MeritField_ConstructContextualMenu(3, base, 0, 0);
+    QStringList offered;
+    std::function<void(const platform::MenuItem&)> walk = [&](const platform::MenuItem& m) {
+        for (const platform::MenuItem& child : m.children) {
+            if (child.children.isEmpty())
+                offered << child.text;
+            walk(child);
+        }
+    };
+    walk(base);
+    EXPECT_TRUE(offered.contains(QStringLiteral("Fast Reflexes")));
+    EXPECT_TRUE(offered.contains(QStringLiteral("Retainer")));
+    platform::MenuItem chosen;
+    chosen.text = QStringLiteral("Giant");
+    w->chMerit[3] = 2;
+    EXPECT_TRUE(w->MeritField_ContextualMenuAction(3, chosen));
+    EXPECT_EQ(w->findControl<QLineEdit>(QStringLiteral("MeritField"), 3)->text(), QStringLiteral("Giant"));
+    EXPECT_EQ(w->chMerit[3], 2);
+}

@@ -66,3 +66,42 @@ Morality moralityOf(const QString& type)
 }
 
 }  // namespace wizard
+
+namespace wizard {
+
+int freeHighSpeechPoint(const QStringList& rowNames, std::span<const int> dots)
+{
+    for (qsizetype r = 0; r < rowNames.size() && static_cast<std::size_t>(r) < dots.size(); ++r)
+        if (rowNames.at(r).compare(QLatin1String("High Speech"), Qt::CaseInsensitive) == 0)
+            return dots[static_cast<std::size_t>(r)] >= 1 ? 1 : 0;
+    return 0;
+}
+
+int powerStatCost(const QString& type, int bloodPotency, int primalUrge, int gnosis)
+{
+    if (type == QLatin1String("Vampire"))
+        return 3 * (bloodPotency - 1);
+    if (type == QLatin1String("Werewolf"))
+        return 3 * (primalUrge - 1);
+    if (type == QLatin1String("Mage"))
+        return 3 * (gnosis - 1);
+    return 0;
+}
+
+int meritPointsSpent(std::span<const int> dots, int statCost, int freePoint)
+{
+    int points = statCost - freePoint;
+    for (int d : dots)
+        points += d;
+    return points;
+}
+
+std::optional<int> powerStatAfterClick(int meritPoints, int x, bool firstDotAlwaysTaken)
+{
+    const int k = clickedRating(x) - 1;
+    if (meritPoints + 3 * k > MeritPoints && (k > 0 || !firstDotAlwaysTaken))
+        return std::nullopt;
+    return k + 1;
+}
+
+}  // namespace wizard

@@ -4,8 +4,10 @@
 // attribute and skill pages, the page a Back button leads to and the derived traits.
 
 #include <QString>
+#include <QStringList>
 
 #include <array>
+#include <optional>
 #include <span>
 
 namespace wizard {
@@ -46,5 +48,29 @@ struct Morality {
     int rating;
 };
 Morality moralityOf(const QString& characterType);
+
+}  // namespace wizard
+
+namespace wizard {
+
+// --- the merits page: seven points for merit dots and the power stat ---------------------
+
+inline constexpr int MeritPoints = 7;
+
+// A Mage with an order gets the first row named "High Speech" (ignoring case) one dot free,
+// when that row is rated; a later row of that name frees nothing.
+int freeHighSpeechPoint(const QStringList& rowNames, std::span<const int> dots);
+
+// What the stat of the line costs: 3 points for every dot above the first (mortals and
+// Ghouls have none to pay for).
+int powerStatCost(const QString& characterType, int bloodPotency, int primalUrge, int gnosis);
+
+// The points spent: every merit dot, the line's power stat, less the free point.
+int meritPointsSpent(std::span<const int> dots, int powerStatCost, int freePoint);
+
+// A click at x on a power stat's ten dots, with meritPoints already spent on merit dots
+// (the free point taken off): the new stat, or nothing when the points would pass seven.
+// Blood Potency and Primal Urge always take their first dot; Gnosis only within the points.
+std::optional<int> powerStatAfterClick(int meritPoints, int x, bool firstDotAlwaysTaken);
 
 }  // namespace wizard
