@@ -55,6 +55,4 @@ bool WoDWizard::RotesListBox_ContextualMenuAction(const platform::MenuItem&) { r
 bool WoDWizard::RotesListBox_ConstructContextualMenu(platform::MenuItem&, int, int) { return false; }
 void WoDWizard::RegnantClanPopup_Change() {}
 bool WoDWizard::GhoulDisciplineCanvas_MouseDown(int, int, int) { return false; }
-void WoDWizard::MeritCanvas_MouseEnter(int) {}
 void WoDWizard::FinishButton_Action() {}
-void WoDWizard::MeritField_MouseEnter(int) {}
