@@ -15,6 +15,7 @@
 #include "windows/DiceWindow.h"
 #include "windows/NewOpenWindow.h"
 #include "windows/PrefsWindow.h"
+#include "wizard/WoDWizard.h"
 
 #include <QWidget>
 
@@ -48,7 +49,7 @@ bool App::FileNew_Action()
 
 bool App::FileCharacterWizard_Action()
 {
-    // A new creation wizard (WoDWizard), shown; it arrives with the wizard.
+    WoDWizard::Open();
     return false;
 }
 

@@ -14,6 +14,7 @@
 #include "sheets/skinchanger/SkinchangerWindow.h"
 #include "sheets/vampire/VampSheetWindow.h"
 #include "sheets/werewolf/WolfSheetWindow.h"
+#include "wizard/WoDWizard.h"
 #include "windows/FormKit.h"
 
 #include <QApplication>
@@ -299,7 +300,8 @@ void NewOpenWindow::LoadButton_Action()
 
 void NewOpenWindow::WizardButton_Action()
 {
-    // The creation wizard opens from here once it exists; until then the button does nothing.
+    WoDWizard::Open();
+    hide();
 }
 
 void NewOpenWindow::ClosePushButton_Action() { hide(); }

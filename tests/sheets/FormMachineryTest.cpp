@@ -9,6 +9,7 @@
 #include "platform/Canvas.h"
 #include "sheets/common/Anchors.h"
 #include "sheets/common/ListBox.h"
+#include "sheets/common/PagePanel.h"
 #include "sheets/common/PictureWell.h"
 #include "sheets/common/SheetFile.h"
 #include "sheets/common/SheetWindow.h"
@@ -350,6 +351,77 @@ TEST(FormMachinery, AControlHiddenOnPurposeStaysHiddenWhicheverPageIsChosen)
     EXPECT_FALSE(visible(hover));
     tabs->setControlHidden(hover, false);
     EXPECT_TRUE(visible(hover));
+}
+
+TEST(FormMachinery, PagePanelsNestAndKeepTheirStartingStates)
+{
+    // clang-format off
+    static const std::vector<ControlSpec> wizardLike = {
+        {K::PagePanel,   "Steps",  NoIndex, 0, "",      {0, 0, 400, 300},   "2",  S},
+        {K::PushButton,  "Back",   0,       1, "Steps", {10, 270, 80, 20},  "Back", S.hide().disable()},
+        {K::PushButton,  "Back",   1,       2, "Steps", {10, 270, 80, 20},  "Back", S},
+        {K::PopupMenu,   "Kind",   NoIndex, 2, "Steps", {10, 10, 100, 20},  "A\tB", S.noRowChosen()},
+        {K::PagePanel,   "Inner",  NoIndex, 2, "Steps", {0, 40, 400, 200},  "3",  S},
+        {K::GroupBox,    "BoxA",   NoIndex, 2, "Inner", {10, 50, 180, 100}, "A",  S},
+        {K::RadioButton, "RadioA", 0,       2, "BoxA",  {20, 70, 80, 20},   "",   S.disable()},
+        {K::RadioButton, "RadioA", 1,       2, "BoxA",  {20, 95, 80, 20},   "",   S},
+        {K::GroupBox,    "BoxB",   NoIndex, 3, "Inner", {200, 50, 180, 100}, "B", S},
+        {K::RadioButton, "RadioB", 0,       3, "BoxB",  {210, 70, 80, 20},  "",   S},
+        {K::Separator,   "Rule",   NoIndex, 3, "Inner", {195, 50, 1, 100},  "",   S},
+        {K::TextArea,    "Note",   NoIndex, 3, "Inner", {210, 95, 150, 50}, "",   S.withoutScrollBar()},
+    };
+    // clang-format on
+    LoggingSheet w([](LoggingSheet*) { return std::vector<EventSpec>{}; }, &wizardLike);
+    w.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+    auto* steps = w.findControl<PagedPanel>(QStringLiteral("Steps"));
+    auto* inner = w.findControl<PagedPanel>(QStringLiteral("Inner"));
+    const auto visible = [&](const char* name, int index = NoIndex) {
+        return w.control(QString::fromLatin1(name), index)->isVisibleTo(w.content());
+    };
+    EXPECT_EQ(w.findControl<QComboBox>(QStringLiteral("Kind"))->currentIndex(), -1);
+    EXPECT_FALSE(w.control(QStringLiteral("Back"), 0)->isEnabled());
+    EXPECT_FALSE(w.control(QStringLiteral("RadioA"), 0)->isEnabled());
+    EXPECT_EQ(w.findControl<QFrame>(QStringLiteral("Rule"))->frameShape(), QFrame::VLine);
+    EXPECT_EQ(w.findControl<QPlainTextEdit>(QStringLiteral("Note"))->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
+
+    struct Step {
+        int outer, inner;
+        bool back0, back1, radioA, radioB;
+    };
+    const Step seq[] = {
+        {0, 0, false, false, false, false},  // the inner pages wait for the outer page
+        {0, 1, false, false, false, false},
+        {1, 1, false, true, true, false},
+        {1, 2, false, true, false, true},
+        {0, 2, false, false, false, false},
+        {1, 2, false, true, false, true},    // coming back shows what was left
+        {1, 0, false, true, false, false},   // the inner panel's empty first page
+    };
+    for (const Step& s : seq) {
+        steps->setValue(s.outer);
+        inner->setValue(s.inner);
+        EXPECT_EQ(visible("Back", 0), s.back0) << s.outer << "/" << s.inner;
+        EXPECT_EQ(visible("Back", 1), s.back1) << s.outer << "/" << s.inner;
+        EXPECT_EQ(visible("RadioA", 1), s.radioA) << s.outer << "/" << s.inner;
+        EXPECT_EQ(visible("RadioB", 0), s.radioB) << s.outer << "/" << s.inner;
+    }
+    steps->setValue(0);
+    EXPECT_FALSE(visible("Back", 0)) << "hidden on purpose, also on its own page";
+    steps->setValue(7);
+    EXPECT_EQ(steps->value(), 0) << "a page that does not exist is not chosen";
+
+    // The radio buttons of one container form one group; another container's stay apart.
+    auto* a1 = w.findControl<QAbstractButton>(QStringLiteral("RadioA"), 1);
+    auto* b0 = w.findControl<QAbstractButton>(QStringLiteral("RadioB"), 0);
+    auto* a0 = w.findControl<QAbstractButton>(QStringLiteral("RadioA"), 0);
+    a0->setEnabled(true);
+    a1->setChecked(true);
+    b0->setChecked(true);
+    EXPECT_TRUE(a1->isChecked());
+    a0->setChecked(true);
+    EXPECT_FALSE(a1->isChecked());
+    EXPECT_TRUE(b0->isChecked());
 }
 
 TEST(FormMachinery, MistakesInAFormTableAreCaughtWhenBuilding)

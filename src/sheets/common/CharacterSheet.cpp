@@ -13,8 +13,6 @@
 
 namespace sheets {
 
-namespace {
-
 // Adds the rows of a popup from the rules data. A QComboBox chooses its first row as rows
 // come; the popup keeps the choice it had (none on a new sheet) and fires no Change.
 void fillPopup(QComboBox* popup, const PopupFill& fill)
@@ -36,8 +34,6 @@ void fillPopup(QComboBox* popup, const PopupFill& fill)
     popup->addItems(rows);
     popup->setCurrentIndex(chosen);
 }
-
-}  // namespace
 
 CharacterSheet::CharacterSheet(QSize designedContentSize, SheetLine line, QWidget* parent)
     : SheetWindow(designedContentSize, parent), lineSpec(std::move(line))

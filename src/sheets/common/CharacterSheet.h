@@ -27,6 +27,8 @@
 
 class SelectWindow;
 
+class QComboBox;
+
 namespace sheets {
 
 // A popup filled on every open from a rules document, with no row chosen.
@@ -40,6 +42,10 @@ struct PopupFill {
     QString xpath;            // "/vicesvirtues/virtues"
     From from = From::CommaList;
 };
+
+// Adds the rows of a popup from the rules data, keeping the popup's choice (none on a new
+// character) and firing no Change. An XML error of the query goes to the caller.
+void fillPopup(QComboBox* popup, const PopupFill& fill);
 
 // What a line's commands say and use.
 struct SheetLine {

@@ -29,13 +29,17 @@ enum class Kind {
     TextArea,     // multi-line plain text (QPlainTextEdit): keeps no styles, answers no Format menu
     PopupMenu,    // QComboBox; text: its first rows separated by '\t'
     ComboBox,     // editable QComboBox: picks a row or keeps any typed text, never completes it
-    Separator,    // horizontal line
+    Separator,    // line: horizontal, or vertical when taller than wide
     ListBox,      // sheets::ListBox; text: headings separated by '\t'
     BevelButton,  // QPushButton (checkable when Style::toggle)
     ImageWell,    // sheets::PictureWell
     Placard,      // framed panel
     CheckBox,     // QCheckBox; text: its caption. Its Action runs on the user's click only,
                   // so code that sets the box (a reader) converts nothing.
+    PagePanel,    // sheets::PagePanel, pages without a tab bar; text: the number of pages
+    PushButton,   // QPushButton; text: its caption
+    RadioButton,  // QRadioButton; text: its caption. The radio buttons of one container form
+                  // one group: choosing one clears the others.
 };
 
 // Window edges a control keeps its distance to when the window is resized.
@@ -63,6 +67,10 @@ struct Style {
     bool resizeColumns = true;  // list box: column borders can be dragged
     const char* backdrop = nullptr;      // canvas: picture resource shown behind it
     bool contextualPress = false;  // canvas: a contextual press runs MouseDown too (isContextualClick())
+    bool noScrollBar = false;  // text area: no scroll bar
+    bool hidden = false;       // hidden on purpose from the start (its page panel keeps it so)
+    bool disabled = false;
+    bool noneChosen = false;   // popup menu: starts with none of its rows chosen
 
     constexpr Style right() const { Style s = *this; s.align = Qt::AlignRight; return s; }
     constexpr Style centre() const { Style s = *this; s.align = Qt::AlignHCenter; return s; }
@@ -86,6 +94,10 @@ struct Style {
     constexpr Style fixedRows() const { Style s = *this; s.dragRows = false; return s; }
     constexpr Style fixedColumns() const { Style s = *this; s.resizeColumns = false; return s; }
     constexpr Style contextualMouseDown() const { Style s = *this; s.contextualPress = true; return s; }
+    constexpr Style withoutScrollBar() const { Style s = *this; s.noScrollBar = true; return s; }
+    constexpr Style hide() const { Style s = *this; s.hidden = true; return s; }
+    constexpr Style disable() const { Style s = *this; s.disabled = true; return s; }
+    constexpr Style noRowChosen() const { Style s = *this; s.noneChosen = true; return s; }
 };
 inline constexpr Style S{};
 
@@ -99,8 +111,9 @@ struct ControlSpec {
     Kind kind;
     const char* name;
     int index;           // NoIndex, or the element's index in its control array
-    int page;            // 0: on the window itself; 1..n: page of the tab panel
-    const char* parent;  // form container: "" (the window), the tab panel or a group box
+    int page;            // 0: on the window itself; 1..n: page of the nearest page panel among
+                         // its containers (a tab panel or a page panel)
+    const char* parent;  // form container: "" (the window), a page panel or a group box
     Geom geom;
     const char* text;    // caption, initial text, tab captions or list headings
     Style style;

@@ -8,11 +8,13 @@
 #include "sheets/common/Anchors.h"
 #include "sheets/common/ListBox.h"
 #include "sheets/common/PictureWell.h"
-#include "sheets/common/SheetWindow.h"
+#include "sheets/common/FormWindow.h"
+#include "sheets/common/PagePanel.h"
 #include "sheets/common/TabPanel.h"
 
 #include <QAbstractButton>
 #include <QAction>
+#include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QContextMenuEvent>
@@ -24,6 +26,7 @@
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTextEdit>
 
 #include <stdexcept>
@@ -66,7 +69,7 @@ class EventRelay : public QObject {
 public:
     static constexpr const char* Name = "sheetEventRelay";
 
-    EventRelay(SheetWindow& w, QWidget* c, int i) : QObject(c), window(w), control(c), index(i)
+    EventRelay(FormWindow& w, QWidget* c, int i) : QObject(c), window(w), control(c), index(i)
     {
         setObjectName(QLatin1String(Name));
         control->installEventFilter(this);
@@ -159,7 +162,7 @@ protected:
     }
 
 private:
-    SheetWindow& window;
+    FormWindow& window;
     QWidget* control;
     int index;
 };
@@ -172,7 +175,7 @@ EventRelay* relayOf(QWidget* control)
     return static_cast<EventRelay*>(control->findChild<QObject*>(QLatin1String(EventRelay::Name), Qt::FindDirectChildrenOnly));
 }
 
-EventRelay* relayFor(SheetWindow& window, QWidget* control, int index)
+EventRelay* relayFor(FormWindow& window, QWidget* control, int index)
 {
     if (EventRelay* r = relayOf(control))
         return r;
@@ -181,7 +184,7 @@ EventRelay* relayFor(SheetWindow& window, QWidget* control, int index)
 
 }  // namespace
 
-FormBuilder::FormBuilder(SheetWindow& w, Anchors& a) : window(w), anchors(a) {}
+FormBuilder::FormBuilder(FormWindow& w, Anchors& a) : window(w), anchors(a) {}
 
 QTextEdit* FormBuilder::createStyledField(QWidget* parent)
 {
@@ -236,6 +239,9 @@ QWidget* FormBuilder::create(const ControlSpec& spec)
     case Kind::ImageWell: return new PictureWell(parent);
     case Kind::Placard: return new QFrame(parent);
     case Kind::CheckBox: return new QCheckBox(parent);
+    case Kind::PagePanel: return new PagePanel(parent);
+    case Kind::PushButton: return new QPushButton(parent);
+    case Kind::RadioButton: return new QRadioButton(parent);
     }
     formError(spec, "unknown kind");
 }
@@ -304,7 +310,7 @@ void FormBuilder::applySettings(QWidget* control, const ControlSpec& spec)
     case Kind::TextArea: {
         auto* area = static_cast<QPlainTextEdit*>(control);
         area->setTabChangesFocus(!st.tabIsText);
-        area->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+        area->setVerticalScrollBarPolicy(st.noScrollBar ? Qt::ScrollBarAlwaysOff : Qt::ScrollBarAlwaysOn);
         area->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
         area->setReadOnly(st.readOnly);
         area->setPlainText(text(spec.text));
@@ -315,6 +321,8 @@ void FormBuilder::applySettings(QWidget* control, const ControlSpec& spec)
         auto* combo = static_cast<QComboBox*>(control);
         if (spec.text && *spec.text)
             combo->addItems(text(spec.text).split(QLatin1Char('\t')));
+        if (st.noneChosen)
+            combo->setCurrentIndex(-1);
         if (combo->isEditable()) {
             // What is typed stays as typed: no completion from the rows, and nothing chosen yet.
             combo->setCompleter(nullptr);
@@ -325,7 +333,7 @@ void FormBuilder::applySettings(QWidget* control, const ControlSpec& spec)
     }
     case Kind::Separator: {
         auto* line = static_cast<QFrame*>(control);
-        line->setFrameShape(QFrame::HLine);
+        line->setFrameShape(spec.geom.height > spec.geom.width ? QFrame::VLine : QFrame::HLine);
         line->setFrameShadow(QFrame::Sunken);
         break;
     }
@@ -353,6 +361,24 @@ void FormBuilder::applySettings(QWidget* control, const ControlSpec& spec)
     case Kind::CheckBox:
         static_cast<QCheckBox*>(control)->setText(text(spec.text));
         break;
+    case Kind::PagePanel: {
+        bool ok = false;
+        const int pages = text(spec.text).toInt(&ok);
+        if (!ok || pages < 1)
+            formError(spec, "a page panel's text is its number of pages");
+        static_cast<PagePanel*>(control)->setCount(pages);
+        break;
+    }
+    case Kind::PushButton: {
+        auto* button = static_cast<QPushButton*>(control);
+        button->setText(text(spec.text));
+        button->setAutoDefault(false);
+        break;
+    }
+    case Kind::RadioButton:
+        static_cast<QRadioButton*>(control)->setText(text(spec.text));
+        joinRadioGroup(control, spec);
+        break;
     case Kind::Placard: {
         auto* panel = static_cast<QFrame*>(control);
         panel->setFrameShape(QFrame::StyledPanel);
@@ -365,22 +391,48 @@ void FormBuilder::applySettings(QWidget* control, const ControlSpec& spec)
     if (st.anchors != AnchorNone)
         anchors.add(control, st.anchors, rect);
 
-    if (spec.page > 0) {
-        // The page belongs to the tab panel among the control's containers.
-        TabPanel* panel = nullptr;
-        for (QString p = text(spec.parent); !p.isEmpty() && !panel; ) {
-            QWidget* container = window.form.find(p);
-            if (!container)
-                break;
-            panel = qobject_cast<TabPanel*>(container);
-            p = window.form.parentOf(container);
-        }
-        if (!panel)
-            formError(spec, "a page control needs a tab panel among its containers");
-        if (spec.page > panel->count())
-            formError(spec, "page beyond the tab panel's tabs");
-        panel->addControl(control, spec.page);
+    control->setEnabled(!st.disabled);
+    placeOnPage(control, spec);
+}
+
+void FormBuilder::placeOnPage(QWidget* control, const ControlSpec& spec)
+{
+    if (spec.page <= 0) {
+        if (spec.style.hidden)
+            control->hide();
+        return;
     }
+    // The page belongs to the nearest page panel among the control's containers.
+    PagedPanel* panel = nullptr;
+    for (QString p = text(spec.parent); !p.isEmpty() && !panel; ) {
+        QWidget* container = window.form.find(p);
+        if (!container)
+            break;
+        panel = qobject_cast<PagedPanel*>(container);
+        p = window.form.parentOf(container);
+    }
+    if (!panel)
+        formError(spec, "a page control needs a page panel among its containers");
+    if (spec.page > panel->count())
+        formError(spec, "page beyond the panel's pages");
+    panel->addControl(control, spec.page);
+    if (spec.style.hidden)
+        panel->setControlHidden(control, true);
+}
+
+void FormBuilder::joinRadioGroup(QWidget* control, const ControlSpec& spec)
+{
+    // The buttons are all children of the content area; their group is their container's.
+    QObject* holder = window.form.find(text(spec.parent));
+    if (!holder)
+        holder = window.content();
+    const QString groupName = QStringLiteral("radioGroup");
+    auto* group = holder->findChild<QButtonGroup*>(groupName, Qt::FindDirectChildrenOnly);
+    if (!group) {
+        group = new QButtonGroup(holder);
+        group->setObjectName(groupName);
+    }
+    group->addButton(static_cast<QRadioButton*>(control));
 }
 
 void FormBuilder::connectEvent(QWidget* control, int index, const EventSpec& e)
@@ -408,8 +460,8 @@ void FormBuilder::connectEvent(QWidget* control, int index, const EventSpec& e)
             QObject::connect(combo, &QComboBox::currentTextChanged, control, [h, index] { h(index); });
         else if (auto* popup = qobject_cast<QComboBox*>(control))
             QObject::connect(popup, &QComboBox::currentIndexChanged, control, [h, index] { h(index); });
-        else if (auto* panel = qobject_cast<TabPanel*>(control))
-            QObject::connect(panel, &TabPanel::change, control, [h, index] { h(index); });
+        else if (auto* panel = qobject_cast<PagedPanel*>(control))
+            QObject::connect(panel, &PagedPanel::change, control, [h, index] { h(index); });
         else if (auto* list = qobject_cast<ListBox*>(control))
             QObject::connect(list, &ListBox::change, control, [h, index] { h(index); });
         else
@@ -419,11 +471,11 @@ void FormBuilder::connectEvent(QWidget* control, int index, const EventSpec& e)
     case Event::MouseDown: {
         const MouseHandler h = handlerAs<MouseHandler>(e);
         if (auto* canvas = qobject_cast<platform::Canvas*>(control)) {
-            SheetWindow* w = &window;
+            FormWindow* w = &window;
             QObject::connect(canvas, &platform::Canvas::mouseDown, control, [h, index, canvas, w](int x, int y) {
                 // Reported like the relay's presses: the handler tells a contextual one.
                 w->contextualClick = canvas->isContextualPress();
-                const QPointer<SheetWindow> alive(w);
+                const QPointer<FormWindow> alive(w);
                 h(index, x, y);
                 if (alive)
                     w->contextualClick = false;

@@ -1,6 +1,6 @@
 #pragma once
 
-// The one builder of every sheet's form. For each row, in order: create the control of its
+// The one builder of every form window's form (the sheets, the creation wizard). For each row, in order: create the control of its
 // kind, register it under its name (and index), apply its settings, then connect the events
 // listed for its name. Settings always precede events, so building runs no handler.
 
@@ -14,11 +14,11 @@ class QTextEdit;
 namespace sheets {
 
 class Anchors;
-class SheetWindow;
+class FormWindow;
 
 class FormBuilder {
 public:
-    FormBuilder(SheetWindow& window, Anchors& anchors);
+    FormBuilder(FormWindow& window, Anchors& anchors);
 
     void build(const ControlSpec* first, const ControlSpec* last, const std::vector<EventSpec>& events);
 
@@ -32,8 +32,10 @@ private:
     void applySettings(QWidget* control, const ControlSpec& spec);
     void connectEvent(QWidget* control, int index, const EventSpec& event);
     void forwardContextMenus();
+    void placeOnPage(QWidget* control, const ControlSpec& spec);
+    void joinRadioGroup(QWidget* control, const ControlSpec& spec);
 
-    SheetWindow& window;
+    FormWindow& window;
     Anchors& anchors;
 };
 

@@ -1,7 +1,7 @@
 #include "sheets/common/MeritRows.h"
 
 #include "platform/Dialogs.h"
-#include "sheets/common/SheetWindow.h"
+#include "sheets/common/FormWindow.h"
 #include "sheets/common/core/MeritMenus.h"
 #include "sheets/common/core/TraitRules.h"
 
@@ -19,19 +19,19 @@ int ratingAt(std::span<const int> ratings, int index)
     return index >= 0 && static_cast<size_t>(index) < ratings.size() ? ratings[static_cast<size_t>(index)] : 0;
 }
 
-QString labelText(const SheetWindow& sheet, const QString& name, int index)
+QString labelText(const FormWindow& sheet, const QString& name, int index)
 {
     const QLabel* label = sheet.findControl<QLabel>(name, index);
     return label ? label->text() : QString();
 }
 
-QString fieldText(const SheetWindow& sheet, const QString& name, int index)
+QString fieldText(const FormWindow& sheet, const QString& name, int index)
 {
     const QLineEdit* field = sheet.findControl<QLineEdit>(name, index);
     return field ? field->text() : QString();
 }
 
-void addLabels(QList<RatedTrait>& out, const SheetWindow& sheet, const QString& labels, std::span<const int> ratings,
+void addLabels(QList<RatedTrait>& out, const FormWindow& sheet, const QString& labels, std::span<const int> ratings,
                int rows)
 {
     for (int i = 0; i < rows; ++i)
@@ -41,7 +41,7 @@ void addLabels(QList<RatedTrait>& out, const SheetWindow& sheet, const QString& 
 
 }  // namespace
 
-SheetTraits readSheetTraits(const SheetWindow& sheet, const TraitRatings& ratings, int skillRows)
+SheetTraits readSheetTraits(const FormWindow& sheet, const TraitRatings& ratings, int skillRows)
 {
     SheetTraits t;
     addLabels(t.attributes, sheet, QStringLiteral("MentalText"), ratings.mentalAttributes, 3);
@@ -56,7 +56,7 @@ SheetTraits readSheetTraits(const SheetWindow& sheet, const TraitRatings& rating
     return t;
 }
 
-void addRatedRows(SheetTraits& traits, const SheetWindow& sheet, const QString& fieldArray,
+void addRatedRows(SheetTraits& traits, const FormWindow& sheet, const QString& fieldArray,
                   std::span<const int> ratings, int rows)
 {
     for (int i = 0; i < rows; ++i)

@@ -18,7 +18,7 @@ class QLabel;
 
 namespace sheets {
 
-class SheetWindow;
+class FormWindow;
 
 // The rating arrays of a sheet's attributes and skills, in label order.
 struct TraitRatings {
@@ -33,11 +33,11 @@ struct TraitRatings {
 // The captions of the attribute labels (MentalText, PhysicalText, SocialText 0..2) and the
 // skill labels (MentalSkillText, PhysicalSkillText, SocialSkillText 0..skillRows-1) with
 // their ratings, and the texts of the specialty fields (MentalSkill, ...). No merit rows yet.
-SheetTraits readSheetTraits(const SheetWindow& sheet, const TraitRatings& ratings, int skillRows = 8);
+SheetTraits readSheetTraits(const FormWindow& sheet, const TraitRatings& ratings, int skillRows = 8);
 
 // Appends the rows of a field array (e.g. "MeritField" 0..rows-1) with their ratings as rows
 // that can meet a merit requirement.
-void addRatedRows(SheetTraits& traits, const SheetWindow& sheet, const QString& fieldArray,
+void addRatedRows(SheetTraits& traits, const FormWindow& sheet, const QString& fieldArray,
                   std::span<const int> ratings, int rows);
 
 // A press at x on the five dots of a merit or power row whose field reads rowText and whose

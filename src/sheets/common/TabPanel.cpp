@@ -5,7 +5,7 @@
 
 namespace sheets {
 
-TabPanel::TabPanel(QWidget* parent) : QWidget(parent), bar(new QTabBar(this)), frame(new QFrame(this))
+TabPanel::TabPanel(QWidget* parent) : PagedPanel(parent), bar(new QTabBar(this)), frame(new QFrame(this))
 {
     frame->setFrameShape(QFrame::StyledPanel);
     frame->setFrameShadow(QFrame::Sunken);
@@ -54,63 +54,6 @@ void TabPanel::setValue(int tab)
 {
     if (tab >= 0 && tab < bar->count())
         bar->setCurrentIndex(tab);
-}
-
-void TabPanel::addControl(QWidget* control, int page)
-{
-    pageControls.append({control, page, false});
-    control->setVisible(page == value() + 1);
-}
-
-int TabPanel::pageOf(const QWidget* control) const
-{
-    for (const PageControl& c : pageControls)
-        if (c.control == control)
-            return c.page;
-    return 0;
-}
-
-QList<QWidget*> TabPanel::controlsOf(int page) const
-{
-    QList<QWidget*> found;
-    for (const PageControl& c : pageControls)
-        if (c.control && c.page == page)
-            found.append(c.control.data());
-    return found;
-}
-
-void TabPanel::setControlHidden(QWidget* control, bool hidden)
-{
-    if (!control)
-        return;
-    for (PageControl& c : pageControls) {
-        if (c.control != control)
-            continue;
-        c.hidden = hidden;
-        control->setVisible(!hidden && c.page == value() + 1);
-        return;
-    }
-    control->setVisible(!hidden);
-}
-
-bool TabPanel::isControlHidden(const QWidget* control) const
-{
-    for (const PageControl& c : pageControls)
-        if (c.control == control)
-            return c.hidden;
-    return control && control->isHidden();
-}
-
-void TabPanel::showSelectedPage()
-{
-    const int shown = value() + 1;
-    // Hide before showing, so focus never lands on a control of the page being left.
-    for (const PageControl& c : pageControls)
-        if (c.control && (c.page != shown || c.hidden))
-            c.control->setVisible(false);
-    for (const PageControl& c : pageControls)
-        if (c.control && c.page == shown && !c.hidden)
-            c.control->setVisible(true);
 }
 
 void TabPanel::placeBar()

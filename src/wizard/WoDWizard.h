@@ -1,0 +1,128 @@
+#pragma once
+
+// The character creation wizard: five pages that lead from identity and attributes through
+// skills, a supernatural template and merits to the derived traits. It never fills a sheet
+// itself: it writes a character file of the chosen line and opens that as an ordinary sheet.
+// It answers no menu item and asks nothing when it closes; several may be open at once, each
+// with its own state. The form itself is the table in WoDWizardForm.cpp.
+
+#include "platform/core/MenuItem.h"
+#include "sheets/common/FormWindow.h"
+
+#include <QString>
+
+#include <array>
+#include <vector>
+
+class WoDWizard : public sheets::FormWindow {
+    Q_OBJECT
+public:
+    explicit WoDWizard(QWidget* parent = nullptr);
+    ~WoDWizard() override;
+
+    // A new wizard, shown in front: the "Character Creator..." command and the start
+    // window's wizard button.
+    static WoDWizard* Open();
+
+    // The form's rows and events (WoDWizardForm.cpp).
+    static const std::vector<sheets::ControlSpec>& formTable();
+    std::vector<sheets::EventSpec> formEvents();
+
+    // --- wizard state: one spare cell beyond the rows that use each array -----------------
+    std::array<int, 4> chMentalAttributes{};    // Intelligence, Wits, Resolve
+    std::array<int, 4> chPhysicalAttributes{};  // Strength, Dexterity, Stamina
+    std::array<int, 4> chSocialAttributes{};    // Presence, Manipulation, Composure
+    QString attributeSet;                       // group of the attribute row clicked last
+    std::array<int, 9> chMentalSkills{};        // Academics .. Science
+    std::array<int, 9> chPhysicalSkills{};      // Athletics .. Weaponry
+    std::array<int, 9> chSocialSkills{};        // Animal Ken .. Subterfuge
+    QString chCharacterType;                    // the line: "WoD", "Ghoul", "Vampire", "Werewolf", "Mage"
+    std::array<int, 4> chDisciplines{};         // Vampire rows 0..2, Ghoul rows 0..1
+    QString chAttributeBonus;                   // the favored attribute's name
+    int chRenCunning = 0;
+    int chRenWisdom = 0;
+    int chRenGlory = 0;
+    int chRenHonor = 0;
+    int chRenPurity = 0;
+    int chWerewolfRitual = 0;                   // 1 while the last gift dot is traded for a ritual
+    std::array<int, 5> chArcana{};              // arcana rows 0..3
+    std::array<int, 9> chMerit{};               // merit rows 0..7
+    int chBloodPotency = 0;
+    int chPrimalUrge = 0;
+    int chGnosis = 0;
+    int chInitiativeMod = 0;
+    int chDefense = 0;
+    int chSpeed = 0;
+    int chHealth = 0;
+    int chWillpower = 0;
+    int chSize = 0;
+    int chMorality = 0;                         // a mortal's or a ghoul's
+    int chHumanity = 0;                         // a vampire's
+    int chWisdom = 0;                           // a mage's
+    int chHarmony = 0;                          // a werewolf's
+
+    // --- construction hooks --------------------------------------------------------------
+    void Layout() override;
+    void CreateControls() override;
+    void AddMenuHandlers() override;
+    void Event_Open() override;
+
+    // --- drawing and checks (WoDWizardSteps.cpp) ------------------------------------------
+    void DrawAttributeDots(int index, int x);
+    void CheckAttributePtsSpent();
+    void CheckSkillPtsSpent();
+    void DrawSkillDots();
+    void DrawMeritDots();
+    void CheckMeritPtsSpent();
+    void ShowMeritPrereqs(int index);
+    void DrawPotencyDots();
+    void DrawPrimalUrgeDots();
+    void DrawGnosisDots();
+    void CalculateTraits();
+
+    // --- control events: <Control>_<Event>; an array's handler gets the index first -------
+    bool AttributeCanvas_MouseDown(int index, int x, int y);
+    void NextButton_Action(int index);
+    bool MentalSkillCanvas_MouseDown(int index, int x, int y);
+    bool MentalSkill_ConstructContextualMenu(int index, platform::MenuItem& base, int x, int y);
+    bool MentalSkill_ContextualMenuAction(int index, const platform::MenuItem& chosen);
+    bool PhysicalSkillCanvas_MouseDown(int index, int x, int y);
+    bool PhysicalSkill_ContextualMenuAction(int index, const platform::MenuItem& chosen);
+    bool PhysicalSkill_ConstructContextualMenu(int index, platform::MenuItem& base, int x, int y);
+    bool SocialSkillCanvas_MouseDown(int index, int x, int y);
+    bool SocialSkill_ContextualMenuAction(int index, const platform::MenuItem& chosen);
+    bool SocialSkill_ConstructContextualMenu(int index, platform::MenuItem& base, int x, int y);
+    void BackButton_Action(int index);
+    void TemplatePopup_Change();
+    void ClanPopup_Change();
+    void AttributeRadio1_Action();
+    void AttributeRadio2_Action();
+    bool DisciplineCanvas_MouseDown(int index, int x, int y);
+    void AuspicePopup_Change();
+    void SpecialtyPopup_Change();
+    void TribePopup_Change();
+    bool CunningCanvas_MouseDown(int x, int y);
+    bool GloryCanvas_MouseDown(int x, int y);
+    bool HonorCanvas_MouseDown(int x, int y);
+    bool PurityCanvas_MouseDown(int x, int y);
+    bool WisdomCanvas_MouseDown(int x, int y);
+    void GiftList_Change(int index);
+    bool RitualCanvas_MouseDown(int x, int y);
+    void PathPopup_Change();
+    bool ArcanaCanvas_MouseDown(int index, int x, int y);
+    bool RotesListBox_KeyDown(const QString& key);
+    bool RotesListBox_ContextualMenuAction(const platform::MenuItem& chosen);
+    bool RotesListBox_ConstructContextualMenu(platform::MenuItem& base, int x, int y);
+    void RegnantClanPopup_Change();
+    bool GhoulDisciplineCanvas_MouseDown(int index, int x, int y);
+    bool MeritCanvas_MouseDown(int index, int x, int y);
+    void MeritCanvas_MouseEnter(int index);
+    bool PotencyCanvas_MouseDown(int x, int y);
+    bool PrimalUrgeCanvas_MouseDown(int x, int y);
+    bool GnosisCanvas_MouseDown(int x, int y);
+    void SizeField_TextChange();
+    void FinishButton_Action();
+    bool MeritField_ConstructContextualMenu(int index, platform::MenuItem& base, int x, int y);
+    bool MeritField_ContextualMenuAction(int index, const platform::MenuItem& chosen);
+    void MeritField_MouseEnter(int index);
+};
