@@ -6,6 +6,7 @@
 #include "sheets/common/TabPanel.h"
 #include "sheets/ghoul/GhoulSheetWindow.h"
 #include "sheets/mortal/WodSheetWindow.h"
+#include "sheets/skinchanger/SkinchangerWindow.h"
 #include "sheets/vampire/VampSheetWindow.h"
 #include "windows/SelectWindow.h"
 #include "windows/core/EquipmentLayouts.h"
@@ -56,7 +57,8 @@ const QList<SheetLine>& SheetLines()
         {QStringLiteral("Mage"), &SelectWindow::mageparent, 4, 4, nullptr, nullptr},
         {QStringLiteral("Werewolf"), &SelectWindow::wolfparent, 5, 5, nullptr, nullptr},
         {QStringLiteral("Ghoul"), &SelectWindow::ghoulparent, 2, 3, &openFlagOf<GhoulSheetWindow>, &modifiedOf<GhoulSheetWindow>},
-        {QStringLiteral("Skinchanger"), &SelectWindow::skinchangerparent, 2, 3, nullptr, nullptr},
+        {QStringLiteral("Skinchanger"), &SelectWindow::skinchangerparent, 2, 3, &openFlagOf<SkinchangerWindow>,
+         &modifiedOf<SkinchangerWindow>},
         {QStringLiteral("Changeling"), &SelectWindow::changelingparent, 4, 4, &openFlagOf<ChangelingSheetWindow>,
          &modifiedOf<ChangelingSheetWindow>},
     };

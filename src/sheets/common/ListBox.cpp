@@ -158,7 +158,8 @@ void ListBox::applyWidths()
         // dragged open either.
         const bool unseen = c < parts.size() && parts.at(c).trimmed() == QLatin1String("0");
         setColumnHidden(c, unseen);
-        horizontalHeader()->setSectionResizeMode(c, unseen ? QHeaderView::Fixed : QHeaderView::Interactive);
+        horizontalHeader()->setSectionResizeMode(c, unseen || !resizableColumns ? QHeaderView::Fixed
+                                                                                : QHeaderView::Interactive);
         if (!unseen)
             setColumnWidth(c, widths.at(c));
     }
@@ -167,6 +168,12 @@ void ListBox::applyWidths()
 void ListBox::setHeadingRowVisible(bool visible) { horizontalHeader()->setVisible(visible); }
 
 bool ListBox::isHeadingRowVisible() const { return !horizontalHeader()->isHidden(); }
+
+void ListBox::setColumnsResizable(bool resizable)
+{
+    resizableColumns = resizable;
+    applyWidths();
+}
 
 void ListBox::setRowsDraggable(bool draggable)
 {

@@ -32,6 +32,9 @@ public:
     bool isHeadingRowVisible() const;
     void setRowsDraggable(bool draggable);
     bool rowsDraggable() const { return dragDropMode() == QAbstractItemView::InternalMove; }
+    // Whether the user may drag a column's border to widen it.
+    void setColumnsResizable(bool resizable);
+    bool columnsResizable() const { return resizableColumns; }
 
     void setColumnAlignment(int column, Qt::Alignment alignment);
     Qt::Alignment columnAlignment(int column) const;
@@ -90,6 +93,7 @@ private:
     QString widthSpec;
     QList<Qt::Alignment> alignments;
     bool quiet = false;
+    bool resizableColumns = true;
 };
 
 }  // namespace sheets
