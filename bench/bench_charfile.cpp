@@ -12,6 +12,7 @@
 #include "sheets/common/ListBox.h"
 #include "sheets/common/core/CharacterFile.h"
 #include "sheets/ghoul/GhoulSheetWindow.h"
+#include "sheets/skinchanger/SkinchangerWindow.h"
 #include "sheets/mortal/WodSheetWindow.h"
 #include "sheets/vampire/VampSheetWindow.h"
 
@@ -181,6 +182,23 @@ template <> struct Line<GhoulSheetWindow> {
         sheet.findControl<QComboBox>(QStringLiteral("CovenantCombo"))->setEditText(QStringLiteral("The Tollkeepers"));
         for (int i = 0; i < 100; i += 7)
             sheet.chVitaeSpent[i] = true;
+        fillStyled(sheet, {"MorePowersField"});
+    }
+};
+
+template <> struct Line<SkinchangerWindow> {
+    static constexpr const char* file = "sigrun.xml";
+    static constexpr const char* type = "Skinchanger";
+    static void fill(SkinchangerWindow& sheet)
+    {
+        fillCommon(sheet);
+        for (int i = 0; i < 9; ++i) {
+            setText(sheet, "MeritField", QStringLiteral("Merit %1").arg(i), i);
+            setText(sheet, "PowerField", QStringLiteral("Aspect %1").arg(i), i);
+            sheet.chMerits[i] = 1 + i % 3;
+            sheet.chPowers[i] = 1 + i % 2;
+        }
+        sheet.chEssenceSpent[1] = sheet.chEssenceSpent[4] = true;
         fillStyled(sheet, {"MorePowersField"});
     }
 };
@@ -363,6 +381,7 @@ template <class Sheet> void BM_BareTransform(benchmark::State& state)
 LINE_BENCHMARKS(WodSheetWindow);
 LINE_BENCHMARKS(VampSheetWindow);
 LINE_BENCHMARKS(GhoulSheetWindow);
+LINE_BENCHMARKS(SkinchangerWindow);
 
 
 }  // namespace

@@ -223,8 +223,6 @@ void App::LoadCombatReference(const xml::DocPtr&, const QString&)
     // Filled in with the combat reference window (CombatReferenceWindow).
 }
 
-void App::LoadSkinchanger(const xml::DocPtr&, const QString&) { SheetNotAvailableYet(QStringLiteral("Skinchanger")); }
-
 void App::LoadChangeling(const xml::DocPtr&, const QString&) { SheetNotAvailableYet(QStringLiteral("Changeling")); }
 
 void App::openDocuments(const QStringList& files)

@@ -82,7 +82,6 @@ TEST(Dispatcher, aFileOfALineWithoutItsSheetSaysSo)
         {R"(<wod_ulm type="Werewolf"/>)", "The Werewolf sheet is not available yet."},
         {R"(<wod_ulm type="Mage"/>)", "The Mage sheet is not available yet."},
         {R"(<wod_ulm type="Changeling"/>)", "The Changeling sheet is not available yet."},
-        {R"(<wod_ulm type="Skinchanger"/>)", "The Skinchanger sheet is not available yet."},
     };
     QTemporaryDir dir;
     const QString path = dir.filePath("line.xml");
