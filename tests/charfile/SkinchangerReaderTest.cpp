@@ -6,11 +6,13 @@
 #include "data/DataUi.h"
 #include "platform/Canvas.h"
 #include "sheets/common/ListBox.h"
+#include "sheets/common/MortalDesignFile.h"
 #include "sheets/common/TabPanel.h"
 
 #include "TestSupport.h"
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QComboBox>
 #include <QFileInfo>
 #include <QLineEdit>
@@ -170,6 +172,32 @@ TEST_F(SkinchangerReader, AMalformedFileShowsTheParserMessageAndLeavesNoWindow)
     const QStringList messages = dialogs().takeMessages();
     ASSERT_EQ(messages.size(), 1);
     EXPECT_TRUE(messages[0].contains(QStringLiteral(" At node: ")));
+    EXPECT_EQ(Data::OpenRecentMenuEntries(), recentBefore);
+}
+
+TEST_F(SkinchangerReader, AReadThatFailsPartWayClosesTheHalfFilledSheet)
+{
+    const QList<Data::RecentItem> recentBefore = Data::OpenRecentMenuEntries();
+    QPointer<SkinchangerWindow> sheet = loadingSheet();
+    sheets::file::MortalDesignFile layout;
+    layout.type = QStringLiteral("Skinchanger");
+    layout.traits = &sheet->traitEditor;
+    layout.powers = sheet->chPowers;
+    // An element whose reading meets an XML error, after the aspects and before the player.
+    layout.afterWillpower = {sheets::file::FileElement(
+        QStringLiteral("broken"), {}, [](const xml::XmlDocument&) {
+            return charfile::Branch{QStringLiteral("broken"), charfile::Entry::List, 0, [](const xml::XmlNode&) {
+                                        throw xml::XmlException(QStringLiteral("Broken element"), QStringLiteral("broken"), 1);
+                                    }};
+        })};
+    const xml::DocPtr doc = xml::XmlDocument::parseText(
+        character("<name>Sigrun</name><powers>" + repeat("<power name=\"Swift\" value=\"1\"/>", 9) +
+                  "</powers><broken><x/></broken><player>Kit</player>"),
+        xml::Whitespace::DropFormatting);
+    EXPECT_EQ(sheets::file::readMortalDesign(*sheet, layout, doc, QStringLiteral("/tmp/broken.xml")), nullptr);
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(dialogs().takeMessages(), QStringList{QStringLiteral("Broken element\n At node: broken on: 1")});
+    EXPECT_TRUE(sheet.isNull());
     EXPECT_EQ(Data::OpenRecentMenuEntries(), recentBefore);
 }
 
