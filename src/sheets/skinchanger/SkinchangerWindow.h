@@ -47,10 +47,10 @@ public:
     std::array<int, 9> chSocialSkills{};       // Animal Ken .. Subterfuge
     int chWillpower = 0;                       // also the willpower boxes shown (10 at most)
     std::array<bool, 11> chWillpowerSpent{};   // boxes 0..9
+    std::array<bool, 7> chEssenceSpent{};      // Essence boxes 0..5, all six always shown
 
     // --- bookkeeping (modified, saveaspath and the picker link: sheets::CharacterSheet) --
-    std::array<bool, 7> chEssenceSpent{};      // Essence boxes 0..5, all six always shown
-    QImage chPic;                                   // the portrait; null: none
+    QImage chPic;                              // the portrait; null: none
 
     // The shared trait editing, on the arrays above (SkinchangerTraits.cpp).
     sheets::TraitEditor traitEditor{*this, skinchangerTraits()};
