@@ -14,6 +14,7 @@
 #include "sheets/common/core/CharacterFile.h"
 #include "sheets/ghoul/GhoulSheetWindow.h"
 #include "sheets/mage/MageSheetWindow.h"
+#include "sheets/skinchanger/SkinchangerWindow.h"
 #include "sheets/mortal/WodSheetWindow.h"
 #include "sheets/vampire/VampSheetWindow.h"
 #include "sheets/werewolf/WolfSheetWindow.h"
@@ -278,6 +279,23 @@ template <> struct Line<MageSheetWindow> {
     }
 };
 
+template <> struct Line<SkinchangerWindow> {
+    static constexpr const char* file = "sigrun.xml";
+    static constexpr const char* type = "Skinchanger";
+    static void fill(SkinchangerWindow& sheet)
+    {
+        fillCommon(sheet);
+        for (int i = 0; i < 9; ++i) {
+            setText(sheet, "MeritField", QStringLiteral("Merit %1").arg(i), i);
+            setText(sheet, "PowerField", QStringLiteral("Aspect %1").arg(i), i);
+            sheet.chMerits[i] = 1 + i % 3;
+            sheet.chPowers[i] = 1 + i % 2;
+        }
+        sheet.chEssenceSpent[1] = sheet.chEssenceSpent[4] = true;
+        fillStyled(sheet, {"MorePowersField"});
+    }
+};
+
 template <class Sheet> QString characterPath() { return folder().filePath(QLatin1String(Line<Sheet>::file)); }
 
 // Writes the line's complete character file once.
@@ -459,6 +477,7 @@ LINE_BENCHMARKS(ChangelingSheetWindow);
 LINE_BENCHMARKS(GhoulSheetWindow);
 LINE_BENCHMARKS(WolfSheetWindow);
 LINE_BENCHMARKS(MageSheetWindow);
+LINE_BENCHMARKS(SkinchangerWindow);
 
 
 }  // namespace

@@ -208,16 +208,7 @@ void App::LoadXMLSheet(const QString& file)
 }
 
 // The readers create and fill the window of their kind; each comes with its sheet or table
-// tool and catches its own XML errors. Until a line's sheet exists its files say so.
-
-void App::SheetNotAvailableYet(const QString& line, QWidget* parent)
-{
-    platform::MsgBox(QStringLiteral("The %1 sheet is not available yet.").arg(line), parent);
-}
-
-
-
-
+// tool and catches its own XML errors.
 
 void App::LoadCombatReference(const xml::DocPtr& doc, const QString& file)
 {
@@ -240,7 +231,6 @@ void App::LoadCombatReference(const xml::DocPtr& doc, const QString& file)
     window->raise();
 }
 
-void App::LoadSkinchanger(const xml::DocPtr&, const QString&) { SheetNotAvailableYet(QStringLiteral("Skinchanger")); }
 
 void App::openDocuments(const QStringList& files)
 {

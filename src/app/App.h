@@ -66,9 +66,6 @@ public:
     void LoadCombatReference(const xml::DocPtr& doc, const QString& file);
     void LoadSkinchanger(const xml::DocPtr& doc, const QString& file);
     void LoadChangeling(const xml::DocPtr& doc, const QString& file);
-    // Says that a line's sheet is not built yet, for the start window and for a file of that
-    // line alike. A line's reader replaces its call here when the line's sheet lands.
-    static void SheetNotAvailableYet(const QString& line, QWidget* parent = nullptr);
 
     // --- Window scans
     // The title's text before the first ": ", or the whole title.

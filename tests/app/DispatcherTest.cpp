@@ -72,25 +72,3 @@ TEST(Dispatcher, unknownTypeOpensNothingAndSaysNothing)
     EXPECT_EQ(QApplication::topLevelWidgets().size(), windowsBefore);
 }
 
-TEST(Dispatcher, aFileOfALineWithoutItsSheetSaysSo)
-{
-    struct Case {
-        const char* document;
-        const char* message;
-    };
-    const Case cases[] = {
-        {R"(<wod_ulm type="Skinchanger"/>)", "The Skinchanger sheet is not available yet."},
-    };
-    QTemporaryDir dir;
-    const QString path = dir.filePath("line.xml");
-    const int windowsBefore = static_cast<int>(QApplication::topLevelWidgets().size());
-    for (const Case& c : cases) {
-        QFile f(path);
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-        f.write(c.document);
-        f.close();
-        App::instance()->LoadXMLSheet(path);
-        EXPECT_EQ(testsupport::dialogs().takeMessages(), QStringList{c.message}) << c.document;
-    }
-    EXPECT_EQ(QApplication::topLevelWidgets().size(), windowsBefore);
-}

@@ -421,12 +421,14 @@ TEST(SkinchangerSheetCommands, ClosingAModifiedSheetAsksAndAFailedSaveKeepsItOpe
     w->show();
     w->findControl<QLineEdit>(QStringLiteral("NameField"))->setText(QStringLiteral("Ansel"));
     dialogs().answerCaution(platform::CautionAnswer::Action);
+    // A folder that does not exist: the save fails.
+    dialogs().answerSave(QStringLiteral("/nonexistent-gloamhold-folder/Ansel.xml"));
     w->FileClose_Action();
     QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     const auto cautions = dialogs().takeCautions();
     ASSERT_EQ(cautions.size(), 1);
     EXPECT_TRUE(cautions.first().dialog.message.contains(QStringLiteral("Ansel")));
-    // No character file yet: the save reports its problem and the sheet stays with its changes.
+    // The save reports its problem and the sheet stays with its changes.
     EXPECT_EQ(dialogs().takeMessages(), QStringList{sheets::file::saveProblemMessage()});
     ASSERT_FALSE(w.isNull());
     EXPECT_TRUE(w->isVisible());
@@ -453,11 +455,12 @@ TEST(SkinchangerSheetCommands, StartingPointsTextAndTheSaveDialogType)
                          "•Starting Morality = 6"}));
     EXPECT_EQ(w->line().startingPointsTitle, QStringLiteral("Skinchanger Starting Points"));
     EXPECT_EQ(w->line().label, QStringLiteral("Skinchanger"));
-    // Until the character file exists, every save and export reports its problem.
-    EXPECT_EQ(w->ExportXML(false), nullptr);
+    const xml::DocPtr doc = w->ExportXML(false);
+    ASSERT_TRUE(doc);
+    EXPECT_EQ(doc->first(QStringLiteral("/wod_ulm")).attribute(QStringLiteral("type")), QStringLiteral("Skinchanger"));
 }
 
-TEST_F(SkinchangerSheet, PortraitWellTakesPicturesOnlyAndExportsWaitForTheCharacterFile)
+TEST_F(SkinchangerSheet, PortraitWellTakesPicturesOnly)
 {
     QImage portrait(600, 800, QImage::Format_ARGB32);
     portrait.fill(Qt::darkGreen);
@@ -472,13 +475,6 @@ TEST_F(SkinchangerSheet, PortraitWellTakesPicturesOnlyAndExportsWaitForTheCharac
     w->CharImageWell_DropObject(sheets::DropItem{{}, testsupport::fixture(QStringLiteral("skinchanger/merits.xml"))}, 0);
     EXPECT_EQ(dialogs().takeMessages(), QStringList{QStringLiteral("Insufficient memory or no picture loaded.")});
     EXPECT_TRUE(w->chPic == before);
-    EXPECT_FALSE(w->modified);
-
-    // No character document yet: neither export asks for a file nor opens a window.
-    const int windows = static_cast<int>(QApplication::topLevelWidgets().size());
-    w->HTMLExportSaveasHTML_Action();
-    w->HTMLExportPreview_Action();
-    EXPECT_EQ(static_cast<int>(QApplication::topLevelWidgets().size()), windows);
     EXPECT_FALSE(w->modified);
 }
 

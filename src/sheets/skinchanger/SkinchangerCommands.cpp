@@ -47,7 +47,3 @@ void SkinchangerWindow::NewCharacter()
     std::fill_n(chEssenceSpent.begin(), 6, true);
     DrawEssence();
 }
-
-// The Skinchanger character file is not written yet: no document makes every save and export
-// report its problem and write nothing, so the sheet stays open with its changes.
-xml::DocPtr SkinchangerWindow::ExportXML(bool) { return nullptr; }
