@@ -79,6 +79,20 @@ public:
     void DrawGnosisDots();
     void CalculateTraits();
 
+    // --- template pages (WoDWizardTemplates.cpp) -------------------------------------------
+    void ShowVampireTemplate();
+    void DrawDisciplineDots();
+    void ShowGhoulTemplate();
+    void DrawGhoulDisciplineDots();
+    void ShowWerewolfTemplate();
+    void GetBaseRenown();
+    void DrawRenownDots();
+    void ListGifts();
+    // The renown cells in the order Cunning, Glory, Honor, Purity, Wisdom.
+    std::array<int*, 5> renownCells();
+    // A renown click: every renown back at its base, the free dot on this one.
+    bool placeFreeRenown(int renown);
+
     // --- control events: <Control>_<Event>; an array's handler gets the index first -------
     bool AttributeCanvas_MouseDown(int index, int x, int y);
     void NextButton_Action(int index);
