@@ -39,6 +39,4 @@ bool WoDWizard::ArcanaCanvas_MouseDown(int, int, int) { return false; }
 bool WoDWizard::RotesListBox_KeyDown(const QString&) { return false; }
 bool WoDWizard::RotesListBox_ContextualMenuAction(const platform::MenuItem&) { return false; }
 bool WoDWizard::RotesListBox_ConstructContextualMenu(platform::MenuItem&, int, int) { return false; }
-void WoDWizard::MeritCanvas_MouseEnter(int) {}
 void WoDWizard::FinishButton_Action() {}
-void WoDWizard::MeritField_MouseEnter(int) {}

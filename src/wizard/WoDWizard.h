@@ -74,6 +74,7 @@ public:
     void DrawSkillDots();
     void DrawMeritDots();
     void CheckMeritPtsSpent();
+    void ShowMeritPrereqs(int index);
     void DrawPotencyDots();
     void DrawPrimalUrgeDots();
     void DrawGnosisDots();

@@ -20,6 +20,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 
 namespace {
 
@@ -401,6 +402,27 @@ bool WoDWizard::GnosisCanvas_MouseDown(int x, int)
     CheckMeritPtsSpent();
     return false;
 }
+
+void WoDWizard::ShowMeritPrereqs(int index)
+{
+    std::optional<sheets::MeritRecord> record;
+    try {
+        if (const xml::DocPtr doc = meritDocumentOf(chCharacterType))
+            record = sheets::findMeritRecord(*doc, textOf(*this, "MeritField", index));
+    } catch (const xml::XmlException& e) {
+        platform::MsgBox(e.displayText(), this);
+        return;
+    }
+    if (!record)
+        return;
+    // The page shows what the merit needs and allows, not how it is rolled.
+    record->roll.clear();
+    findControl<QPlainTextEdit>(QStringLiteral("PrereqField"))
+        ->setPlainText(sheets::prerequisiteHoverText(*record, sheets::HoverRow::Power, QString(), QChar(0x25cf)));
+}
+
+void WoDWizard::MeritCanvas_MouseEnter(int index) { ShowMeritPrereqs(index); }
+void WoDWizard::MeritField_MouseEnter(int index) { ShowMeritPrereqs(index); }
 
 bool WoDWizard::MeritField_ConstructContextualMenu(int, platform::MenuItem& base, int, int)
 {

@@ -12,6 +12,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -237,6 +238,8 @@ protected:
             "<merit name=\"Resources\" type=\"social\" prerequisite=\"\" cost=\"1,2,3,4,5\"/>"
             "<merit name=\"Retainer\" type=\"social\" prerequisite=\"//Resources,2\" cost=\"1,2,3\"/>"
             "<merit name='Saint &quot;Odd&quot; Luck' type=\"social\" prerequisite=\"Presence,2\" cost=\"1\"/>"
+            "<merit name=\"Wrestler\" type=\"physical\" prerequisite=\"Strength,2;Stamina,3/Athletics,2|Brawl,2/\""
+            " cost=\"1,3\" roll=\"Strength + Brawl\"/>"
             "</merits>");
     }
     void TearDown() override
@@ -347,4 +350,27 @@ TEST_F(WizardMerits, TheMenuOffersTheLinesMeritsAndAChoiceOnlyNamesTheRow)
     EXPECT_TRUE(w->MeritField_ContextualMenuAction(3, chosen));
     EXPECT_EQ(w->findControl<QLineEdit>(QStringLiteral("MeritField"), 3)->text(), QStringLiteral("Giant"));
     EXPECT_EQ(w->chMerit[3], 2);
+}
+
+TEST_F(WizardMerits, PointingAtARowShowsItsMeritsPrerequisitesAndAllowedDots)
+{
+    auto* prereq = w->findControl<QPlainTextEdit>(QStringLiteral("PrereqField"));
+    const struct {
+        const char* merit;
+        const char* shown;
+    } rows[] = {
+        {"Wrestler", "Prerequisites: \u25cf\u25cfStrength, \u25cf\u25cf\u25cfStamina, \u25cf\u25cfAthletics or "
+                     "\u25cf\u25cfBrawl. (\u25cf,\u25cf\u25cf\u25cf)"},
+        {"Giant", "(\u25cf\u25cf\u25cf\u25cf)"},
+        {"No Such Merit", "(\u25cf\u25cf\u25cf\u25cf)"},  // the field keeps what it showed
+    };
+    for (const auto& r : rows) {
+        name(6, r.merit);
+        QEvent enter(QEvent::Enter);
+        QCoreApplication::sendEvent(w->control(QStringLiteral("MeritField"), 6), &enter);
+        EXPECT_EQ(prereq->toPlainText(), QString::fromUtf8(r.shown)) << r.merit;
+    }
+    name(2, "Retainer");
+    w->MeritCanvas_MouseEnter(2);
+    EXPECT_EQ(prereq->toPlainText(), QString::fromUtf8("Prerequisites: \u25cf\u25cfResources. (\u25cf,\u25cf\u25cf,\u25cf\u25cf\u25cf)"));
 }

@@ -15,12 +15,12 @@ constexpr int kMaxBullets = 100;
 
 bool sameName(const QString& a, const QString& b) { return a.compare(b, Qt::CaseInsensitive) == 0; }
 
-QString bullets(double value)
+QString bullets(double value, QChar bullet = kBullet)
 {
     if (!(value >= 1))
         return {};
     const int count = value >= kMaxBullets ? kMaxBullets : static_cast<int>(std::floor(value));
-    return QString(count, kBullet);
+    return QString(count, bullet);
 }
 
 // Attributes: only the first label of the name counts. An item whose name matches no
@@ -123,13 +123,13 @@ bool specialtyMet(const QString& specialty, const QStringList& specialties)
 }
 
 // The items of a part, each followed by its joiner; the last joiner becomes ", ".
-void appendHoverPart(QString& text, const PrereqPart& part)
+void appendHoverPart(QString& text, const PrereqPart& part, QChar bullet)
 {
     if (part.form == PrereqPart::Form::Empty)
         return;
     const QString joiner = part.form == PrereqPart::Form::AnyOf ? QStringLiteral(" or ") : QStringLiteral(", ");
     for (const PrereqItem& item : part.items)
-        text += bullets(item.value) + item.name + joiner;
+        text += bullets(item.value, bullet) + item.name + joiner;
     text.chop(joiner.size());
     text += QStringLiteral(", ");
 }
@@ -254,22 +254,22 @@ std::optional<int> checkDotPress(const std::optional<MeritRecord>& record, const
     return pressedRating(n, currentRating);
 }
 
-QString prerequisiteHoverText(const MeritRecord& record, HoverRow row, const QString& rowText)
+QString prerequisiteHoverText(const MeritRecord& record, HoverRow row, const QString& rowText, QChar bullet)
 {
     QString text = row == HoverRow::Merit ? rowText : QString();
     const Prerequisite p = Prerequisite::parse(record.prerequisite);
     if (!p.isEmpty()) {
         text = QStringLiteral("Prerequisites: ");
-        appendHoverPart(text, p.attributes);
-        appendHoverPart(text, p.skills);
-        appendHoverPart(text, p.merits);
+        appendHoverPart(text, p.attributes, bullet);
+        appendHoverPart(text, p.skills, bullet);
+        appendHoverPart(text, p.merits, bullet);
         text.chop(2);
         text += QStringLiteral(". ");
     }
     if (!record.cost.isEmpty()) {
         QStringList dots;
         for (const QString& f : record.cost.split(u','))
-            dots.append(bullets(ruleNumber(f)));
+            dots.append(bullets(ruleNumber(f), bullet));
         text += (row == HoverRow::Merit ? QStringLiteral(" (") : QStringLiteral("(")) + dots.join(u',') + u')';
     }
     if (!record.roll.isEmpty())

@@ -112,7 +112,9 @@ enum class HoverRow {
 };
 
 // The hover line for a record: its prerequisites with bullets, allowed dots and roll.
-QString prerequisiteHoverText(const MeritRecord& record, HoverRow row, const QString& rowText);
+// The sheets draw each dot as a small bullet (U+2022); the wizard a black circle (U+25CF).
+QString prerequisiteHoverText(const MeritRecord& record, HoverRow row, const QString& rowText,
+                              QChar bullet = QChar(0x2022));
 
 // The hover line of a merit row or power row, or nothing when the row names no merit (the
 // sheet then leaves its hover line as it was). May throw xml::XmlException.
