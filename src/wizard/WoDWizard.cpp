@@ -34,9 +34,4 @@ void WoDWizard::AddMenuHandlers() {}
 // The steps still to come (template sections, merits, Finish): the events reach these and
 // nothing happens yet.
 
-void WoDWizard::PathPopup_Change() {}
-bool WoDWizard::ArcanaCanvas_MouseDown(int, int, int) { return false; }
-bool WoDWizard::RotesListBox_KeyDown(const QString&) { return false; }
-bool WoDWizard::RotesListBox_ContextualMenuAction(const platform::MenuItem&) { return false; }
-bool WoDWizard::RotesListBox_ConstructContextualMenu(platform::MenuItem&, int, int) { return false; }
 void WoDWizard::FinishButton_Action() {}

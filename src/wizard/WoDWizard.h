@@ -89,6 +89,8 @@ public:
     void GetBaseRenown();
     void DrawRenownDots();
     void ListGifts();
+    void ShowMageTemplate();
+    void DrawArcanaDots();
     // The renown cells in the order Cunning, Glory, Honor, Purity, Wisdom.
     std::array<int*, 5> renownCells();
     // A renown click: every renown back at its base, the free dot on this one.

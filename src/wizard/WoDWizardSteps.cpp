@@ -257,6 +257,7 @@ void WoDWizard::TemplatePopup_Change()
     } else if (chosen == QLatin1String("Mage")) {
         chCharacterType = QStringLiteral("Mage");
         templates->setValue(3);
+        ShowMageTemplate();
         traitPanel->setValue(3);
         chMerit[0] = 0;
         chGnosis = 1;

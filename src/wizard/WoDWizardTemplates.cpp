@@ -8,15 +8,18 @@
 #include "data/core/Data.h"
 #include "platform/Canvas.h"
 #include "platform/Dialogs.h"
+#include "sheets/common/ListBox.h"
 #include "sheets/common/TraitDrawing.h"
 #include "wizard/core/TemplateRules.h"
 
 #include <QAbstractButton>
 #include <QButtonGroup>
 #include <QComboBox>
+#include <QLineEdit>
 #include <QSignalBlocker>
 #include <QPlainTextEdit>
 
+#include <algorithm>
 #include <optional>
 
 namespace {
@@ -454,4 +457,140 @@ bool WoDWizard::RitualCanvas_MouseDown(int, int)
     }
     traits::drawDotRow(findControl<platform::Canvas>(QStringLiteral("RitualCanvas")), gapless(1), chWerewolfRitual);
     return false;
+}
+
+// --- Mage --------------------------------------------------------------------------------
+
+void WoDWizard::ShowMageTemplate()
+{
+    try {
+        auto* paths = findControl<QComboBox>(QStringLiteral("PathPopup"));
+        auto* orders = findControl<QComboBox>(QStringLiteral("OrderPopup"));
+        const QSignalBlocker quietPaths(paths);
+        const QSignalBlocker quietOrders(orders);
+        paths->clear();
+        orders->clear();
+        addNames(paths, Data::mtapathorderdata, QStringLiteral("//path"));
+        addNames(orders, Data::mtapathorderdata, QStringLiteral("//order"));
+        paths->setCurrentIndex(-1);
+        orders->setCurrentIndex(-1);
+    } catch (const xml::XmlException& e) {
+        platform::MsgBox(e.displayText(), this);
+        return;
+    }
+    const auto arcana = wizard::arcanaWithFreeDot(-1);
+    std::copy(arcana.begin(), arcana.end(), chArcana.begin());
+    DrawArcanaDots();
+}
+
+void WoDWizard::PathPopup_Change()
+{
+    const QString path = findControl<QComboBox>(QStringLiteral("PathPopup"))->currentText();
+    auto* resistance = findControl<QLineEdit>(QStringLiteral("FavoredResistanceField"));
+    resistance->clear();
+    try {
+        // A path without a favored attribute leaves none: the last path's would be a stale bonus.
+        const auto favored =
+            rulesText(Data::mtapathorderdata, QStringLiteral("//path[@name=$name]/favoredattribute"), path);
+        resistance->setText(favored.value_or(QString()));
+        chAttributeBonus = favored.value_or(QString());
+
+        if (const auto ruling =
+                rulesText(Data::mtapathorderdata, QStringLiteral("//path[@name=$name]/rulingarcana"), path)) {
+            auto* first = findControl<QComboBox>(QStringLiteral("ArcanaPopup"), 0);
+            const QSignalBlocker quiet(first);
+            const QStringList fields = ruling->split(u',');
+            first->clear();
+            first->addItem(fields.value(0));
+            first->addItem(fields.value(1));
+            first->setCurrentIndex(0);
+        }
+
+        if (Data::mtaarcanarotesdata) {
+            const QList<xml::XmlNode> arcana = Data::mtaarcanarotesdata->xql(QStringLiteral("//arcana"));
+            if (!arcana.isEmpty()) {
+                for (int i = 1; i <= 3; ++i) {
+                    auto* popup = findControl<QComboBox>(QStringLiteral("ArcanaPopup"), i);
+                    const QSignalBlocker quiet(popup);
+                    popup->clear();
+                    for (const xml::XmlNode& arcanum : arcana)
+                        popup->addItem(arcanum.attribute(QStringLiteral("name")));
+                    popup->setCurrentIndex(-1);
+                }
+            }
+        }
+    } catch (const xml::XmlException& e) {
+        platform::MsgBox(e.displayText(), this);
+    }
+}
+
+bool WoDWizard::ArcanaCanvas_MouseDown(int index, int, int)
+{
+    const auto arcana = wizard::arcanaWithFreeDot(index);
+    std::copy(arcana.begin(), arcana.end(), chArcana.begin());
+    DrawArcanaDots();
+    return false;
+}
+
+void WoDWizard::DrawArcanaDots()
+{
+    for (int r = 0; r < 4; ++r)
+        traits::drawDotRow(findControl<platform::Canvas>(QStringLiteral("ArcanaCanvas"), r), gapless(3),
+                           std::min(chArcana[r], 3));
+}
+
+bool WoDWizard::RotesListBox_ConstructContextualMenu(platform::MenuItem& base, int, int)
+{
+    platform::MenuItem& fresh = base.append(platform::MenuItem::submenuNamed(QStringLiteral("New")));
+    for (int level = 1; level <= 5; ++level)
+        fresh.append(QStringLiteral("New") + wizard::dotString(level));
+    try {
+        for (int i = 0; i < 4; ++i) {
+            const QString arcanum = findControl<QComboBox>(QStringLiteral("ArcanaPopup"), i)->currentText();
+            if (arcanum.isEmpty())
+                continue;
+            platform::MenuItem submenu = platform::MenuItem::submenuNamed(arcanum);
+            if (Data::mtaarcanarotesdata)
+                for (const xml::XmlNode& spell : Data::mtaarcanarotesdata->xql(
+                         QStringLiteral("//arcana[@name=$name]/spell"), {{QStringLiteral("name"), arcanum}})) {
+                    const int level = xml::valInt(spell.attribute(QStringLiteral("level")));
+                    if (level <= chArcana[i])
+                        submenu.append(spell.attribute(QStringLiteral("rote")) + wizard::dotString(level));
+                }
+            base.append(submenu);
+        }
+    } catch (const xml::XmlException& e) {
+        platform::MsgBox(e.displayText(), this);
+    }
+    return false;
+}
+
+bool WoDWizard::RotesListBox_ContextualMenuAction(const platform::MenuItem& chosen)
+{
+    auto* rotes = findControl<sheets::ListBox>(QStringLiteral("RotesListBox"));
+    int total = 0;
+    for (int r = 0; r < rotes->rowCount(); ++r)
+        total += wizard::ratingOfDotString(rotes->cell(r, 1));
+    if (!wizard::roteFits(total, chosen.text))
+        return false;
+    const QString name = chosen.text.chopped(5);
+    const int row = rotes->addRow(name);
+    rotes->setCell(row, 1, chosen.text.right(5));
+    if (name == QLatin1String("New"))
+        rotes->editCell(row, 0);
+    return false;
+}
+
+bool WoDWizard::RotesListBox_KeyDown(const QString& key)
+{
+    if (key == QChar(127) || key == QChar(8)) {
+        auto* rotes = findControl<sheets::ListBox>(QStringLiteral("RotesListBox"));
+        const int selected = rotes->listIndex();
+        if (selected >= 0)
+            rotes->removeRow(selected);
+        const int next = wizard::selectionAfterDelete(selected, rotes->rowCount());
+        if (next >= 0)
+            rotes->setListIndex(next);
+    }
+    return true;
 }

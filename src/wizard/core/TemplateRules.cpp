@@ -2,6 +2,8 @@
 
 #include "wizard/core/WizardRules.h"
 
+#include <algorithm>
+
 namespace wizard {
 
 int disciplineAfterClick(const std::array<int, 3>& ratings, int row, int x)
@@ -96,6 +98,36 @@ QStringList thirdGiftLists(const QStringList& auspiceLists, const QStringList& a
             if (!isMoonList(list))
                 lists.append(list);
     return lists;
+}
+
+std::array<int, 4> arcanaWithFreeDot(int row)
+{
+    std::array<int, 4> arcana{2, 2, 1, 0};
+    if (row >= 0 && row < 4)
+        ++arcana[row];
+    return arcana;
+}
+
+int ratingOfDotString(const QString& dots)
+{
+    for (int rating = 1; rating <= 5; ++rating)
+        if (dots == dotString(rating))
+            return rating;
+    return 0;
+}
+
+bool roteFits(int total, const QString& entry)
+{
+    if (total + ratingOfDotString(entry.right(5)) > RoteDots)
+        return false;
+    return entry.contains(QChar(0x25CF));
+}
+
+int selectionAfterDelete(int removed, int rowsLeft)
+{
+    if (rowsLeft <= 0)
+        return -1;
+    return std::min(std::max(removed, 0), rowsLeft - 1);
 }
 
 }  // namespace wizard

@@ -54,4 +54,20 @@ bool isMoonList(const QString& listName);
 // for a rite, every gift list of the data that is no moon list.
 QStringList thirdGiftLists(const QStringList& auspiceLists, const QStringList& allLists, bool riteTraded);
 
+// --- Mage --------------------------------------------------------------------------------
+
+// The arcanum rows: 2, 2, 1 and 0 dots and the one free dot on the row clicked last (none
+// before the first click, row -1).
+std::array<int, 4> arcanaWithFreeDot(int row);
+
+// The rating a dot string stands for, 0 for any other text.
+int ratingOfDotString(const QString& dots);
+inline constexpr int RoteDots = 6;
+// True when a rote menu entry ("Name●●○○○") may join rows whose dots total `total`: it ends
+// in a dot string and the rows then hold at most six dots.
+bool roteFits(int total, const QString& entry);
+// The row to select after the row at `removed` went (0 when none was selected), with
+// `rowsLeft` rows left: the row now at that place, else the last; -1 when none is left.
+int selectionAfterDelete(int removed, int rowsLeft);
+
 }  // namespace wizard
