@@ -8,6 +8,7 @@
 
 #include "platform/core/MenuItem.h"
 #include "sheets/common/FormWindow.h"
+#include "wizard/core/LineAdditions.h"
 
 #include <QString>
 
@@ -91,6 +92,12 @@ public:
     void ListGifts();
     void ShowMageTemplate();
     void DrawArcanaDots();
+
+    // --- the lines' additions after `notes` (WoDWizardTemplates.cpp) -----------------------
+    void ExportVampireTemplate(xml::XmlDocument& doc);
+    void ExportGhoulTemplate(xml::XmlDocument& doc);
+    // The draws of the starting vitae; empty: the system's generator. Tests seed their own.
+    wizard::DrawWhole drawWhole;
     // The renown cells in the order Cunning, Glory, Honor, Purity, Wisdom.
     std::array<int*, 5> renownCells();
     // A renown click: every renown back at its base, the free dot on this one.

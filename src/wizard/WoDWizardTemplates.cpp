@@ -594,3 +594,31 @@ bool WoDWizard::RotesListBox_KeyDown(const QString& key)
     }
     return true;
 }
+
+// --- the lines' additions to the character document -----------------------------------------
+
+void WoDWizard::ExportVampireTemplate(xml::XmlDocument& doc)
+{
+    wizard::VampireAdditions v;
+    v.clan = findControl<QComboBox>(QStringLiteral("ClanPopup"))->currentText();
+    v.covenant = findControl<QComboBox>(QStringLiteral("CovenantPopup"))->currentText();
+    v.weakness = findControl<QPlainTextEdit>(QStringLiteral("WeaknessesField"))->toPlainText();
+    for (int i = 0; i < 3; ++i) {
+        v.disciplines[i] = findControl<QComboBox>(QStringLiteral("DisciplinePopup"), i)->currentText();
+        v.ratings[i] = chDisciplines[i];
+    }
+    v.bloodPotency = chBloodPotency;
+    wizard::appendVampireAdditions(doc.root(), v, drawWhole ? drawWhole : wizard::systemDraw());
+}
+
+void WoDWizard::ExportGhoulTemplate(xml::XmlDocument& doc)
+{
+    wizard::GhoulAdditions g;
+    g.clan = findControl<QComboBox>(QStringLiteral("RegnantClanPopup"))->currentText();
+    for (int i = 0; i < 2; ++i) {
+        g.disciplines[i] = findControl<QComboBox>(QStringLiteral("GhoulDisciplinePopup"), i)->currentText();
+        g.ratings[i] = chDisciplines[i];
+    }
+    g.health = chHealth;
+    wizard::appendGhoulAdditions(doc.root(), g, drawWhole ? drawWhole : wizard::systemDraw());
+}

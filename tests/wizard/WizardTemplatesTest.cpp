@@ -12,6 +12,7 @@
 #include <QAbstractButton>
 #include <QComboBox>
 #include <QPlainTextEdit>
+#include <QRandomGenerator>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -247,4 +248,103 @@ TEST_F(WizardTemplates, GhoulRowClicksSplitTwoDotsWhereverTheyFall)
         EXPECT_EQ(drawn("GhoulDisciplineCanvas", 1).first, c.second);
     }
     EXPECT_EQ(popup("GhoulDisciplinePopup", 0)->currentText(), QStringLiteral("Vigor")) << "clicks keep the choices";
+}
+
+namespace {
+
+// The document a writer appends to: the root with its last common element.
+xml::DocPtr documentEndingWithNotes()
+{
+    xml::DocPtr doc = xml::XmlDocument::create(QStringLiteral("wod_ulm"));
+    doc->root().appendElement(QStringLiteral("notes")).appendText(QString());
+    return doc;
+}
+
+QString spentBoxes(int unspent)
+{
+    QString boxes;
+    for (int i = 0; i < 100; ++i)
+        boxes += i < unspent ? QStringLiteral("<vitaespent checked=\"False\"/>") : QStringLiteral("<vitaespent checked=\"True\"/>");
+    return boxes;
+}
+
+}  // namespace
+
+TEST_F(WizardTemplates, VampireAdditionsFollowNotesInTheFilesLayout)
+{
+    chooseTemplate("Vampire");
+    choose("ClanPopup", QStringLiteral("Say \"Ah\""));
+    choose("CovenantPopup", QStringLiteral("Circle"));
+    w->findControl<QPlainTextEdit>(QStringLiteral("WeaknessesField"))->setPlainText(QStringLiteral("Two\nlines & <more>"));
+    popup("DisciplinePopup", 0)->setCurrentText(QStringLiteral("Protean"));
+    popup("DisciplinePopup", 2)->setCurrentText(QStringLiteral("Auspex"));
+    click("DisciplineCanvas", 0, 15);
+    click("DisciplineCanvas", 2, 5);
+    w->chBloodPotency = 2;
+
+    QRandomGenerator seeded(36);
+    w->drawWhole = [&](int lo, int hi) { return int(seeded.bounded(lo, hi + 1)); };
+    const int vitae = QRandomGenerator(36).bounded(1, 11);
+    const xml::DocPtr doc = documentEndingWithNotes();
+    w->ExportVampireTemplate(*doc);
+
+    const QString indent1 = QStringLiteral("\n     "), indent2 = QStringLiteral("\n          ");
+    QString rows;
+    const char* const discipline[] = {R"(name="Protean" value="2")", R"(name="" value="0")", R"(name="Auspex" value="1")"};
+    for (int i = 0; i < 9; ++i)
+        rows += indent2 + QStringLiteral("<discipline ") +
+                (i < 3 ? QString::fromLatin1(discipline[i]) : QStringLiteral("name=\"\" value=\"0\"")) + QStringLiteral("/>");
+    const QString expected =
+        QStringLiteral("<wod_ulm><notes></notes><clan>Say \"Ah\"</clan>") + indent1 + QStringLiteral("<bloodline></bloodline>") +
+        indent1 + QStringLiteral("<covenant>Circle</covenant>") + indent1 + QStringLiteral("<coterie></coterie>") + indent1 +
+        QStringLiteral("<weaknesses>Two\nlines &amp; &lt;more&gt;</weaknesses>") + indent1 + indent1 +
+        QStringLiteral("<disciplines>") + rows + indent1 + QStringLiteral("</disciplines>") + indent1 +
+        QStringLiteral("<bloodpotency value=\"2\"/>") + indent1 + QStringLiteral("<vitae>") + spentBoxes(vitae) + indent1 +
+        QStringLiteral("</vitae>") + indent1 + QStringLiteral("<devotions></devotions>") + indent1 +
+        QStringLiteral("<rituals></rituals>") + indent1 + QStringLiteral("<extradisciplines></extradisciplines>") + indent1 +
+        QStringLiteral("<rip></rip>") + indent1 + QStringLiteral("<herd></herd>") + indent1 + QStringLiteral("<havens></havens>") +
+        indent1 + QStringLiteral("<lineage></lineage></wod_ulm>");
+    EXPECT_EQ(QString::fromUtf8(doc->toText(false)), expected);
+}
+
+TEST_F(WizardTemplates, GhoulAdditionsFollowNotesInTheFilesLayout)
+{
+    chooseTemplate("Ghoul");
+    choose("RegnantClanPopup", QStringLiteral("Kin"));
+    popup("GhoulDisciplinePopup", 1)->setCurrentIndex(0);
+    click("GhoulDisciplineCanvas", 1, 3);
+    QRandomGenerator seeded(7);
+    w->drawWhole = [&](int lo, int hi) { return int(seeded.bounded(lo, hi + 1)); };
+    const struct {
+        int health;
+        int lo, hi;
+    } draws[] = {{7, 1, 7}, {0, 1, 1}, {-3, 1, 1}};  // a Health below 1 still draws one box
+    for (const auto& d : draws) {
+        w->chHealth = d.health;
+        int drawnLo = 0, drawnHi = 0;
+        w->drawWhole = [&](int lo, int hi) {
+            drawnLo = lo;
+            drawnHi = hi;
+            return int(seeded.bounded(lo, hi + 1));
+        };
+        const xml::DocPtr doc = documentEndingWithNotes();
+        w->ExportGhoulTemplate(*doc);
+        EXPECT_EQ(drawnLo, d.lo) << d.health;
+        EXPECT_EQ(drawnHi, d.hi) << d.health;
+    }
+
+    w->chHealth = 7;
+    w->drawWhole = [](int, int hi) { return hi; };
+    const xml::DocPtr doc = documentEndingWithNotes();
+    w->ExportGhoulTemplate(*doc);
+    const QString indent1 = QStringLiteral("\n     "), indent2 = QStringLiteral("\n          ");
+    QString rows = indent2 + QStringLiteral("<power name=\"\" value=\"1\"/>") + indent2 +
+                   QStringLiteral("<power name=\"Obfuscate\" value=\"1\"/>");
+    for (int i = 2; i < 9; ++i)
+        rows += indent2 + QStringLiteral("<power name=\"\" value=\"0\"/>");
+    const QString expected = QStringLiteral("<wod_ulm><notes></notes><regnant></regnant>") + indent1 +
+                             QStringLiteral("<clan>Kin</clan>") + indent1 + QStringLiteral("<covenant></covenant>") + indent1 +
+                             indent1 + QStringLiteral("<powers>") + rows + indent1 + QStringLiteral("</powers>") + indent1 +
+                             QStringLiteral("<vitae>") + spentBoxes(7) + indent1 + QStringLiteral("</vitae></wod_ulm>");
+    EXPECT_EQ(QString::fromUtf8(doc->toText(false)), expected);
 }
