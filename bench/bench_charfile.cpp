@@ -10,9 +10,13 @@
 #include "data/core/StyledText.h"
 #include "platform/core/Paths.h"
 #include "sheets/common/ListBox.h"
+#include "sheets/changeling/ChangelingSheetWindow.h"
 #include "sheets/common/core/CharacterFile.h"
+#include "sheets/ghoul/GhoulSheetWindow.h"
+#include "sheets/mage/MageSheetWindow.h"
 #include "sheets/mortal/WodSheetWindow.h"
 #include "sheets/vampire/VampSheetWindow.h"
+#include "sheets/werewolf/WolfSheetWindow.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -20,6 +24,7 @@
 #include <QFile>
 #include <QLineEdit>
 #include <QPainter>
+#include <QPlainTextEdit>
 #include <QSet>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -74,6 +79,10 @@ template <class Sheet> void fillStyled(Sheet& sheet, std::initializer_list<const
     }
 }
 
+// The morality ladder each line names its own way.
+template <class Sheet> int& morality(Sheet& sheet) { return sheet.chHumanity; }
+int& morality(ChangelingSheetWindow& sheet) { return sheet.chClarity; }
+
 // What every full sheet has: identity, attributes, skills, tracks, gear and portrait.
 template <class Sheet> void fillCommon(Sheet& sheet)
 {
@@ -94,7 +103,7 @@ template <class Sheet> void fillCommon(Sheet& sheet)
     }
     for (int level = 1; level <= 10; ++level)
         setText(sheet, "HMField", level == 5 ? QStringLiteral("Insomnia") : QString(), level);
-    sheet.chHumanity = 6;
+    morality(sheet) = 6;
     sheet.chHealth = 8;
     sheet.chHealthDamage[0] = 3;
     sheet.chHealthDamage[1] = 2;
@@ -160,6 +169,112 @@ template <> struct Line<VampSheetWindow> {
             sheet.chVitaeSpent[i] = true;
         fillStyled(sheet, {"WeaknessField", "DevotionsField", "RitualsField", "MoreDisciplinesField", "HerdField",
                            "HavenField", "LineageField"});
+    }
+};
+
+template <> struct Line<ChangelingSheetWindow> {
+    static constexpr const char* file = "maren.xml";
+    static constexpr const char* type = "Changeling";
+    static void fill(ChangelingSheetWindow& sheet)
+    {
+        fillCommon(sheet);
+        for (int i = 0; i < 19; ++i) {
+            setText(sheet, "MeritField", QStringLiteral("Merit %1").arg(i), i);
+            sheet.chMerits[i] = 1 + i % 3;
+        }
+        for (int i = 0; i < 9; ++i) {
+            setText(sheet, "ContractField", QStringLiteral("Contract %1").arg(i), i);
+            sheet.chContracts[i] = 1 + i % 5;
+        }
+        sheet.template findControl<QComboBox>(QStringLiteral("SeemingPopup"))->setCurrentIndex(0);
+        setText(sheet, "KithField", QStringLiteral("Runnerswift"));
+        setText(sheet, "CourtField", QStringLiteral("Spring"));
+        setText(sheet, "MotleyField", QStringLiteral("The Lantern Crew"));
+        setText(sheet, "EntitlementField", QStringLiteral("Bridge-Wardens of the Thaw"));
+        setText(sheet, "TakenField", QStringLiteral("Midsummer 2009"));
+        sheet.chWyrd = 6;
+        for (int i = 0; i < 100; i += 7)
+            sheet.chGlamourSpent[i] = true;
+        fillStyled(sheet, {"SeemingBlessingCurseField", "GoblinContractField", "MoreContractsField", "TokenField",
+                           "HollowField", "PledgesField"});
+    }
+};
+
+template <> struct Line<GhoulSheetWindow> {
+    static constexpr const char* file = "tobias.xml";
+    static constexpr const char* type = "Ghoul";
+    static void fill(GhoulSheetWindow& sheet)
+    {
+        fillCommon(sheet);
+        for (int i = 0; i < 9; ++i) {
+            setText(sheet, "MeritField", QStringLiteral("Merit %1").arg(i), i);
+            setText(sheet, "PowerField", QStringLiteral("Discipline %1").arg(i), i);
+            sheet.chMerits[i] = 1 + i % 3;
+            sheet.chPowers[i] = 1 + i % 2;
+        }
+        setText(sheet, "RegnantField", QStringLiteral("Ilse Marrow"));
+        sheet.findControl<QComboBox>(QStringLiteral("ClanPopup"))->setCurrentIndex(2);
+        sheet.findControl<QComboBox>(QStringLiteral("CovenantCombo"))->setEditText(QStringLiteral("The Tollkeepers"));
+        for (int i = 0; i < 100; i += 7)
+            sheet.chVitaeSpent[i] = true;
+        fillStyled(sheet, {"MorePowersField"});
+    }
+};
+
+template <> struct Line<WolfSheetWindow> {
+    static constexpr const char* file = "maren.xml";
+    static constexpr const char* type = "Werewolf";
+    static void fill(WolfSheetWindow& sheet)
+    {
+        fillCommon(sheet);
+        for (int i = 0; i < WolfSheetWindow::MeritRows; ++i) {
+            setText(sheet, "MeritField", QStringLiteral("Merit %1").arg(i), i);
+            sheet.chMerits[i] = 1 + i % 3;
+        }
+        for (int i = 0; i < WolfSheetWindow::GiftRows; ++i)
+            setText(sheet, "GiftField", QStringLiteral("Gift %1").arg(i), i);
+        setText(sheet, "TribeField", QStringLiteral("Blood Talons"));
+        setText(sheet, "LodgeField", QStringLiteral("Lodge of Tides"));
+        setText(sheet, "FirstChangeField", QStringLiteral("At sea"));
+        sheet.chPrimalUrge = 6;
+        sheet.chGlory = sheet.chHonor = 2;
+        sheet.chRitual = 3;
+        sheet.chHealthDaluDamage[0] = sheet.chHealthGauruDamage = 1;
+        for (int i = 0; i < 100; i += 7)
+            sheet.chEssenceSpent[i] = true;
+        fillStyled(sheet, {"AuspiceAbilityField", "MoreGiftsField", "TotemField"});
+    }
+};
+
+template <> struct Line<MageSheetWindow> {
+    static constexpr const char* file = "corvin.xml";
+    static constexpr const char* type = "Mage";
+    static void fill(MageSheetWindow& sheet)
+    {
+        fillCommon(sheet);
+        for (int i = 0; i < MageSheetWindow::MeritRows; ++i) {
+            setText(sheet, "MeritField", QStringLiteral("Merit %1").arg(i), i);
+            sheet.chMerits[i] = 1 + i % 3;
+        }
+        const char* const arcana[] = {"Death", "Fate", "Forces", "Life", "Matter", "Mind", "Prime", "Space", "Spirit", "Time"};
+        for (int i = 0; i < MageSheetWindow::ArcanaRows; ++i) {
+            setText(sheet, "ArcanaField", QLatin1String(arcana[i]), i);
+            sheet.chArcana[i] = i % 4;
+        }
+        auto* rotes = sheet.findControl<sheets::ListBox>(QStringLiteral("RotesListBox"));
+        for (int i = 0; i < 6; ++i)
+            rotes->setCell(rotes->addRow(QStringLiteral("Rote %1").arg(i)), 1, charfile::dotsOfLevel(QString::number(1 + i % 5)));
+        setText(sheet, "CabalField", QStringLiteral("The Ninth Lamp"));
+        setText(sheet, "AwakeningField", QStringLiteral("Winter 2009"));
+        setText(sheet, "ArcaneExperienceField", QStringLiteral("4"));
+        sheet.findControl<QComboBox>(QStringLiteral("PathPopup"))->setCurrentIndex(1);
+        sheet.findControl<QComboBox>(QStringLiteral("OrderCombo"))->setEditText(QStringLiteral("Seers of the Throne"));
+        sheet.findControl<QComboBox>(QStringLiteral("LegacyCombo"))->setEditText(QStringLiteral("Clavicularius"));
+        sheet.findControl<QPlainTextEdit>(QStringLiteral("LegacyField"))->setPlainText(QStringLiteral("Bound a demon\nOwes it"));
+        sheet.chGnosis = 6;
+        for (int i = 0; i < 100; i += 7)
+            sheet.chManaSpent[i] = true;
+        fillStyled(sheet, {"EnchantedItemsField", "FamiliarField", "SanctumField"});
     }
 };
 
@@ -340,6 +455,10 @@ template <class Sheet> void BM_BareTransform(benchmark::State& state)
 
 LINE_BENCHMARKS(WodSheetWindow);
 LINE_BENCHMARKS(VampSheetWindow);
+LINE_BENCHMARKS(ChangelingSheetWindow);
+LINE_BENCHMARKS(GhoulSheetWindow);
+LINE_BENCHMARKS(WolfSheetWindow);
+LINE_BENCHMARKS(MageSheetWindow);
 
 
 }  // namespace

@@ -1,6 +1,8 @@
 <?xml version="1.0" encoding="UTF-8"?>
 <!--
-  Gloamhold: printable character sheet of a mortal (type "WoD").
+  Gloamhold: printable character sheet of a mortal (type "WoD"), and the page the lines of
+  the mortal design import and add to (wod_ghoul.xsl): they set $lineName and $lineCaption
+  and redefine the named templates "identity", "powers", "after-health", "after-willpower".
 
   Reads the export form of a mortal character document: plain text elements, the fixed
   groups by position, styled fields as one p per line, the weapon and armor tables.
@@ -17,6 +19,11 @@
                    'Athletics     Brawl         Drive         Firearms      Larceny       Stealth       Survival      Weaponry      ',
                    'Animal Ken    Empathy       Expression    Intimidation  Persuasion    Socialize     Streetwise    Subterfuge    ')"/>
 
+  <!-- The line's name in the page title and its caption under the name; a stylesheet of
+       another line that imports this one sets its own. -->
+  <xsl:variable name="lineName" select="'Mortal'"/>
+  <xsl:variable name="lineCaption" select="'MORTAL · WORLD OF DARKNESS'"/>
+
   <xsl:variable name="dotFull" select="'●●●●●●●●●●●●●●●'"/>
   <xsl:variable name="dotEmpty" select="'○○○○○○○○○○○○○○○'"/>
   <xsl:variable name="boxes" select="'☐☐☐☐☐☐☐☐☐☐☐☐☐☐☐'"/>
@@ -31,8 +38,8 @@
         <meta http-equiv="Content-Type" content="text/html; charset=UTF-8"/>
         <title>
           <xsl:choose>
-            <xsl:when test="normalize-space(name) != ''"><xsl:value-of select="name"/> · Mortal</xsl:when>
-            <xsl:otherwise>Mortal character</xsl:otherwise>
+            <xsl:when test="normalize-space(name) != ''"><xsl:value-of select="name"/> · <xsl:value-of select="$lineName"/></xsl:when>
+            <xsl:otherwise><xsl:value-of select="$lineName"/> character</xsl:otherwise>
           </xsl:choose>
         </title>
         <style type="text/css">
@@ -68,7 +75,7 @@
               <xsl:otherwise>Unnamed character</xsl:otherwise>
             </xsl:choose>
           </h1>
-          <p class="kind">MORTAL · WORLD OF DARKNESS</p>
+          <p class="kind"><xsl:value-of select="$lineCaption"/></p>
           <xsl:call-template name="identity"/>
 
           <h2>Attributes</h2>
@@ -88,12 +95,7 @@
                 <xsl:call-template name="rated-rows">
                   <xsl:with-param name="rows" select="merits/merit"/>
                 </xsl:call-template>
-                <xsl:if test="powers/power[normalize-space(@name) != '' or number(@value) &gt; 0]">
-                  <h3>Powers</h3>
-                  <xsl:call-template name="rated-rows">
-                    <xsl:with-param name="rows" select="powers/power"/>
-                  </xsl:call-template>
-                </xsl:if>
+                <xsl:call-template name="powers"/>
                 <xsl:call-template name="text-block">
                   <xsl:with-param name="title" select="'Flaws'"/>
                   <xsl:with-param name="field" select="flaws"/>
@@ -103,7 +105,9 @@
               <td width="4%"></td>
               <td width="46%">
                 <xsl:call-template name="health"/>
+                <xsl:call-template name="after-health"/>
                 <xsl:call-template name="willpower"/>
+                <xsl:call-template name="after-willpower"/>
                 <xsl:call-template name="morality"/>
               </td>
             </tr>
@@ -328,6 +332,16 @@
     </xsl:choose>
   </xsl:template>
 
+  <!-- The power rows, shown once one is used. -->
+  <xsl:template name="powers">
+    <xsl:if test="powers/power[normalize-space(@name) != '' or number(@value) &gt; 0]">
+      <h3>Powers</h3>
+      <xsl:call-template name="rated-rows">
+        <xsl:with-param name="rows" select="powers/power"/>
+      </xsl:call-template>
+    </xsl:if>
+  </xsl:template>
+
   <xsl:template name="derived">
     <h3>Derived Traits</h3>
     <table width="100%" cellspacing="0" cellpadding="2">
@@ -374,6 +388,10 @@
     </div>
     <div class="legend">☐ unhurt · ◩ bashing · ☒ lethal · ■ aggravated</div>
   </xsl:template>
+
+  <!-- A line's own pools beside the tracks (vitae, essence...): none on a mortal. -->
+  <xsl:template name="after-health"/>
+  <xsl:template name="after-willpower"/>
 
   <xsl:template name="willpower">
     <xsl:variable name="rating">

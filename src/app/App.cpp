@@ -8,11 +8,14 @@
 #include "platform/Dialogs.h"
 #include "platform/WindowRegistry.h"
 #include "windows/NewOpenWindow.h"
+#include "windows/CombatReferenceWindow.h"
+#include "windows/core/CombatReferenceFile.h"
 
 #include <QCollator>
 #include <QEvent>
 #include <QFileInfo>
 #include <QFontDatabase>
+#include <QLineEdit>
 #include <QRegularExpression>
 #include <QSet>
 #include <QTimer>
@@ -213,21 +216,31 @@ void App::SheetNotAvailableYet(const QString& line, QWidget* parent)
 }
 
 
-void App::LoadGhoul(const xml::DocPtr&, const QString&) { SheetNotAvailableYet(QStringLiteral("Ghoul")); }
-
-void App::LoadWerewolf(const xml::DocPtr&, const QString&) { SheetNotAvailableYet(QStringLiteral("Werewolf")); }
-
-void App::LoadMage(const xml::DocPtr&, const QString&) { SheetNotAvailableYet(QStringLiteral("Mage")); }
 
 
-void App::LoadCombatReference(const xml::DocPtr&, const QString&)
+
+void App::LoadCombatReference(const xml::DocPtr& doc, const QString& file)
 {
-    // Filled in with the combat reference window (CombatReferenceWindow).
+    QPointer<CombatReferenceWindow> window = new CombatReferenceWindow;
+    try {
+        window->fill(combatfile::Read(*doc));
+    } catch (const xml::XmlException& e) {
+        platform::MsgBox(e.displayText());
+        // Nothing half-read stays behind, and nothing asks to save it.
+        if (window) {
+            window->modified = false;
+            window->close();
+        }
+        return;
+    }
+    window->setWindowTitle(window->CampaignField->text());
+    window->saveaspath = QFileInfo(file).absoluteFilePath();
+    window->modified = false;
+    window->show();
+    window->raise();
 }
 
 void App::LoadSkinchanger(const xml::DocPtr&, const QString&) { SheetNotAvailableYet(QStringLiteral("Skinchanger")); }
-
-void App::LoadChangeling(const xml::DocPtr&, const QString&) { SheetNotAvailableYet(QStringLiteral("Changeling")); }
 
 void App::openDocuments(const QStringList& files)
 {

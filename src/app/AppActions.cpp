@@ -10,6 +10,9 @@
 #include "app/core/FileTypes.h"
 #include "platform/Dialogs.h"
 #include "platform/WindowRegistry.h"
+#include "windows/CharManagerWindow.h"
+#include "windows/CombatReferenceWindow.h"
+#include "windows/DiceWindow.h"
 #include "windows/NewOpenWindow.h"
 #include "windows/PrefsWindow.h"
 #include "wizard/WoDWizard.h"
@@ -52,8 +55,8 @@ bool App::FileCharacterWizard_Action()
 
 bool App::FileCombatReference_Action()
 {
-    // A new, empty combat reference window (CombatReferenceWindow), shown; it arrives with
-    // the table tools.
+    // Shows itself, empty.
+    new CombatReferenceWindow;
     return false;
 }
 
@@ -68,13 +71,15 @@ bool App::EditPreferences_Action()
 
 bool App::WindowsShowCharacterMenu_Action()
 {
-    // The character manager (CharManagerWindow), shown; it arrives with the table tools.
+    CharManagerWindow* manager = CharManagerWindow::instance();
+    manager->show();
+    manager->raise();
     return false;
 }
 
 bool App::HelpDiceRoller_Action()
 {
-    // A new dice roller (DiceWindow), shown; it arrives with the table tools.
+    (new DiceWindow)->show();
     return false;
 }
 

@@ -5,8 +5,11 @@
 #include "sheets/common/SheetWindow.h"
 #include "sheets/common/TabPanel.h"
 #include "sheets/ghoul/GhoulSheetWindow.h"
+#include "sheets/mage/MageSheetWindow.h"
 #include "sheets/mortal/WodSheetWindow.h"
+#include "sheets/skinchanger/SkinchangerWindow.h"
 #include "sheets/vampire/VampSheetWindow.h"
+#include "sheets/werewolf/WolfSheetWindow.h"
 #include "windows/SelectWindow.h"
 #include "windows/core/EquipmentLayouts.h"
 
@@ -53,10 +56,11 @@ const QList<SheetLine>& SheetLines()
     static const QList<SheetLine> lines = {
         {QStringLiteral("WoD"), &SelectWindow::wodparent, 2, 3, &openFlagOf<WodSheetWindow>, &modifiedOf<WodSheetWindow>},
         {QStringLiteral("Vampire"), &SelectWindow::vampparent, 4, 4, &openFlagOf<VampSheetWindow>, &modifiedOf<VampSheetWindow>},
-        {QStringLiteral("Mage"), &SelectWindow::mageparent, 4, 4, nullptr, nullptr},
-        {QStringLiteral("Werewolf"), &SelectWindow::wolfparent, 5, 5, nullptr, nullptr},
+        {QStringLiteral("Mage"), &SelectWindow::mageparent, 4, 4, &openFlagOf<MageSheetWindow>, &modifiedOf<MageSheetWindow>},
+        {QStringLiteral("Werewolf"), &SelectWindow::wolfparent, 5, 5, &openFlagOf<WolfSheetWindow>, &modifiedOf<WolfSheetWindow>},
         {QStringLiteral("Ghoul"), &SelectWindow::ghoulparent, 2, 3, &openFlagOf<GhoulSheetWindow>, &modifiedOf<GhoulSheetWindow>},
-        {QStringLiteral("Skinchanger"), &SelectWindow::skinchangerparent, 2, 3, nullptr, nullptr},
+        {QStringLiteral("Skinchanger"), &SelectWindow::skinchangerparent, 2, 3, &openFlagOf<SkinchangerWindow>,
+         &modifiedOf<SkinchangerWindow>},
         {QStringLiteral("Changeling"), &SelectWindow::changelingparent, 4, 4, &openFlagOf<ChangelingSheetWindow>,
          &modifiedOf<ChangelingSheetWindow>},
     };

@@ -11,6 +11,7 @@
 #include "sheets/mage/MageSheetWindow.h"
 #include "sheets/mortal/WodSheetWindow.h"
 #include "sheets/npc/NPCSheetWindow.h"
+#include "sheets/skinchanger/SkinchangerWindow.h"
 #include "sheets/vampire/VampSheetWindow.h"
 #include "sheets/werewolf/WolfSheetWindow.h"
 #include "wizard/WoDWizard.h"
@@ -341,16 +342,11 @@ void NewOpenWindow::openBlankSheet(QWidget* sheet)
     sheet->show();
 }
 
-void NewOpenWindow::sheetNotAvailableYet(const QString& line)
-{
-    App::SheetNotAvailableYet(line, this);
-}
-
 void NewOpenWindow::OpenNewWoD() { openBlankSheet(new WodSheetWindow); }
 void NewOpenWindow::OpenNewVampire() { openBlankSheet(new VampSheetWindow); }
 void NewOpenWindow::OpenNewGhoul() { openBlankSheet(new GhoulSheetWindow); }
 void NewOpenWindow::OpenNewWolf() { openBlankSheet(new WolfSheetWindow); }
 void NewOpenWindow::OpenNewMage() { openBlankSheet(new MageSheetWindow); }
 void NewOpenWindow::OpenNewCreature() { openBlankSheet(new NPCSheetWindow); }
-void NewOpenWindow::OpenNewSkinchanger() { sheetNotAvailableYet(QStringLiteral("Skinchanger")); }
+void NewOpenWindow::OpenNewSkinchanger() { openBlankSheet(new SkinchangerWindow); }
 void NewOpenWindow::OpenNewChangeling() { openBlankSheet(new ChangelingSheetWindow); }

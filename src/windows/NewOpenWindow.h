@@ -77,7 +77,6 @@ private:
     // Ends a choice in force: "Choose" disabled and the chosen cell no longer outlined.
     void endChoice();
     void openBlankSheet(QWidget* sheet);
-    void sheetNotAvailableYet(const QString& line);
 
     friend class ChooserCanvas;
     QImage composed;

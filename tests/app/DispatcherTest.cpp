@@ -79,10 +79,6 @@ TEST(Dispatcher, aFileOfALineWithoutItsSheetSaysSo)
         const char* message;
     };
     const Case cases[] = {
-        {R"(<wod_ulm type="Ghoul"/>)", "The Ghoul sheet is not available yet."},
-        {R"(<wod_ulm type="Werewolf"/>)", "The Werewolf sheet is not available yet."},
-        {R"(<wod_ulm type="Mage"/>)", "The Mage sheet is not available yet."},
-        {R"(<wod_ulm type="Changeling"/>)", "The Changeling sheet is not available yet."},
         {R"(<wod_ulm type="Skinchanger"/>)", "The Skinchanger sheet is not available yet."},
     };
     QTemporaryDir dir;

@@ -20,9 +20,11 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QEnterEvent>
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTextEdit>
 
@@ -308,19 +310,24 @@ TEST_F(ChangelingEditing, SeemingKithAndCourt)
 
 TEST_F(ChangelingEditing, SaveInTheClosePromptClosesOnlyAfterACompletedSave)
 {
-    // Until the sheet writes its file, every save fails; the prompt's "Save" keeps the sheet.
+    // A save that fails keeps the sheet open and modified; a completed one closes it.
+    QTemporaryDir dir;
     sheet->modified = true;
+    sheet->saveaspath = dir.filePath("gone/bound.xml");
     testsupport::dialogs().answerCaution(platform::CautionAnswer::Action);
     EXPECT_FALSE(sheet->close());
     EXPECT_FALSE(sheet.isNull());
     EXPECT_TRUE(sheet->modified);
     testsupport::dialogs().takeCautions();
-    EXPECT_EQ(testsupport::dialogs().takeMessages(),
-              (QStringList{"There was a problem saving the character. Please try again."}));
-
-    sheet->saveaspath = "/tmp/bound.xml";
-    sheet->FileSave_Action();
     EXPECT_EQ(testsupport::dialogs().takeMessages(), (QStringList{"There was a problem saving the file. Please try again."}));
+
+    sheet->saveaspath = dir.filePath("bound.xml");
+    testsupport::dialogs().answerCaution(platform::CautionAnswer::Action);
+    EXPECT_TRUE(sheet->close());
+    testsupport::dialogs().takeCautions();
+    QFile saved(dir.filePath("bound.xml"));
+    ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(saved.readAll().startsWith("\n<wod_ulm type=\"Changeling\">"));
 }
 
 TEST_F(ChangelingEditing, StartingPoints)

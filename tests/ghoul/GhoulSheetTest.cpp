@@ -26,6 +26,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QTextEdit>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -598,6 +599,9 @@ TEST(GhoulSheet, ClosingAModifiedSheetWhoseSaveFailsKeepsItOpen)
     w->show();
     w->modified = true;
     dialogs().answerCaution(platform::CautionAnswer::Action);
+    // A folder that does not exist: the file cannot be written.
+    const QTemporaryDir dir;
+    dialogs().answerSave(dir.filePath(QStringLiteral("missing/ghoul.xml")));
     w->FileClose_Action();
     QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_EQ(dialogs().takeCautions().size(), 1);

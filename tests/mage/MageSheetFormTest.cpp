@@ -6,6 +6,7 @@
 #include "SheetFormChecks.h"
 #include "TestSupport.h"
 
+#include "app/App.h"
 #include "app/Pictures.h"
 #include "platform/Canvas.h"
 #include "sheets/common/ListBox.h"
@@ -168,10 +169,10 @@ TEST(MageSheetForm, CaptionsAndStartingContents)
         for (int i = 0; i < texts.size(); ++i)
             EXPECT_EQ(w->findControl<QLabel>(name(array), i)->text(), texts.at(i)) << array << i;
 
-    // Captioned as created; the open event of the editing work renames the last two.
+    // The open event renames the last two pages it was built with ("Notes", "History").
     auto* tabs = tabsOf(*w);
     EXPECT_EQ(tabs->captions(), (QStringList{"Attributes", "Other Traits", "Expanded Traits", "Expanded Traits 2",
-                                             "Equip", "Notes", "History"}));
+                                             "Equip", "Notes && History", "Spell List"}));
     EXPECT_EQ(tabs->value(), 0);
 
     for (const char* popup : {"VirtuePopup", "VicePopup", "PathPopup", "OrderCombo", "LegacyCombo"})
@@ -271,7 +272,10 @@ TEST(MageSheetForm, ListsKeepTheirColumnsAsTheFileAndThePickerNumberThem)
 
 TEST(MageSheetForm, WindowFrameAndCharacterStateBounds)
 {
+    // A sheet made for a file: the new-character values stay off, so every cell starts empty.
+    App::instance()->loading = true;
     const Sheet w = makeSheet();
+    App::instance()->loading = false;
     QWidget* plain = w.get();
     EXPECT_NE(qobject_cast<MageSheetWindow*>(plain), nullptr);
     QWidget other;

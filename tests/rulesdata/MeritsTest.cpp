@@ -187,3 +187,37 @@ TEST(ShippedMerits, PowerMenuHasEveryPsychicKindAndTraditionsOfRealThaumaturgeMe
             EXPECT_TRUE(thaumaturge.contains(member)) << "'" << member.toStdString() << "'";
     }
 }
+
+TEST(ShippedMerits, SkinchangerCompanionFillsEveryAspectRowAndMeritKind)
+{
+    // The book file on its own: its sheet needs it whether the core merits load or not.
+    const xml::DocPtr book = xml::XmlDocument::parseFile(shipped().folder + "/merits_skinchangers_sc.xml");
+    for (const QString kind : {"thieving aspect", "talisman aspect", "aspect", "mental", "physical", "social"})
+        EXPECT_FALSE(book->xql("/merits/merit[@type=$k]", {{"k", kind}}).isEmpty()) << kind.toStdString();
+    for (const QString kind : {"thieving aspect", "talisman aspect"})
+        EXPECT_GE(book->xql("/merits/merit[@type=$k]", {{"k", kind}}).size(), 3) << kind.toStdString();
+    // The Essence track's hover names this aspect.
+    EXPECT_EQ(book->xql(R"(/merits/merit[@name="Increased Essence"][@type="aspect"])").size(), 1);
+
+    // Prerequisites that name an aspect, a merit and a specialty: the aspect rule meets
+    // them from the sheet's aspect rows, merit rows and specialty fields.
+    QSet<QString> aspects, merits;
+    for (const xml::XmlNode& m : book->xql("/merits/merit"))
+        (m.attribute("type").contains("aspect") ? aspects : merits).insert(m.attribute("name"));
+    bool namesAspect = false, namesMerit = false, namesSpecialty = false;
+    for (const xml::XmlNode& m : book->xql("/merits/merit")) {
+        const sheets::Prerequisite p = sheets::Prerequisite::parse(m.attribute("prerequisite"));
+        namesSpecialty = namesSpecialty || p.needsSpecialty;
+        for (const sheets::PrereqItem& item : p.merits.items) {
+            namesAspect = namesAspect || aspects.contains(item.name);
+            namesMerit = namesMerit || merits.contains(item.name);
+            // A merit's merit requirement is met by merit rows only.
+            if (merits.contains(m.attribute("name"))) {
+                EXPECT_TRUE(merits.contains(item.name)) << m.attribute("name").toStdString();
+            }
+        }
+    }
+    EXPECT_TRUE(namesAspect);
+    EXPECT_TRUE(namesMerit);
+    EXPECT_TRUE(namesSpecialty);
+}

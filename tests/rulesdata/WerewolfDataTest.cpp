@@ -70,6 +70,8 @@ TEST(ShippedWerewolfData, GiftsAndRitesHaveLevelsDescriptionsAndNamesNoOtherName
     shipped();
     const xml::DocPtr gifts = Data::wtfgiftdata;
     QStringList names;
+    // The gift menu's "Common" has a list even before any optional book is switched on.
+    EXPECT_FALSE(gifts->xql(R"(//giftlist[@affinity="common"]/gift)").isEmpty());
     for (const xml::XmlNode& list : gifts->xql("//giftlist")) {
         SCOPED_TRACE(list.attribute("name").toStdString());
         const QString affinity = list.attribute("affinity");

@@ -167,25 +167,6 @@ TEST_F(StartWindow, ChooseOpensABlankMortalSheetAndHidesBothWindows)
     EXPECT_EQ(WaitWindow::instance()->pos(), first->pos());
 }
 
-TEST_F(StartWindow, LinesWithoutTheirSheetYetSayso)
-{
-    struct Case {
-        QPoint at;
-        const char* message;
-    };
-    const Case cases[] = {
-        {{130, 10}, "The Skinchanger sheet is not available yet."},
-    };
-    for (const Case& c : cases) {
-        window->show();
-        pressAt(c.at.x(), c.at.y());
-        window->NewBlankButton->click();
-        EXPECT_EQ(dialogs().takeMessages(), QStringList{c.message});
-        EXPECT_FALSE(window->isVisible());
-        EXPECT_FALSE(WaitWindow::instance()->isVisible());
-    }
-}
-
 TEST_F(StartWindow, OpenExistingCancelledKeepsTheWindowAndEndsTheChoice)
 {
     pressAt(10, 10);
@@ -210,10 +191,6 @@ TEST_F(StartWindow, TheOutlineGoesWithTheChoice)
     };
     const Case cases[] = {
         {"Choose opened a sheet", {10, 10}, [&] { window->NewBlankButton->click(); }},
-        {"Choose met a line without its sheet", {130, 10}, [&] {
-             window->NewBlankButton->click();
-             EXPECT_EQ(dialogs().takeMessages().size(), 1);
-         }},
         {"Open Existing File... opened a file", {260, 10}, [&] {
              dialogs().answerOpen(testsupport::fixture("windows/ada.xml"));
              window->LoadButton->click();

@@ -90,10 +90,6 @@ void ChangelingSheetWindow::Event_Open()
     sheets::CharacterSheet::Event_Open();
 }
 
-// The file's form comes with the Changeling character file; until then a save reports its
-// problem and writes nothing.
-xml::DocPtr ChangelingSheetWindow::ExportXML(bool) { return nullptr; }
-
 // ===== seeming, kith and court =============================================================
 
 void ChangelingSheetWindow::UpdateBlessingCurse()

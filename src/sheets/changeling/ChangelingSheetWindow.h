@@ -26,6 +26,10 @@ class ChangelingSheetWindow : public sheets::CharacterSheet {
 public:
     explicit ChangelingSheetWindow(QWidget* parent = nullptr);
     ~ChangelingSheetWindow() override;
+    std::optional<sheets::CombatTraits> combatTraits() const override
+    {
+        return sheets::CombatTraits{chPhysicalAttributes, chPhysicalSkills, chMentalAttributes, chHealth};
+    }
 
     // The form's rows and events (ChangelingSheetForm.cpp).
     static const std::vector<sheets::ControlSpec>& formTable();
@@ -90,7 +94,7 @@ public:
     // The clauses of the row's contract in the hover line.
     void ShowContractData(int index);
 
-    // --- character file ------------------------------------------------------------------
+    // --- character file (ChangelingCharacterFile.cpp; read by App::LoadChangeling) --------
     xml::DocPtr ExportXML(bool forHTML) override;
 
     // --- control events: <Control>_<Event>; an array's handler gets the index first -------

@@ -87,23 +87,10 @@ bool CharacterSheet::Event_CancelClose(bool)
     commitOpenEdits();
     if (!modified)
         return false;
-    platform::CautionDialog question;
-    question.message = QStringLiteral("Do you want to save changes to ") + file::text(*this, QStringLiteral("NameField")) +
-                       QStringLiteral(" before closing?");
-    question.explanation = QStringLiteral("If you don't save, your changes will be lost.");
-    question.actionCaption = QStringLiteral("Save");
-    question.alternateCaption = QStringLiteral("Don't Save");
-    switch (platform::Dialogs::instance().caution(question, this)) {
-    case platform::CautionAnswer::Action:
-        // Closing goes ahead only once the character is safely saved; a cancelled dialog
-        // or a failed save keeps the sheet (and a quit) where it was.
-        return saveaspath.isEmpty() ? !SaveFileAs() : !SaveFile();
-    case platform::CautionAnswer::Alternate:
-        return false;
-    case platform::CautionAnswer::Cancel:
-        return true;
-    }
-    return false;
+    // Closing goes ahead only once the character is safely saved; a cancelled dialog or a
+    // failed save keeps the sheet (and a quit) where it was.
+    return file::askToSaveBeforeClosing(this, file::text(*this, QStringLiteral("NameField")),
+                                        [this] { return saveaspath.isEmpty() ? SaveFileAs() : SaveFile(); });
 }
 
 bool CharacterSheet::save(bool askForFile)

@@ -64,6 +64,7 @@ struct Style {
     const char* columnWidths = nullptr;  // list box: "20%,*,10%"; none: equal columns
     bool headingRow = true;   // list box: shows its headings above the rows
     bool dragRows = true;     // list box: rows can be dragged to another place in the list
+    bool resizeColumns = true;  // list box: column borders can be dragged
     const char* backdrop = nullptr;      // canvas: picture resource shown behind it
     bool contextualPress = false;  // canvas: a contextual press runs MouseDown too (isContextualClick())
     bool noScrollBar = false;  // text area: no scroll bar
@@ -91,6 +92,7 @@ struct Style {
     constexpr Style picture(const char* name) const { Style s = *this; s.backdrop = name; return s; }
     constexpr Style noHeadingRow() const { Style s = *this; s.headingRow = false; return s; }
     constexpr Style fixedRows() const { Style s = *this; s.dragRows = false; return s; }
+    constexpr Style fixedColumns() const { Style s = *this; s.resizeColumns = false; return s; }
     constexpr Style contextualMouseDown() const { Style s = *this; s.contextualPress = true; return s; }
     constexpr Style withoutScrollBar() const { Style s = *this; s.noScrollBar = true; return s; }
     constexpr Style hide() const { Style s = *this; s.hidden = true; return s; }

@@ -3,12 +3,15 @@
 // The weapon and armor lists, the equipment button and the portrait behave alike on every
 // sheet that has them; the form tables bind each control's events to members of the sheet's
 // own class, so this defines those members once, each handing the work to the sheet's
-// shared TraitEditor. Use it at namespace scope in one source file of the sheet class.
+// shared TraitEditor. Use it at namespace scope in one source file of the sheet class; a
+// sheet whose erase button has another name gives its action's name to the _ERASING form.
 
 #include "platform/core/MenuItem.h"
 #include "sheets/common/EquipmentList.h"
 
-#define GLOAMHOLD_EQUIPMENT_AND_PORTRAIT_HANDLERS(Sheet)                                                     \
+#define GLOAMHOLD_EQUIPMENT_AND_PORTRAIT_HANDLERS(Sheet) GLOAMHOLD_EQUIPMENT_AND_PORTRAIT_HANDLERS_ERASING(Sheet, ClearImageButton_Action)
+
+#define GLOAMHOLD_EQUIPMENT_AND_PORTRAIT_HANDLERS_ERASING(Sheet, EraseAction)                                \
     void Sheet::WeaponsList_Open() { traits::centreColumns(traitEditor.list("WeaponsList"), 1, 7); }      \
     void Sheet::ArmorList_Open() { traits::centreColumns(traitEditor.list("ArmorList"), 1, 5); }          \
     bool Sheet::WeaponsList_ConstructContextualMenu(platform::MenuItem& base, int, int)                   \
@@ -58,5 +61,5 @@
     void Sheet::CharImageWell_Open() { traitEditor.portraitWellOpened(); }                                \
     void Sheet::CharImageWell_DropObject(const sheets::DropItem& item, int) { traitEditor.pictureDropped(item); } \
     void Sheet::DisplayImage() { traitEditor.displayImage(); }                                            \
-    void Sheet::ClearImageButton_Action() { traitEditor.clearImage(); }                                   \
+    void Sheet::EraseAction() { traitEditor.clearImage(); }                                               \
     void Sheet::CopyImageButton_Action() { traitEditor.copyImage(); }

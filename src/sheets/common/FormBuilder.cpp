@@ -344,6 +344,7 @@ void FormBuilder::applySettings(QWidget* control, const ControlSpec& spec)
         list->setHorizontalScrollBarPolicy(st.hScroll ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff);
         list->setHeadingRowVisible(st.headingRow);
         list->setRowsDraggable(st.dragRows);
+        list->setColumnsResizable(st.resizeColumns);
         break;
     }
     case Kind::BevelButton: {

@@ -21,7 +21,11 @@ public:
         if (auto* line = qobject_cast<QLineEdit*>(editor)) {
             line->setAlignment(list->columnAlignment(index.column()));
             // The sheet learns of typing at once, not only when the cell is left.
-            QObject::connect(line, &QLineEdit::textEdited, list, [l = list] { l->contentChanged(); });
+            QObject::connect(line, &QLineEdit::textEdited, list,
+                             [l = list, row = index.row(), column = index.column()](const QString& text) {
+                                 l->contentChanged();
+                                 emit l->cellTextChange(row, column, text);
+                             });
         }
         editor->setProperty("cellRow", index.row());
         editor->setProperty("cellColumn", index.column());
@@ -33,12 +37,20 @@ protected:
     {
         QStyledItemDelegate::initStyleOption(option, index);
         option->displayAlignment = list->columnAlignment(index.column()) | Qt::AlignVCenter;
+        if (list->fills && index.row() % 2 == 0)
+            option->backgroundBrush = list->fills->evenRow;
     }
 
     bool eventFilter(QObject* object, QEvent* event) override
     {
+        auto* editor = qobject_cast<QWidget*>(object);
+        if (editor && event->type() == QEvent::FocusIn && list->onCellGotFocus)
+            list->onCellGotFocus(editor->property("cellRow").toInt(), editor->property("cellColumn").toInt());
+        if (editor && event->type() == QEvent::KeyPress && list->onCellKeyEvent
+            && list->onCellKeyEvent(editor->property("cellRow").toInt(), editor->property("cellColumn").toInt(),
+                                    *static_cast<QKeyEvent*>(event)))
+            return true;
         if (event->type() == QEvent::KeyPress && list->onCellKeyDown) {
-            auto* editor = qobject_cast<QWidget*>(object);
             auto* key = static_cast<QKeyEvent*>(event);
             const QString text = ListBox::keyText(key);
             if (editor && !text.isEmpty()
@@ -81,6 +93,7 @@ ListBox::ListBox(QWidget* parent) : QTableWidget(parent)
     connect(model(), &QAbstractItemModel::dataChanged, this, &ListBox::contentChanged);
     connect(model(), &QAbstractItemModel::rowsInserted, this, &ListBox::contentChanged);
     connect(model(), &QAbstractItemModel::rowsRemoved, this, &ListBox::contentChanged);
+    connect(selectionModel(), &QItemSelectionModel::selectionChanged, this, &ListBox::selectionChange);
 }
 
 void ListBox::contentChanged()
@@ -158,7 +171,8 @@ void ListBox::applyWidths()
         // dragged open either.
         const bool unseen = c < parts.size() && parts.at(c).trimmed() == QLatin1String("0");
         setColumnHidden(c, unseen);
-        horizontalHeader()->setSectionResizeMode(c, unseen ? QHeaderView::Fixed : QHeaderView::Interactive);
+        horizontalHeader()->setSectionResizeMode(c, unseen || !resizableColumns ? QHeaderView::Fixed
+                                                                                : QHeaderView::Interactive);
         if (!unseen)
             setColumnWidth(c, widths.at(c));
     }
@@ -167,6 +181,12 @@ void ListBox::applyWidths()
 void ListBox::setHeadingRowVisible(bool visible) { horizontalHeader()->setVisible(visible); }
 
 bool ListBox::isHeadingRowVisible() const { return !horizontalHeader()->isHidden(); }
+
+void ListBox::setColumnsResizable(bool resizable)
+{
+    resizableColumns = resizable;
+    applyWidths();
+}
 
 void ListBox::setRowsDraggable(bool draggable)
 {
@@ -222,8 +242,46 @@ void ListBox::setCell(int row, int column, const QString& text)
 
 int ListBox::listIndex() const
 {
-    const QList<QTableWidgetSelectionRange> ranges = selectedRanges();
-    return ranges.isEmpty() ? -1 : ranges.first().topRow();
+    int top = -1;
+    for (const QTableWidgetSelectionRange& range : selectedRanges())
+        if (top < 0 || range.topRow() < top)
+            top = range.topRow();
+    return top;
+}
+
+void ListBox::setMultipleSelection(bool multiple)
+{
+    setSelectionMode(multiple ? QAbstractItemView::ExtendedSelection : QAbstractItemView::SingleSelection);
+}
+
+bool ListBox::isRowSelected(int row) const
+{
+    return row >= 0 && row < rowCount() && selectionModel()->isRowSelected(row, QModelIndex());
+}
+
+void ListBox::setRowSelected(int row, bool selected)
+{
+    if (row < 0 || row >= rowCount())
+        return;
+    selectionModel()->select(model()->index(row, 0), (selected ? QItemSelectionModel::Select : QItemSelectionModel::Deselect)
+                                                         | QItemSelectionModel::Rows);
+}
+
+void ListBox::setRowFills(const std::optional<RowFills>& rowFills)
+{
+    fills = rowFills;
+    QPalette p = palette();
+    if (fills) {
+        // Selected rows keep their colours when the window is not the active one.
+        for (const QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive}) {
+            p.setColor(group, QPalette::Highlight, fills->selectedRow);
+            p.setColor(group, QPalette::HighlightedText, fills->selectedText);
+        }
+    } else {
+        p = QPalette();
+    }
+    setPalette(p);
+    viewport()->update();
 }
 
 void ListBox::setListIndex(int row)
@@ -236,6 +294,11 @@ void ListBox::setListIndex(int row)
 }
 
 bool ListBox::isEditing() const { return state() == QAbstractItemView::EditingState; }
+
+QLineEdit* ListBox::cellEditor() const
+{
+    return isEditing() ? qobject_cast<QLineEdit*>(indexWidget(currentIndex())) : nullptr;
+}
 
 void ListBox::commitEdit()
 {

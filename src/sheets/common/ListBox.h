@@ -2,14 +2,18 @@
 
 // A list with a heading row and columns: headings from tab-separated text, widths as
 // "20%,*,10%" lists, an alignment per column, cells opened for editing only by code, one
-// selected row at most and rows reordered by dragging them within the list.
+// selected row at most (or several, where a window allows it) and rows reordered by dragging
+// them within the list.
 
+#include <QColor>
 #include <QList>
 #include <QTableWidget>
 
 #include <functional>
+#include <optional>
 
 class QKeyEvent;
+class QLineEdit;
 
 namespace sheets {
 
@@ -32,6 +36,9 @@ public:
     bool isHeadingRowVisible() const;
     void setRowsDraggable(bool draggable);
     bool rowsDraggable() const { return dragDropMode() == QAbstractItemView::InternalMove; }
+    // Whether the user may drag a column's border to widen it.
+    void setColumnsResizable(bool resizable);
+    bool columnsResizable() const { return resizableColumns; }
 
     void setColumnAlignment(int column, Qt::Alignment alignment);
     Qt::Alignment columnAlignment(int column) const;
@@ -41,13 +48,30 @@ public:
     QString cell(int row, int column) const;
     void setCell(int row, int column, const QString& text);
 
-    // The selected row, -1 when none.
+    // The selected row (the top-most of several), -1 when none.
     int listIndex() const;
     void setListIndex(int row);
+
+    // Several rows selected at once (Ctrl and Shift clicks), and none.
+    void setMultipleSelection(bool multiple);
+    bool isRowSelected(int row) const;
+    void setRowSelected(int row, bool selected);
+
+    // Fills drawn under the cells: every even row (the first, the third...) and the selected
+    // rows, whose text takes the given colour. No fills by default.
+    struct RowFills {
+        QColor evenRow;
+        QColor selectedRow;
+        QColor selectedText;
+    };
+    void setRowFills(const std::optional<RowFills>& fills);
+    std::optional<RowFills> rowFills() const { return fills; }
 
     // Opens a cell for editing, closing (and keeping) an edit under way first.
     void editCell(int row, int column);
     bool isEditing() const;
+    // The open cell editor, nullptr when none.
+    QLineEdit* cellEditor() const;
     // Keeps what an open cell editor holds in its cell and closes the editor. Whatever reads
     // the rows (save, export, the close prompt) calls it first, so it reads what is shown.
     void commitEdit();
@@ -63,6 +87,11 @@ public:
     std::function<bool(int row, int column, int x, int y)> onCellClick;
     std::function<bool(int row, int column, const QString& key)> onCellKeyDown;
     std::function<bool(const QString& key)> onKeyDown;
+    // Asked before onCellKeyDown with the whole key event (Shift-Tab and keypad Enter told
+    // apart), before the view commits the editor and moves on; true consumes the key.
+    std::function<bool(int row, int column, const QKeyEvent& key)> onCellKeyEvent;
+    // An open cell editor got the keyboard focus.
+    std::function<void(int row, int column)> onCellGotFocus;
 
 signals:
     // The list's content changed: a cell's text, a row added, removed or moved, and every
@@ -70,6 +99,10 @@ signals:
     void change();
     // The list was double-clicked (on a row or not).
     void doubleClick();
+    // Rows were selected or deselected.
+    void selectionChange();
+    // The text of an open cell editor changed by typing; text is what it holds now.
+    void cellTextChange(int row, int column, const QString& text);
 
 protected:
     void mousePressEvent(QMouseEvent* event) override;
@@ -89,7 +122,9 @@ private:
 
     QString widthSpec;
     QList<Qt::Alignment> alignments;
+    std::optional<RowFills> fills;
     bool quiet = false;
+    bool resizableColumns = true;
 };
 
 }  // namespace sheets

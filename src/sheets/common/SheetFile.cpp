@@ -52,7 +52,7 @@ QString text(const SheetWindow& sheet, const QString& control, int index)
     if (auto* field = qobject_cast<QLineEdit*>(widget))
         return field->text();
     if (auto* popup = qobject_cast<QComboBox*>(widget))
-        return popup->currentIndex() < 0 ? QString() : popup->currentText();
+        return popup->currentIndex() < 0 && !popup->isEditable() ? QString() : popup->currentText();
     if (auto* styled = qobject_cast<QTextEdit*>(widget))
         return styled->toPlainText();
     if (auto* area = qobject_cast<QPlainTextEdit*>(widget))
@@ -152,6 +152,24 @@ charfile::Branch popupBranch(SheetWindow& sheet, const QString& element, const Q
             }};
 }
 
+charfile::Branch comboBranch(SheetWindow& sheet, const QString& element, const QString& control)
+{
+    return {element, charfile::Entry::Text, 0, [&sheet, control](const xml::XmlNode& e) {
+                auto* combo = require<QComboBox>(sheet, control);
+                const QString wanted = e.firstChildValue();
+                int found = -1;
+                for (int i = 0; i < combo->count(); ++i)
+                    if (combo->itemText(i).compare(wanted, Qt::CaseInsensitive) == 0)
+                        found = i;
+                if (found >= 0)
+                    combo->setCurrentIndex(found);
+                else if (combo->currentText().isEmpty() && !wanted.isEmpty()) {
+                    combo->addItem(wanted);
+                    combo->setCurrentIndex(combo->count() - 1);
+                }
+            }};
+}
+
 charfile::Branch styledBranch(SheetWindow& sheet, const xml::XmlDocument& doc, const QString& element,
                               const QString& control)
 {
@@ -243,6 +261,24 @@ SheetWindow* readCharacter(const ReadTarget& target, const xml::DocPtr& doc, con
 }
 
 // ---- Commands
+
+bool askToSaveBeforeClosing(QWidget* parent, const QString& name, const std::function<bool()>& save)
+{
+    platform::CautionDialog question;
+    question.message = QStringLiteral("Do you want to save changes to ") + name + QStringLiteral(" before closing?");
+    question.explanation = QStringLiteral("If you don't save, your changes will be lost.");
+    question.actionCaption = QStringLiteral("Save");
+    question.alternateCaption = QStringLiteral("Don't Save");
+    switch (platform::Dialogs::instance().caution(question, parent)) {
+    case platform::CautionAnswer::Action:
+        return !save();
+    case platform::CautionAnswer::Alternate:
+        return false;
+    case platform::CautionAnswer::Cancel:
+        return true;
+    }
+    return false;
+}
 
 bool saveCharacter(QWidget* parent, const xml::DocPtr& document, const QString& dialogFilter,
                    const QString& characterName, bool askForFile, QString& saveaspath, bool& modified,

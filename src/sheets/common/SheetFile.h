@@ -26,8 +26,8 @@ namespace file {
 // ---- Controls by name. A control the sheet does not have is a programming error and
 // throws std::logic_error.
 
-// The text a control holds: a text field's text, a popup's chosen row (empty when none),
-// a styled field's or a text area's plain text.
+// The text a control holds: a text field's text, a popup's chosen row (empty when none), an
+// editable combo box's text (chosen or typed), a styled field's or a text area's plain text.
 QString text(const SheetWindow& sheet, const QString& control, int index = NoIndex);
 // Sets a text field's text (or a styled field's or a text area's, as plain text).
 void setText(SheetWindow& sheet, const QString& control, int index, const QString& value);
@@ -52,6 +52,10 @@ charfile::Branch textBranch(SheetWindow& sheet, const QString& element, const QS
 // The popup row whose text equals the element's (ignoring case; the last such row wins).
 // A value no row holds is added as a row of its own and chosen, so it is written back as read.
 charfile::Branch popupBranch(SheetWindow& sheet, const QString& element, const QString& control);
+// An editable combo box's row whose text equals the element's, as popupBranch. A value no
+// row holds becomes a last row, chosen, only while the box shows no text: what it shows
+// (a row chosen or a value read before) stays.
+charfile::Branch comboBranch(SheetWindow& sheet, const QString& element, const QString& control);
 // A styled element: its runs, gathered from the whole document, or its plain text.
 charfile::Branch styledBranch(SheetWindow& sheet, const xml::XmlDocument& doc, const QString& element,
                               const QString& control);
@@ -99,6 +103,12 @@ SheetWindow* readCharacter(const ReadTarget& target, const xml::DocPtr& doc, con
                            const QString& file);
 
 // ---- Commands
+
+// The close prompt of a window with unsaved changes, naming what it holds. "Save" runs save
+// and lets the window close only when that returns true (a cancelled dialog or a failed write
+// keeps it, and stops a quit); "Don't Save" lets it close; Cancel keeps it. True keeps the
+// window open.
+bool askToSaveBeforeClosing(QWidget* parent, const QString& name, const std::function<bool()>& save);
 
 // The failure message most lines show for both Save and Save As.
 inline const QString& saveProblemMessage()

@@ -4,6 +4,9 @@
 // may refuse to close (the close prompt).
 
 #include "sheets/common/FormWindow.h"
+#include "sheets/common/core/CombatTraits.h"
+
+#include <optional>
 
 namespace sheets {
 
@@ -11,6 +14,9 @@ class SheetWindow : public FormWindow {
     Q_OBJECT
 public:
     ~SheetWindow() override;
+
+    // A character's sheet says what the combat summary reads of it; other windows say nothing.
+    virtual std::optional<CombatTraits> combatTraits() const { return std::nullopt; }
 
 signals:
     // The sheet is going, said once: as soon as its close is accepted, while it is still

@@ -145,7 +145,9 @@ void TraitEditor::drawWillpowerDots()
 
 void TraitEditor::drawWillpowerSpent()
 {
-    if (spec.willpower)
+    if (spec.paintWillpowerBoxes)
+        spec.paintWillpowerBoxes();
+    else if (spec.willpower)
         traits::drawSpentBoxes(canvas("WillpowerCanvas"), spec.willpowerDots, *spec.willpower, spec.willpowerSpent);
 }
 
@@ -157,7 +159,9 @@ void TraitEditor::drawHealthDots()
 
 void TraitEditor::drawHealth()
 {
-    if (spec.health)
+    if (spec.paintHealthBoxes)
+        spec.paintHealthBoxes();
+    else if (spec.health)
         traits::drawHealthBoxes(canvas("HealthCanvas"), spec.healthDots, *spec.health, spec.healthDamage);
 }
 
@@ -326,9 +330,14 @@ void TraitEditor::appendDamageMenu(platform::MenuItem& base, bool withHealTwoBas
     traits::appendDamageMenu(base, withHealTwoBash);
 }
 
+// The arithmetic fills only the boxes the track shows: a Health beyond the row would put
+// damage into cells that are neither drawn nor saved.
 void TraitEditor::damageChosen(const platform::MenuItem& chosen)
 {
-    if (spec.health && traits::applyDamageChoice(spec.healthDamage, *spec.health, chosen.text, [this] { drawHealth(); }))
+    if (!spec.health)
+        return;
+    const int boxes = traits::shownBoxes(*spec.health, spec.healthDots.positions, spec.healthDamage.size());
+    if (traits::applyDamageChoice(spec.healthDamage, boxes, chosen.text, [this] { drawHealth(); }))
         sheet.modified = true;
 }
 

@@ -81,6 +81,10 @@ struct TraitLine {
     std::function<void()> drawPageRows;
     // Redraws after a Stamina click or a Size edit, beyond health (a vitae pool).
     std::function<void()> afterStaminaOrSize;
+    // A line that shows its health or willpower boxes again on another page paints them
+    // itself, by the page that shows; empty: the boxes of "HealthCanvas" and "WillpowerCanvas".
+    std::function<void()> paintHealthBoxes;
+    std::function<void()> paintWillpowerBoxes;
     // The picker's name for the line ("Wod", "Vampire"...).
     QString pickerLine;
 };

@@ -47,7 +47,3 @@ void GhoulSheetWindow::NewCharacter()
     traitEditor.newCharacter();
     DrawVitae();
 }
-
-// The Ghoul character file is not written yet: no document makes every save and export
-// report its problem and write nothing, so the sheet stays open with its changes.
-xml::DocPtr GhoulSheetWindow::ExportXML(bool) { return nullptr; }

@@ -27,6 +27,10 @@ class GhoulSheetWindow : public sheets::CharacterSheet {
 public:
     explicit GhoulSheetWindow(QWidget* parent = nullptr);
     ~GhoulSheetWindow() override;
+    std::optional<sheets::CombatTraits> combatTraits() const override
+    {
+        return sheets::CombatTraits{chPhysicalAttributes, chPhysicalSkills, chMentalAttributes, chHealth};
+    }
 
     // The form's rows and events (GhoulSheetForm.cpp).
     static const std::vector<sheets::ControlSpec>& formTable();

@@ -7,23 +7,26 @@
 // The form itself is the table in MageSheetForm.cpp.
 
 #include "platform/core/MenuItem.h"
+#include "platform/core/Xml.h"
+#include "sheets/common/CharacterSheet.h"
 #include "sheets/common/PictureWell.h"
-#include "sheets/common/SheetWindow.h"
+#include "sheets/common/TraitEditor.h"
 
 #include <QImage>
-#include <QPointer>
 #include <QString>
 
 #include <array>
 #include <vector>
 
-class SelectWindow;
-
-class MageSheetWindow : public sheets::SheetWindow {
+class MageSheetWindow : public sheets::CharacterSheet {
     Q_OBJECT
 public:
     explicit MageSheetWindow(QWidget* parent = nullptr);
     ~MageSheetWindow() override;
+    std::optional<sheets::CombatTraits> combatTraits() const override
+    {
+        return sheets::CombatTraits{chPhysicalAttributes, chPhysicalSkills, chMentalAttributes, chHealth};
+    }
 
     // The form's rows and events (MageSheetForm.cpp).
     static const std::vector<sheets::ControlSpec>& formTable();
@@ -46,21 +49,23 @@ public:
     int chWillpower = 0;                        // also the willpower boxes shown (20 at most)
     std::array<bool, 21> chWillpowerSpent{};    // willpower boxes 0..19
 
-    // --- bookkeeping ---------------------------------------------------------------------
-    bool modified = false;                          // unsaved changes
-    QString saveaspath;                             // the bound character file; empty: none
-    QPointer<SelectWindow> EquipmentSelectWindow;   // the newest picker opened from here
-    bool equipselectopen = false;
+    // --- bookkeeping (modified, saveaspath and the picker link: sheets::CharacterSheet) --
     QImage chPic;                                   // the portrait; null: none
+
+    // --- character file -----------------------------------------------------------------
+    // The character document: the file form keeps styles and the portrait, the HTML form
+    // (forHTML) has one paragraph per line and no portrait. Null after an XML error, which
+    // it shows.
+    xml::DocPtr ExportXML(bool forHTML) override;
 
     // --- construction hooks --------------------------------------------------------------
     void Layout() override;
     void CreateControls() override;
-    void AddMenuHandlers() override;
-
-    // --- window events -------------------------------------------------------------------
+    // The commands, the close prompt and the open event are sheets::CharacterSheet's,
+    // configured by the Mage line (MageSheetCommands.cpp).
+    static sheets::SheetLine mageLine();
+    // Every open also renames the last two pages.
     void Event_Open() override;
-    bool Event_CancelClose(bool appQuitting) override;
 
     // --- control events: <Control>_<Event>; an array's handler gets the index first -------
     // MouseDown returns true to claim the click; isContextualClick() tells a contextual one.
@@ -206,4 +211,41 @@ public:
     void ClearImageButton_Action();
     void CopyImageButton_Action();
     void ArcanaPopup_Change();
+
+    // --- trait editing (MageSheetTraits.cpp) and magic (MageSheetMagic.cpp) ----------------
+    static constexpr int MeritRows = 18;
+    static constexpr int ArcanaRows = 10;
+    // The shared trait editing, on the arrays above, under the Gnosis cap.
+    sheets::TraitLine mageTraits();
+    sheets::TraitEditor traitEditor{*this, mageTraits()};
+
+    // A new character: the shared starting values, Gnosis 1 and its Mana.
+    void NewCharacter() override;
+
+    // --- drawing -------------------------------------------------------------------------
+    void DrawMentalAttributeDots(int index);
+    void DrawPhysicalAttributeDots(int index);
+    void DrawSocialAttributeDots(int index);
+    void DrawMentalSkillDots(int index);
+    void DrawPhysicalSkillDots(int index);
+    void DrawSocialSkillDots(int index);
+    void DrawMeritDots(int index);
+    void DrawArcanaDots(int index);
+    void DrawWillpowerDots();
+    void DrawWillpowerSpent();
+    void DrawHealthDots();
+    void DrawHealth();
+    void DrawHumanityDots();
+    // The Gnosis row; every attribute and skill above the new cap is lowered to it.
+    void DrawGnosisDots();
+    void DrawMana();
+
+    // --- hover line and rules-data look-ups ----------------------------------------------
+    void ShowSAstats();
+    void ShowMeritPrereqs(int index);
+    void ShowPathData();
+    void GetLegacies();
+    void ShowRoteSpecialties();
+    void BuildSpellList();
+    void DisplayImage();
 };

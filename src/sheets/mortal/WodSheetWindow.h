@@ -25,6 +25,10 @@ class WodSheetWindow : public sheets::CharacterSheet {
 public:
     explicit WodSheetWindow(QWidget* parent = nullptr);
     ~WodSheetWindow() override;
+    std::optional<sheets::CombatTraits> combatTraits() const override
+    {
+        return sheets::CombatTraits{chPhysicalAttributes, chPhysicalSkills, chMentalAttributes, chHealth};
+    }
 
     // The form's rows and events (WodSheetForm.cpp).
     static const std::vector<sheets::ControlSpec>& formTable();

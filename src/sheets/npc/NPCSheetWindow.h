@@ -24,6 +24,11 @@ class NPCSheetWindow : public sheets::CharacterSheet {
 public:
     explicit NPCSheetWindow(QWidget* parent = nullptr);
     ~NPCSheetWindow() override;
+    // Skills are text here: the summary reads "SkillsField" and "UseGeneralCheck" by name.
+    std::optional<sheets::CombatTraits> combatTraits() const override
+    {
+        return sheets::CombatTraits{chPhysicalAttributes, {}, chMentalAttributes, chHealth};
+    }
 
     static const std::vector<sheets::ControlSpec>& formTable();
     std::vector<sheets::EventSpec> formEvents();

@@ -26,6 +26,10 @@ class VampSheetWindow : public sheets::CharacterSheet {
 public:
     explicit VampSheetWindow(QWidget* parent = nullptr);
     ~VampSheetWindow() override;
+    std::optional<sheets::CombatTraits> combatTraits() const override
+    {
+        return sheets::CombatTraits{chPhysicalAttributes, chPhysicalSkills, chMentalAttributes, chHealth};
+    }
 
     // The form's rows and events (VampSheetForm.cpp).
     static const std::vector<sheets::ControlSpec>& formTable();

@@ -7,8 +7,10 @@
 // The form itself is the table in WolfSheetForm.cpp.
 
 #include "platform/core/MenuItem.h"
+#include "platform/core/Xml.h"
+#include "sheets/common/CharacterSheet.h"
 #include "sheets/common/PictureWell.h"
-#include "sheets/common/SheetWindow.h"
+#include "sheets/common/TraitEditor.h"
 
 #include <QImage>
 #include <QPointer>
@@ -19,11 +21,15 @@
 
 class SelectWindow;
 
-class WolfSheetWindow : public sheets::SheetWindow {
+class WolfSheetWindow : public sheets::CharacterSheet {
     Q_OBJECT
 public:
     explicit WolfSheetWindow(QWidget* parent = nullptr);
     ~WolfSheetWindow() override;
+    std::optional<sheets::CombatTraits> combatTraits() const override
+    {
+        return sheets::CombatTraits{chPhysicalAttributes, chPhysicalSkills, chMentalAttributes, chHealth};
+    }
 
     // The form's rows and events (WolfSheetForm.cpp).
     static const std::vector<sheets::ControlSpec>& formTable();
@@ -47,9 +53,7 @@ public:
     int chWillpower = 0;                        // also the willpower boxes shown (20 at most)
     std::array<bool, 20> chWillpowerSpent{};    // willpower boxes 0..19
 
-    // --- bookkeeping ---------------------------------------------------------------------
-    bool modified = false;                          // unsaved changes
-    QString saveaspath;                             // the bound character file; empty: none
+    // --- bookkeeping (modified, saveaspath and the picker link: sheets::CharacterSheet) --
 
     // --- renown and rituals, 0..5 --------------------------------------------------------
     int chGlory = 0;
@@ -59,8 +63,6 @@ public:
     int chWisdom = 0;
     int chRitual = 0;
 
-    QPointer<SelectWindow> EquipmentSelectWindow;   // the newest picker opened from here
-    bool equipselectopen = false;
     QImage chPic;                                   // the portrait; null: none
 
     // --- the extra health boxes of the shapes (damage codes as chHealthDamage) -----------
@@ -68,14 +70,18 @@ public:
     int chHealthUrshulDamage = 0;
     int chHealthGauruDamage = 0;
 
+    // --- character file (WolfCharacterFile.cpp) -----------------------------------------
+    // The character document: the file form keeps styles and the portrait, the HTML form
+    // (forHTML) has one paragraph per line and no portrait. Null after an XML error, which
+    // it shows.
+    xml::DocPtr ExportXML(bool forHTML) override;
+
     // --- construction hooks --------------------------------------------------------------
     void Layout() override;
     void CreateControls() override;
-    void AddMenuHandlers() override;
-
-    // --- window events -------------------------------------------------------------------
-    void Event_Open() override;
-    bool Event_CancelClose(bool appQuitting) override;
+    // The commands, the close prompt and the open event are sheets::CharacterSheet's,
+    // configured by the Werewolf line (WolfSheetCommands.cpp).
+    static sheets::SheetLine werewolfLine();
 
     // --- control events: <Control>_<Event>, in the order of the sheet's method table; an
     // array's handler gets the element's index first. MouseDown returns true to claim the
@@ -225,4 +231,56 @@ public:
     bool WillpowerCanvas2_MouseDown(int x, int y);
     bool EssenceCanvas2_MouseDown(int x, int y);
     void EssenceCanvas2_MouseEnter();
+
+    // --- trait editing (WolfSheetTraits.cpp) ---------------------------------------------
+    static constexpr int MeritRows = 18;
+    static constexpr int GiftRows = 20;
+    // The shared trait editing, on the arrays above, under the Primal Urge cap.
+    sheets::TraitLine werewolfTraits();
+    sheets::TraitEditor traitEditor{*this, werewolfTraits()};
+
+    // A new character: the shared starting values, Primal Urge 1 and its pool, the renown rows.
+    void NewCharacter() override;
+
+    // --- drawing -------------------------------------------------------------------------
+    void DrawMentalAttributeDots(int index);
+    // The physical and social rows draw the shapes' tracks too while "Forms" shows.
+    void DrawPhysicalAttributeDots(int index);
+    void DrawSocialAttributeDots(int index);
+    void DrawMentalSkillDots(int index);
+    void DrawPhysicalSkillDots(int index);
+    void DrawSocialSkillDots(int index);
+    void DrawMeritDots(int index);
+    void DrawWillpowerDots();
+    // The willpower boxes on "Attributes", their copy on every other page.
+    void DrawWillpowerSpent();
+    void DrawHealthDots();
+    // The health boxes on "Attributes", the Forms page's boxes on "Forms", nothing elsewhere.
+    void DrawHealth();
+    void ChangeFormsHealth();
+    void DrawHumanityDots();
+    // The Primal Urge row; every attribute and skill above the new cap is lowered to it.
+    void DrawPrimalUrgeDots();
+    // The Essence pool on "Attributes", its copy on every other page.
+    void DrawEssence();
+    void DrawCunningDots();
+    void DrawGloryDots();
+    void DrawHonorDots();
+    void DrawPurityDots();
+    void DrawWisdomDots();
+    void DrawRitualDots();
+    // The Forms page's fields that follow a Hishu field; no handler runs and nothing is marked.
+    void FillShapeSizes();
+    void FillShapeInitiative();
+    void FillShapeDefense();
+    void FillShapeSpeed();
+
+    // --- hover line and rules-data look-ups (WolfSheetGifts.cpp) -------------------------
+    void ShowSAstats();
+    void ShowMeritPrereqs(int index);
+    void UpdateAuspiceAbility();
+    void UpdateGiftList();
+    // The Notes page's lists of the gifts and rites the sheet names.
+    void UpdateNotesLists();
+    void DisplayImage();
 };

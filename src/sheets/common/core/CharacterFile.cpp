@@ -42,6 +42,28 @@ QStringList splitLines(const QString& text)
     return normal.split(u'\n');
 }
 
+namespace {
+
+constexpr int kMaxLevel = 5;
+
+}  // namespace
+
+QString dotsOfLevel(const QString& level)
+{
+    for (int n = 1; n <= kMaxLevel; ++n)
+        if (level == QString::number(n))
+            return QString(n, QChar(0x25CF)) + QString(kMaxLevel - n, QChar(0x25CB));
+    return {};
+}
+
+QString levelOfDots(const QString& dots)
+{
+    for (int n = 1; n <= kMaxLevel; ++n)
+        if (dots == dotsOfLevel(QString::number(n)))
+            return QString::number(n);
+    return {};
+}
+
 const QStringList& weaponColumns()
 {
     static const QStringList columns = {QStringLiteral("name"),   QStringLiteral("damage"),   QStringLiteral("range"),
@@ -129,6 +151,13 @@ xml::XmlNode Writer::styledLines(const QString& name, const QString& plainText)
         element.appendElement(QStringLiteral("p")).appendText(line);
     }
     return element;
+}
+
+xml::XmlNode Writer::lines(const QString& name, const QString& plainText, bool forHTML)
+{
+    if (forHTML)
+        return styledLines(name, plainText);
+    return text(name, plainText);
 }
 
 void Writer::picture(const QString& base64Text)

@@ -36,6 +36,12 @@ bool readFlag(const QString& text);
 // empty line.
 QStringList splitLines(const QString& text);
 
+// A level written as dots: one filled dot (U+25CF) per level up to five, then empty dots
+// (U+25CB). levelOfDots gives "1" to "5" for the five such strings and "" for any other
+// text; dotsOfLevel turns "1" to "5" back into dots and anything else into "".
+QString levelOfDots(const QString& dots);
+QString dotsOfLevel(const QString& level);
+
 // Attribute names of the weapon and armor rows, in column order.
 const QStringList& weaponColumns();
 const QStringList& armorColumns();
@@ -73,6 +79,9 @@ public:
     void styledIndent();
     // HTML form of a styled field: no attribute, one `p` per line of the plain text.
     xml::XmlNode styledLines(const QString& name, const QString& plainText);
+    // A multi-line plain text of the root: the file form keeps it whole in one text node,
+    // the export form cuts it into one `p` per line as styledLines does.
+    xml::XmlNode lines(const QString& name, const QString& plainText, bool forHTML);
 
     // The portrait, file form only: a bare line end, then the base64 text.
     void picture(const QString& base64Text);

@@ -82,6 +82,13 @@ inline constexpr AdvantageField BloodPotencyFields[] = {
     {"Can feed on ", "food", "."},
 };
 
+inline constexpr AdvantageField PrimalUrgeFields[] = {
+    {"Attribute/Skill maximums = ", "maximums", ". "},
+    {"Essence/turn = ", "maxperturn", ". "},
+    {"Social Penalty = ", "socialpenalty", ". "},
+    {"Essence Bleed = ", "essencebleed", ".", true},
+};
+
 inline constexpr AdvantageField WyrdFields[] = {
     {"Attribute/Skill/Contract maximums = ", "maximums", ". "},
     {"Glamour/turn = ", "maxperturn", ". "},
@@ -90,6 +97,15 @@ inline constexpr AdvantageField WyrdFields[] = {
     {"Age Bonus ", "agebonus", " years."},
     {"Bedlam ", "incitebedlam", ".", true},
     {"Frailties ", "frailties", ".", true},
+};
+
+inline constexpr AdvantageField GnosisFields[] = {
+    {"Attribute/Skill maximums = ", "maximums", ". "},
+    {"Gnosis/turn = ", "maxperturn", ". "},
+    {"Aura = ", "aura", ". ", true},
+    {"Paradox = ", "paradox", ". "},
+    {"Extended Casting/Roll = ", "time", ". "},
+    {"Max dots in Arcana (first to last) = ", "arcana", ". "},
 };
 
 // The hover line for the first `element` row of the table whose `level` is the power stat

@@ -58,6 +58,8 @@ inline constexpr RowLayout FiveDots{5};
 inline constexpr RowLayout TenDots{10};
 inline constexpr RowLayout FifteenDots{15};
 inline constexpr RowLayout TwentyDots{20};
+// Six dots without a gap (the Mage arcanum rows).
+inline constexpr RowLayout SixDots{6, 12, 0};
 
 // What a click on the first dot does.
 enum class FirstDot {
@@ -83,6 +85,7 @@ inline constexpr DotRowSpec TenDotSkillRow{TenDots, FirstDot::ClearsRated};
 inline constexpr DotRowSpec PowerStatRow{TenDots, FirstDot::ClearsOne};
 inline constexpr DotRowSpec PowerRow{FiveDots, FirstDot::ClearsOne};
 inline constexpr DotRowSpec TwentyWillpowerRow{TwentyDots, FirstDot::ClearsOne};
+inline constexpr DotRowSpec ArcanumRow{SixDots, FirstDot::ClearsOne};
 
 struct DotClick {
     int rating = 0;
