@@ -96,6 +96,8 @@ public:
     // --- the lines' additions after `notes` (WoDWizardTemplates.cpp) -----------------------
     void ExportVampireTemplate(xml::XmlDocument& doc);
     void ExportGhoulTemplate(xml::XmlDocument& doc);
+    void ExportWerewolfTemplate(xml::XmlDocument& doc);
+    void ExportMageTemplate(xml::XmlDocument& doc);
     // The draws of the starting vitae; empty: the system's generator. Tests seed their own.
     wizard::DrawWhole drawWhole;
     // The renown cells in the order Cunning, Glory, Honor, Purity, Wisdom.

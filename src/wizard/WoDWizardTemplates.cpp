@@ -622,3 +622,41 @@ void WoDWizard::ExportGhoulTemplate(xml::XmlDocument& doc)
     g.health = chHealth;
     wizard::appendGhoulAdditions(doc.root(), g, drawWhole ? drawWhole : wizard::systemDraw());
 }
+
+void WoDWizard::ExportWerewolfTemplate(xml::XmlDocument& doc)
+{
+    wizard::WerewolfAdditions a;
+    a.auspice = findControl<QComboBox>(QStringLiteral("AuspicePopup"))->currentText();
+    a.tribe = findControl<QComboBox>(QStringLiteral("TribePopup"))->currentText();
+    a.ability = rulesText(Data::wtfauspicetribedata, QStringLiteral("//auspice[@name=$name]/ability"), a.auspice);
+    for (int i = 0; i < 3; ++i) {
+        a.giftLists[i] = findControl<QComboBox>(QStringLiteral("GiftList"), i)->currentText();
+        a.gifts[i] = findControl<QComboBox>(QStringLiteral("GiftPowersList"), i)->currentText();
+    }
+    const auto cells = renownCells();
+    for (int r = 0; r < 5; ++r)
+        a.renown[r] = *cells[r];
+    a.primalUrge = chPrimalUrge;
+    a.harmony = chHarmony;
+    a.ritual = chWerewolfRitual;
+    a.rite = findControl<QComboBox>(QStringLiteral("RitePopup"))->currentText();
+    wizard::appendWerewolfAdditions(doc.root(), a);
+}
+
+void WoDWizard::ExportMageTemplate(xml::XmlDocument& doc)
+{
+    wizard::MageAdditions m;
+    m.path = findControl<QComboBox>(QStringLiteral("PathPopup"))->currentText();
+    m.order = findControl<QComboBox>(QStringLiteral("OrderPopup"))->currentText();
+    for (int i = 0; i < 4; ++i) {
+        m.arcana[i] = findControl<QComboBox>(QStringLiteral("ArcanaPopup"), i)->currentText();
+        m.arcanaDots[i] = chArcana[i];
+    }
+    auto* rotes = findControl<sheets::ListBox>(QStringLiteral("RotesListBox"));
+    rotes->commitEdit();
+    for (int r = 0; r < rotes->rowCount(); ++r)
+        m.rotes.append({rotes->cell(r, 0), rotes->cell(r, 1)});
+    m.gnosis = chGnosis;
+    m.wisdom = chWisdom;
+    wizard::appendMageAdditions(doc.root(), m);
+}

@@ -241,3 +241,48 @@ TEST_F(WizardMage, DeleteAndBackspaceRemoveTheSelectedRote)
     }
     EXPECT_EQ(wizard::selectionAfterDelete(5, 2), 1);
 }
+
+TEST_F(WizardMage, AdditionsFollowNotesInTheFilesLayout)
+{
+    choose("PathPopup", QStringLiteral("The \"Seer\""));
+    choose("OrderPopup", QStringLiteral("Ladder"));
+    choose("ArcanaPopup", QStringLiteral("Fate"), 2);
+    QTest::mouseClick(w->control(QStringLiteral("ArcanaCanvas"), 3), Qt::LeftButton, {}, QPoint(30, 5));
+    addRote(QStringLiteral("New\u25CF\u25CF\u25CF\u25CB\u25CB"));  // left as "New"
+    addRote("Luck" + D1);
+    w->chGnosis = 3;
+    w->chWisdom = 7;
+
+    const QString i1 = QStringLiteral("\n     "), i2 = QStringLiteral("\n          ");
+    const auto written = [&] {
+        const xml::DocPtr doc = xml::XmlDocument::create(QStringLiteral("wod_ulm"));
+        doc->root().appendElement(QStringLiteral("notes")).appendText(QString());
+        w->ExportMageTemplate(*doc);
+        return QString::fromUtf8(doc->toText(false));
+    };
+    QString arcana = i2 + QStringLiteral("<arcana name=\"Mind\" value=\"2\"/>") + i2 + QStringLiteral("<arcana name=\"\" value=\"2\"/>") +
+                     i2 + QStringLiteral("<arcana name=\"Fate\" value=\"1\"/>") + i2 + QStringLiteral("<arcana name=\"\" value=\"1\"/>");
+    for (int i = 4; i < 10; ++i)
+        arcana += i2 + QStringLiteral("<arcana name=\"\" value=\"0\"/>");
+    QString mana;
+    for (int i = 0; i < 100; ++i)
+        mana += i < 7 ? QStringLiteral("<manaspent checked=\"False\"/>") : QStringLiteral("<manaspent checked=\"True\"/>");
+    const QString expected =
+        QStringLiteral("<wod_ulm><notes></notes><cabal></cabal>") + i1 + QStringLiteral("<path>The \"Seer\"</path>") + i1 +
+        QStringLiteral("<order>Ladder</order>") + i1 + QStringLiteral("<legacy name=\"\"></legacy>") + i1 + i1 +
+        QStringLiteral("<arcana>") + arcana + i1 + QStringLiteral("</arcana>") + i1 + QStringLiteral("<rotes>") + i2 +
+        QStringLiteral("<rote name=\"New\" value=\"3\"/>") + i2 + QStringLiteral("<rote name=\"Luck\" value=\"1\"/>") + i1 +
+        QStringLiteral("</rotes>") + i1 + QStringLiteral("<gnosis value=\"3\"/>") + i1 + QStringLiteral("<mana>") + mana + i1 +
+        QStringLiteral("</mana>") + i1 + QStringLiteral("<enchanteditems></enchanteditems>") + i1 +
+        QStringLiteral("<arcaneexperience></arcaneexperience>") + i1 + QStringLiteral("<awakening></awakening>") + i1 +
+        QStringLiteral("<familiar></familiar>") + i1 + QStringLiteral("<sanctum></sanctum></wod_ulm>");
+    EXPECT_EQ(written(), expected);
+
+    // No rotes: the element holds only its closing line end; a column-1 text that is no dot
+    // string writes an empty level.
+    while (rotes()->rowCount() > 0)
+        rotes()->removeRow(0);
+    EXPECT_TRUE(written().contains(QStringLiteral("<rotes>") + i1 + QStringLiteral("</rotes>")));
+    rotes()->setCell(rotes()->addRow(QStringLiteral("Odd")), 1, QStringLiteral("3"));
+    EXPECT_TRUE(written().contains(QStringLiteral("<rote name=\"Odd\" value=\"\"/>")));
+}

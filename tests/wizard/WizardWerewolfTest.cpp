@@ -21,7 +21,7 @@ inline void PrintTo(const QString& text, std::ostream* out) { *out << text.toStd
 namespace {
 
 const char AuspiceFixture[] = R"(<auspicestribes>
-  <auspice name="Cahalith"><gifts>Gibbous Moon,Dream,Say "Hi"</gifts><specialties>Crafts,Expression,occult</specialties><renown>Glory</renown></auspice>
+  <auspice name="Cahalith"><ability>Sees &amp; sings</ability><gifts>Gibbous Moon,Dream,Say "Hi"</gifts><specialties>Crafts,Expression,occult</specialties><renown>Glory</renown></auspice>
   <auspice name="Blanks"><gifts>Half Moon, Dream</gifts><specialties>Crafts, Expression, Persuasion</specialties><renown>Honour</renown></auspice>
   <tribe name="Hunters"><gifts>Dream,Crescent Moon</gifts><renown>Glory</renown></tribe>
   <tribe name="Lords"><gifts>Nature</gifts><renown>purity</renown></tribe>
@@ -247,4 +247,61 @@ TEST(WerewolfRules, BaseRenownAndThirdList)
     EXPECT_EQ(wizard::thirdGiftLists({}, all, false), (QStringList{"Rage", "Nature"}));
     EXPECT_EQ(wizard::skillOfSpecialty(QStringLiteral("socialize")), std::make_pair(2, 5));
     EXPECT_EQ(wizard::skillOfSpecialty(QStringLiteral(" Crafts")), std::make_pair(-1, -1));
+}
+
+namespace {
+
+QString boxes(const char* box, int unspent)
+{
+    QString out;
+    for (int i = 0; i < 100; ++i)
+        out += QStringLiteral("<%1 checked=\"%2\"/>").arg(QLatin1String(box), i < unspent ? "False" : "True");
+    return out;
+}
+
+}  // namespace
+
+TEST_F(WizardWerewolf, AdditionsFollowNotesInTheFilesLayout)
+{
+    choose("AuspicePopup", QStringLiteral("Cahalith"));
+    choose("TribePopup", QStringLiteral("Hunters"));
+    click("PurityCanvas");
+    choose("GiftList", QStringLiteral("Dream"), 0);
+    choose("GiftPowersList", QStringLiteral("Again \u25CF\u25CF\u25CB\u25CB\u25CB"), 0);
+    choose("GiftList", QStringLiteral("Dream"), 1);
+    choose("GiftPowersList", QStringLiteral("Odd"), 1);
+    click("RitualCanvas");
+    choose("RitePopup", QStringLiteral("Rite A"));
+    w->chPrimalUrge = 2;
+    w->chHarmony = 7;
+
+    const QString i1 = QStringLiteral("\n     "), i2 = QStringLiteral("\n          ");
+    const auto written = [&] {
+        const xml::DocPtr doc = xml::XmlDocument::create(QStringLiteral("wod_ulm"));
+        doc->root().appendElement(QStringLiteral("notes")).appendText(QString());
+        w->ExportWerewolfTemplate(*doc);
+        // As the file holds it: with the declaration, the dots as UTF-8 characters.
+        return QString::fromUtf8(doc->toText(true));
+    };
+    QString gifts = i2 + QStringLiteral("<gift list=\"Dream\" name=\"Again \u25CF\u25CF\u25CB\u25CB\u25CB\" value=\"2\"/>") + i2 +
+                    QStringLiteral("<gift list=\"Dream\" name=\"Odd\" value=\"0\"/>");
+    for (int i = 2; i < 9; ++i)
+        gifts += i2 + QStringLiteral("<gift list=\"\" name=\"\" value=\"0\"/>");
+    const QString expected =
+        QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<wod_ulm><notes></notes><auspice>Cahalith</auspice>") + i1 + QStringLiteral("<tribe>Hunters</tribe>") + i1 +
+        QStringLiteral("<lodge></lodge>") + i1 + QStringLiteral("<ability>Sees &amp; sings</ability>") + i1 + i1 +
+        QStringLiteral("<gifts>") + gifts + i1 + QStringLiteral("</gifts>") + i1 +
+        QStringLiteral("<renown purity=\"1\" glory=\"2\" honor=\"0\" wisdom=\"0\" cunning=\"0\"/>") + i1 +
+        QStringLiteral("<primalurge value=\"2\"/>") + i1 + QStringLiteral("<essence>") + boxes("essencespent", 7) + i1 +
+        QStringLiteral("</essence>") + i1 + QStringLiteral("<rites ritual=\"1\">Rite A</rites>") + i1 +
+        QStringLiteral("<extragifts></extragifts>") + i1 + QStringLiteral("<firstchange></firstchange>") + i1 +
+        QStringLiteral("<totem></totem></wod_ulm>\n");
+    EXPECT_EQ(written(), expected);
+
+    // An auspice without an ability writes none; the two line ends before gifts stay.
+    choose("AuspicePopup", QStringLiteral("Blanks"));
+    const QString withoutAbility = written();
+    EXPECT_FALSE(withoutAbility.contains(QLatin1String("<ability>")));
+    EXPECT_TRUE(withoutAbility.contains(QStringLiteral("<lodge></lodge>") + i1 + i1 + QStringLiteral("<gifts>")));
+    EXPECT_TRUE(withoutAbility.contains(QStringLiteral("<rites ritual=\"0\"></rites>")));
 }

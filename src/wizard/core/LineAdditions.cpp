@@ -1,5 +1,7 @@
 #include "wizard/core/LineAdditions.h"
 
+#include "wizard/core/TemplateRules.h"
+
 #include <QRandomGenerator>
 
 namespace wizard {
@@ -80,6 +82,76 @@ void appendGhoulAdditions(xml::XmlNode root, const GhoulAdditions& g, const Draw
     // Health below 1 would leave no range to draw from: one unspent box then.
     appendSpentBoxes(vitae, QStringLiteral("vitaespent"), draw(1, std::max(1, g.health)));
     vitae.appendText(indentation(1));
+}
+
+void appendWerewolfAdditions(xml::XmlNode root, const WerewolfAdditions& w)
+{
+    appendTextElement(root, QStringLiteral("auspice"), w.auspice);
+    appendTextElement(root, QStringLiteral("tribe"), w.tribe);
+    appendTextElement(root, QStringLiteral("lodge"), {});
+    if (w.ability)
+        appendTextElement(root, QStringLiteral("ability"), *w.ability);
+    root.appendText(indentation(1));
+    xml::XmlNode gifts = root.appendElement(QStringLiteral("gifts"));
+    for (int i = 0; i < 9; ++i) {
+        gifts.appendText(indentation(2));
+        xml::XmlNode gift = gifts.appendElement(QStringLiteral("gift"));
+        gift.setAttribute(QStringLiteral("list"), i < 3 ? w.giftLists[i] : QString());
+        gift.setAttribute(QStringLiteral("name"), i < 3 ? w.gifts[i] : QString());
+        gift.setAttribute(QStringLiteral("value"), QString::number(i < 3 ? ratingOfDotEntry(w.gifts[i]) : 0));
+    }
+    gifts.appendText(indentation(1));
+    root.appendText(indentation(1));
+    xml::XmlNode renown = root.appendElement(QStringLiteral("renown"));
+    for (const Renown r : {Purity, Glory, Honor, Wisdom, Cunning})
+        renown.setAttribute(RenownNames[r].toLower(), QString::number(w.renown[r]));
+    root.appendText(indentation(1));
+    root.appendElement(QStringLiteral("primalurge")).setAttribute(QStringLiteral("value"), QString::number(w.primalUrge));
+    root.appendText(indentation(1));
+    xml::XmlNode essence = root.appendElement(QStringLiteral("essence"));
+    appendSpentBoxes(essence, QStringLiteral("essencespent"), w.harmony);
+    essence.appendText(indentation(1));
+    root.appendText(indentation(1));
+    appendTextElement(root, QStringLiteral("rites"), w.rite).setAttribute(QStringLiteral("ritual"), QString::number(w.ritual));
+    appendTextElement(root, QStringLiteral("extragifts"), {});
+    appendTextElement(root, QStringLiteral("firstchange"), {});
+    root.appendElement(QStringLiteral("totem")).appendText({});
+}
+
+void appendMageAdditions(xml::XmlNode root, const MageAdditions& m)
+{
+    appendTextElement(root, QStringLiteral("cabal"), {});
+    appendTextElement(root, QStringLiteral("path"), m.path);
+    appendTextElement(root, QStringLiteral("order"), m.order);
+    appendTextElement(root, QStringLiteral("legacy"), {}, 2).setAttribute(QStringLiteral("name"), QString());
+    xml::XmlNode arcana = root.appendElement(QStringLiteral("arcana"));
+    for (int i = 0; i < 10; ++i) {
+        arcana.appendText(indentation(2));
+        xml::XmlNode arcanum = arcana.appendElement(QStringLiteral("arcana"));
+        arcanum.setAttribute(QStringLiteral("name"), i < 4 ? m.arcana[i] : QString());
+        arcanum.setAttribute(QStringLiteral("value"), QString::number(i < 4 ? m.arcanaDots[i] : 0));
+    }
+    arcana.appendText(indentation(1));
+    root.appendText(indentation(1));
+    xml::XmlNode rotes = root.appendElement(QStringLiteral("rotes"));
+    for (const auto& [name, dots] : m.rotes) {
+        rotes.appendText(indentation(2));
+        xml::XmlNode rote = rotes.appendElement(QStringLiteral("rote"));
+        rote.setAttribute(QStringLiteral("name"), name);
+        const int level = ratingOfDotString(dots);
+        rote.setAttribute(QStringLiteral("value"), level > 0 ? QString::number(level) : QString());
+    }
+    rotes.appendText(indentation(1));
+    root.appendText(indentation(1));
+    root.appendElement(QStringLiteral("gnosis")).setAttribute(QStringLiteral("value"), QString::number(m.gnosis));
+    root.appendText(indentation(1));
+    xml::XmlNode mana = root.appendElement(QStringLiteral("mana"));
+    appendSpentBoxes(mana, QStringLiteral("manaspent"), m.wisdom);
+    mana.appendText(indentation(1));
+    root.appendText(indentation(1));
+    for (const char* name : {"enchanteditems", "arcaneexperience", "awakening", "familiar"})
+        appendTextElement(root, QString::fromLatin1(name), {});
+    root.appendElement(QStringLiteral("sanctum")).appendText({});
 }
 
 }  // namespace wizard

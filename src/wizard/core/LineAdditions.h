@@ -10,6 +10,7 @@
 
 #include <array>
 #include <functional>
+#include <optional>
 
 namespace wizard {
 
@@ -33,6 +34,28 @@ struct GhoulAdditions {
     int health = 0;
 };
 void appendGhoulAdditions(xml::XmlNode root, const GhoulAdditions& g, const DrawWhole& draw);
+
+struct WerewolfAdditions {
+    QString auspice, tribe;
+    std::optional<QString> ability;  // none: the element is left out
+    std::array<QString, 3> giftLists, gifts;  // gifts as their popups show them, dots included
+    std::array<int, 5> renown{};              // Cunning, Glory, Honor, Purity, Wisdom
+    int primalUrge = 1;
+    int harmony = 0;
+    int ritual = 0;
+    QString rite;
+};
+void appendWerewolfAdditions(xml::XmlNode root, const WerewolfAdditions& w);
+
+struct MageAdditions {
+    QString path, order;
+    std::array<QString, 4> arcana;
+    std::array<int, 4> arcanaDots{};
+    QList<std::pair<QString, QString>> rotes;  // name and dot string, as the list shows them
+    int gnosis = 1;
+    int wisdom = 0;
+};
+void appendMageAdditions(xml::XmlNode root, const MageAdditions& m);
 
 // A track of 100 boxes named `box`, the first `unspent` "False" and the rest "True", with no
 // text between them.
