@@ -34,25 +34,4 @@ void WoDWizard::AddMenuHandlers() {}
 // The steps still to come (template sections, merits, Finish): the events reach these and
 // nothing happens yet.
 
-void WoDWizard::ClanPopup_Change() {}
-void WoDWizard::AttributeRadio1_Action() {}
-void WoDWizard::AttributeRadio2_Action() {}
-bool WoDWizard::DisciplineCanvas_MouseDown(int, int, int) { return false; }
-void WoDWizard::AuspicePopup_Change() {}
-void WoDWizard::SpecialtyPopup_Change() {}
-void WoDWizard::TribePopup_Change() {}
-bool WoDWizard::CunningCanvas_MouseDown(int, int) { return false; }
-bool WoDWizard::GloryCanvas_MouseDown(int, int) { return false; }
-bool WoDWizard::HonorCanvas_MouseDown(int, int) { return false; }
-bool WoDWizard::PurityCanvas_MouseDown(int, int) { return false; }
-bool WoDWizard::WisdomCanvas_MouseDown(int, int) { return false; }
-void WoDWizard::GiftList_Change(int) {}
-bool WoDWizard::RitualCanvas_MouseDown(int, int) { return false; }
-void WoDWizard::PathPopup_Change() {}
-bool WoDWizard::ArcanaCanvas_MouseDown(int, int, int) { return false; }
-bool WoDWizard::RotesListBox_KeyDown(const QString&) { return false; }
-bool WoDWizard::RotesListBox_ContextualMenuAction(const platform::MenuItem&) { return false; }
-bool WoDWizard::RotesListBox_ConstructContextualMenu(platform::MenuItem&, int, int) { return false; }
-void WoDWizard::RegnantClanPopup_Change() {}
-bool WoDWizard::GhoulDisciplineCanvas_MouseDown(int, int, int) { return false; }
 void WoDWizard::FinishButton_Action() {}

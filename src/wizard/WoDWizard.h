@@ -8,6 +8,7 @@
 
 #include "platform/core/MenuItem.h"
 #include "sheets/common/FormWindow.h"
+#include "wizard/core/LineAdditions.h"
 
 #include <QString>
 
@@ -79,6 +80,30 @@ public:
     void DrawPrimalUrgeDots();
     void DrawGnosisDots();
     void CalculateTraits();
+
+    // --- template pages (WoDWizardTemplates.cpp) -------------------------------------------
+    void ShowVampireTemplate();
+    void DrawDisciplineDots();
+    void ShowGhoulTemplate();
+    void DrawGhoulDisciplineDots();
+    void ShowWerewolfTemplate();
+    void GetBaseRenown();
+    void DrawRenownDots();
+    void ListGifts();
+    void ShowMageTemplate();
+    void DrawArcanaDots();
+
+    // --- the lines' additions after `notes` (WoDWizardTemplates.cpp) -----------------------
+    void ExportVampireTemplate(xml::XmlDocument& doc);
+    void ExportGhoulTemplate(xml::XmlDocument& doc);
+    void ExportWerewolfTemplate(xml::XmlDocument& doc);
+    void ExportMageTemplate(xml::XmlDocument& doc);
+    // The draws of the starting vitae; empty: the system's generator. Tests seed their own.
+    wizard::DrawWhole drawWhole;
+    // The renown cells in the order Cunning, Glory, Honor, Purity, Wisdom.
+    std::array<int*, 5> renownCells();
+    // A renown click: every renown back at its base, the free dot on this one.
+    bool placeFreeRenown(int renown);
 
     // --- control events: <Control>_<Event>; an array's handler gets the index first -------
     bool AttributeCanvas_MouseDown(int index, int x, int y);

@@ -232,26 +232,32 @@ void WoDWizard::TemplatePopup_Change()
             group->setExclusive(true);
     }
     findControl<QLineEdit>(QStringLiteral("FavoredResistanceField"))->clear();
+    // The discipline ratings too: the Vampire's and the Ghoul's rows share their cells.
+    chDisciplines.fill(0);
 
     if (chosen == QLatin1String("Ghoul")) {
         chCharacterType = QStringLiteral("Ghoul");
         templates->setValue(4);
         traitPanel->setValue(0);
+        ShowGhoulTemplate();
     } else if (chosen == QLatin1String("Vampire")) {
         chCharacterType = QStringLiteral("Vampire");
         templates->setValue(1);
+        ShowVampireTemplate();
         traitPanel->setValue(1);
         chBloodPotency = 1;
         DrawPotencyDots();
     } else if (chosen == QLatin1String("Werewolf")) {
         chCharacterType = QStringLiteral("Werewolf");
         templates->setValue(2);
+        ShowWerewolfTemplate();
         traitPanel->setValue(2);
         chPrimalUrge = 1;
         DrawPrimalUrgeDots();
     } else if (chosen == QLatin1String("Mage")) {
         chCharacterType = QStringLiteral("Mage");
         templates->setValue(3);
+        ShowMageTemplate();
         traitPanel->setValue(3);
         chMerit[0] = 0;
         chGnosis = 1;
