@@ -55,4 +55,3 @@ bool WoDWizard::RotesListBox_ContextualMenuAction(const platform::MenuItem&) { r
 bool WoDWizard::RotesListBox_ConstructContextualMenu(platform::MenuItem&, int, int) { return false; }
 void WoDWizard::RegnantClanPopup_Change() {}
 bool WoDWizard::GhoulDisciplineCanvas_MouseDown(int, int, int) { return false; }
-void WoDWizard::FinishButton_Action() {}

@@ -8,6 +8,8 @@
 
 #include "platform/core/MenuItem.h"
 #include "sheets/common/FormWindow.h"
+#include "sheets/common/core/CharacterFile.h"
+#include "wizard/core/WizardDocument.h"
 
 #include <QString>
 
@@ -79,6 +81,24 @@ public:
     void DrawPrimalUrgeDots();
     void DrawGnosisDots();
     void CalculateTraits();
+
+    // --- Finish (WoDWizardExport.cpp) -------------------------------------------------------
+    // The character of the wizard as a document of its line: the common body, then the
+    // line's additions. Reads the wizard without changing it.
+    xml::DocPtr CharacterDocument();
+    // Writes the document to a private temporary file and opens it as a new, unsaved sheet.
+    // False, with the message shown, when no sheet opened.
+    bool ExportCharacter();
+    void ExportVampireTemplate(charfile::Writer& w);
+    void ExportGhoulTemplate(charfile::Writer& w);
+    void ExportWerewolfTemplate(charfile::Writer& w);
+    void ExportMageTemplate(charfile::Writer& w);
+    static QString writeProblemMessage()
+    {
+        return QStringLiteral("The new character could not be written to the temporary folder.");
+    }
+    wizard::NewCharacter newCharacter() const;
+    QString controlText(const QString& name, int index = sheets::NoIndex) const;
 
     // --- control events: <Control>_<Event>; an array's handler gets the index first -------
     bool AttributeCanvas_MouseDown(int index, int x, int y);
