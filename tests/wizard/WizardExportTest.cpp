@@ -3,6 +3,8 @@
 #include "TestSupport.h"
 
 #include "app/App.h"
+#include "app/WaitWindow.h"
+#include "data/DataUi.h"
 #include "platform/WindowRegistry.h"
 #include "platform/core/Paths.h"
 #include "sheets/common/SheetWindow.h"
@@ -90,11 +92,34 @@ TEST(WizardExport, AMortalIsWrittenInTheFileLayoutAndOpensAsANewUnsavedSheet)
     ASSERT_NE(sheet, nullptr);
     EXPECT_EQ(sheet->findControl<QLineEdit>(QStringLiteral("NameField"))->text(), QStringLiteral("Ada \"Quill\" Marsh"));
     EXPECT_EQ(sheet->windowTitle(), QStringLiteral("Mortal: Ada \"Quill\" Marsh"));
+    EXPECT_EQ(sheet->findControl<QLineEdit>(QStringLiteral("ConceptField"))->text(), QStringLiteral("Archivist"));
+    EXPECT_EQ(sheet->chMentalAttributes[0], 4);
+    EXPECT_EQ(sheet->chMentalSkills[0], 3);
+    EXPECT_EQ(sheet->findControl<QLineEdit>(QStringLiteral("MentalSkill"), 0)->text(), QStringLiteral("Research"));
+    EXPECT_EQ(sheet->findControl<QLineEdit>(QStringLiteral("MeritField"), 0)->text(), QStringLiteral("Resources"));
+    EXPECT_EQ(sheet->chMerits[0], 2);
+    EXPECT_EQ(sheet->chHealth, 6);
+    for (const auto& item : Data::OpenRecentMenuEntries())
+        EXPECT_FALSE(item.name.startsWith(QStringLiteral("tempchar"))) << "a new character is no recent file";
     EXPECT_TRUE(sheet->saveaspath.isEmpty());
     EXPECT_TRUE(sheet->modified);
     EXPECT_TRUE(QDir(platform::paths::tempFolder()).entryList({QStringLiteral("tempchar*")}, QDir::Files).isEmpty())
         << "the file goes once read";
     sheet->modified = false;
     sheet->close();
+    delete w.data();
+}
+
+TEST(WizardExport, ASheetThatDoesNotOpenKeepsTheWizardOpenAndTheWaitWindowHidden)
+{
+    QPointer<WoDWizard> w = new WoDWizard;
+    w->show();
+    w->chCharacterType = QStringLiteral("Skinchanger");  // a line whose files no sheet opens yet
+    w->FinishButton_Action();
+    EXPECT_EQ(testsupport::dialogs().takeMessages(),
+              QStringList{QStringLiteral("The Skinchanger sheet is not available yet.")});
+    ASSERT_FALSE(w.isNull());
+    EXPECT_TRUE(w->isVisible());
+    EXPECT_TRUE(!WaitWindow::existing() || !WaitWindow::existing()->isVisible());
     delete w.data();
 }
