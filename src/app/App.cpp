@@ -7,6 +7,8 @@
 #include "app/core/FileTypes.h"
 #include "platform/Dialogs.h"
 #include "platform/WindowRegistry.h"
+#include "sheets/common/SheetFile.h"
+#include "sheets/common/SheetWindow.h"
 #include "windows/NewOpenWindow.h"
 #include "windows/CombatReferenceWindow.h"
 #include "windows/core/CombatReferenceFile.h"
@@ -189,8 +191,9 @@ App::Reader App::readerFor(const xml::DocPtr& doc)
     return nullptr;
 }
 
-void App::LoadXMLSheet(const QString& file)
+QWidget* App::LoadXMLSheet(const QString& file, Opening opening)
 {
+    sheets::file::ReadScope scope(opening == Opening::NewCharacter);
     // Cleared on every way out, an error passing through included.
     struct LoadingFlag {
         bool& flag;
@@ -205,6 +208,7 @@ void App::LoadXMLSheet(const QString& file)
     } catch (const xml::XmlException& e) {
         platform::MsgBox(e.displayText());
     }
+    return scope.shown();
 }
 
 // The readers create and fill the window of their kind; each comes with its sheet or table

@@ -51,8 +51,11 @@ public:
 
     // --- Documents
     // Parses the file and hands it to the reader of its kind; reports a file that does not
-    // parse. loading is true exactly while it runs.
-    void LoadXMLSheet(const QString& file);
+    // parse. loading is true exactly while it runs. A new character (the wizard's file)
+    // opens bound to no file, modified and out of the recent items. Returns the sheet
+    // shown, nullptr when none was (a failed read, or a document that is no sheet).
+    enum class Opening { File, NewCharacter };
+    QWidget* LoadXMLSheet(const QString& file, Opening opening = Opening::File);
     // The reader a parsed document goes to: by the type of a wod_ulm root (ignoring case),
     // LoadVampire for any other root, nullptr for a type no reader knows.
     using Reader = void (App::*)(const xml::DocPtr& doc, const QString& file);

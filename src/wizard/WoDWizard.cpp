@@ -30,8 +30,3 @@ void WoDWizard::CreateControls()
 
 // The wizard answers no menu item: with it in front, only the application's items work.
 void WoDWizard::AddMenuHandlers() {}
-
-// The steps still to come (template sections, merits, Finish): the events reach these and
-// nothing happens yet.
-
-void WoDWizard::FinishButton_Action() {}

@@ -9,6 +9,8 @@
 #include "platform/core/MenuItem.h"
 #include "sheets/common/FormWindow.h"
 #include "wizard/core/LineAdditions.h"
+#include "sheets/common/core/CharacterFile.h"
+#include "wizard/core/WizardDocument.h"
 
 #include <QString>
 
@@ -104,6 +106,20 @@ public:
     std::array<int*, 5> renownCells();
     // A renown click: every renown back at its base, the free dot on this one.
     bool placeFreeRenown(int renown);
+
+    // --- Finish (WoDWizardExport.cpp) -------------------------------------------------------
+    // The character of the wizard as a document of its line: the common body, then the
+    // line's additions. Reads the wizard without changing it.
+    xml::DocPtr CharacterDocument();
+    // Writes the document to a private temporary file and opens it as a new, unsaved sheet.
+    // False, with the message shown, when no sheet opened.
+    bool ExportCharacter();
+    static QString writeProblemMessage()
+    {
+        return QStringLiteral("The new character could not be written to the temporary folder.");
+    }
+    wizard::NewCharacter newCharacter() const;
+    QString controlText(const QString& name, int index = sheets::NoIndex) const;
 
     // --- control events: <Control>_<Event>; an array's handler gets the index first -------
     bool AttributeCanvas_MouseDown(int index, int x, int y);

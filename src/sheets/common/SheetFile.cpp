@@ -227,6 +227,15 @@ QImage readPicture(const xml::XmlNode& element)
     return Data::DecodePicture(charfile::decodePictureText(element.firstChildValue()));
 }
 
+namespace {
+ReadScope* innermostScope = nullptr;
+}
+
+ReadScope::ReadScope(bool newCharacter) : newCharacter(newCharacter), outer(innermostScope) { innermostScope = this; }
+ReadScope::~ReadScope() { innermostScope = outer; }
+ReadScope* ReadScope::current() { return innermostScope; }
+SheetWindow* ReadScope::shown() const { return sheet.data(); }
+
 SheetWindow* readCharacter(const ReadTarget& target, const xml::DocPtr& doc, const QList<charfile::Branch>& branches,
                            const QString& file)
 {
@@ -250,11 +259,20 @@ SheetWindow* readCharacter(const ReadTarget& target, const xml::DocPtr& doc, con
         return nullptr;
     }
     sheet->setWindowTitle(target.label + QStringLiteral(": ") + text(*sheet, QStringLiteral("NameField")));
-    const QFileInfo info(file);
-    *target.saveaspath = info.absoluteFilePath();
-    *target.modified = false;
-    Data::AddRecentOpenItem(info.fileName(), info.absoluteFilePath());
+    ReadScope* scope = ReadScope::current();
+    if (scope && scope->newCharacter) {
+        // The file is only the way in: binding to it would let Save write into the temporary folder.
+        target.saveaspath->clear();
+        *target.modified = true;
+    } else {
+        const QFileInfo info(file);
+        *target.saveaspath = info.absoluteFilePath();
+        *target.modified = false;
+        Data::AddRecentOpenItem(info.fileName(), info.absoluteFilePath());
+    }
     sheet->show();
+    if (scope)
+        scope->sheet = sheet;
     if (target.pressLockDots)
         require<QAbstractButton>(*sheet, QStringLiteral("LockButton"))->setChecked(true);
     return sheet;

@@ -10,6 +10,7 @@
 
 #include <QImage>
 #include <QList>
+#include <QPointer>
 #include <QString>
 #include <QStringList>
 
@@ -101,6 +102,28 @@ inline const QString& notACharacterFileMessage()
 // window is closed. Returns the shown sheet, or nullptr after a failed read.
 SheetWindow* readCharacter(const ReadTarget& target, const xml::DocPtr& doc, const QList<charfile::Branch>& branches,
                            const QString& file);
+
+// While one lives, readCharacter records the sheet it shows and, for a new character (the
+// wizard's file in the temporary folder), leaves it bound to no file, modified and out of the
+// recent items, so that its first Save asks where to keep it. Reads run on the UI thread,
+// one at a time; an inner scope hides an outer one until it ends.
+class ReadScope {
+public:
+    explicit ReadScope(bool newCharacter);
+    ~ReadScope();
+    ReadScope(const ReadScope&) = delete;
+    ReadScope& operator=(const ReadScope&) = delete;
+
+    static ReadScope* current();
+    const bool newCharacter;
+    SheetWindow* shown() const;  // nullptr when none, or when it is gone again
+
+private:
+    friend SheetWindow* readCharacter(const ReadTarget&, const xml::DocPtr&, const QList<charfile::Branch>&,
+                                      const QString&);
+    QPointer<SheetWindow> sheet;
+    ReadScope* outer;
+};
 
 // ---- Commands
 
