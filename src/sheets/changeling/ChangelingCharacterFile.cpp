@@ -6,7 +6,6 @@
 #include "sheets/changeling/ChangelingSheetWindow.h"
 
 #include "app/App.h"
-#include "platform/Dialogs.h"
 #include "sheets/common/ElementTable.h"
 #include "sheets/common/SheetFile.h"
 #include "sheets/common/core/CharacterFile.h"
@@ -31,6 +30,7 @@ void writeContracts(ChangelingSheetWindow& s, charfile::Writer& w, bool)
     w.ratedRows(L("contracts"), L("contract"), file::rowTexts(s, "ContractField", 0, kContractRows),
                 file::rowValues(s.chContracts, kContractRows));
 }
+// Contract rows are read up to the smaller of the rows and the children, as merits are.
 Branch readContracts(ChangelingSheetWindow& s, const xml::XmlDocument&)
 {
     return {L("contracts"), Entry::List, 0, [&s](const xml::XmlNode& e) {
@@ -69,7 +69,7 @@ Branch readGlamour(ChangelingSheetWindow& s, const xml::XmlDocument&)
 
 // ---- The file, element by element in the order it is written
 
-using file::Kind;
+using Kind = file::RowKind;
 using Element = file::ElementRow<ChangelingSheetWindow>;
 
 constexpr Element kElements[] = {

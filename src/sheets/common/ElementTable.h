@@ -18,7 +18,7 @@
 
 namespace sheets::file {
 
-enum class Kind {
+enum class RowKind {
     Text,             // plain text of a field (a popup's chosen row, a combo box's edit text)
     Popup,            // written as text, read by choosing the popup's row
     Styled,           // styled field: runs in the file, one p per line for export
@@ -29,7 +29,7 @@ enum class Kind {
 template <class Sheet> struct ElementRow {
     const char* name;
     const char* control;
-    Kind kind;
+    RowKind kind;
     void (*write)(Sheet&, charfile::Writer&, bool forHTML) = nullptr;
     charfile::Branch (*read)(Sheet&, const xml::XmlDocument&) = nullptr;
 };
@@ -41,19 +41,19 @@ QList<charfile::Branch> branches(Sheet& sheet, const xml::XmlDocument& doc, cons
     for (const ElementRow<Sheet>& e : table) {
         const QString name = QLatin1String(e.name);
         switch (e.kind) {
-        case Kind::Text:
+        case RowKind::Text:
             result << textBranch(sheet, name, QLatin1String(e.control));
             break;
-        case Kind::Popup:
+        case RowKind::Popup:
             result << popupBranch(sheet, name, QLatin1String(e.control));
             break;
-        case Kind::Styled:
+        case RowKind::Styled:
             result << styledBranch(sheet, doc, name, QLatin1String(e.control));
             break;
-        case Kind::PlainThenStyled:
+        case RowKind::PlainThenStyled:
             result << plainThenStyledBranch(sheet, doc, name, QLatin1String(e.control));
             break;
-        case Kind::Section:
+        case RowKind::Section:
             result << e.read(sheet, doc);
             break;
         }
@@ -66,15 +66,15 @@ void write(charfile::Writer& w, Sheet& sheet, bool forHTML, const ElementRow<She
 {
     for (const ElementRow<Sheet>& e : table) {
         switch (e.kind) {
-        case Kind::Text:
-        case Kind::Popup:
+        case RowKind::Text:
+        case RowKind::Popup:
             writeText(w, sheet, QLatin1String(e.name), QLatin1String(e.control));
             break;
-        case Kind::Styled:
-        case Kind::PlainThenStyled:
+        case RowKind::Styled:
+        case RowKind::PlainThenStyled:
             writeStyled(w, sheet, forHTML, QLatin1String(e.name), QLatin1String(e.control));
             break;
-        case Kind::Section:
+        case RowKind::Section:
             e.write(sheet, w, forHTML);
             break;
         }

@@ -139,7 +139,7 @@ Branch readMana(MageSheetWindow& s, const xml::XmlDocument&)
 
 // ---- The file, element by element in the order it is written
 
-using file::Kind;
+using Kind = file::RowKind;
 using Element = file::ElementRow<MageSheetWindow>;
 
 constexpr Element kElements[] = {

@@ -5,7 +5,6 @@
 #include "sheets/vampire/VampSheetWindow.h"
 
 #include "app/App.h"
-#include "platform/Dialogs.h"
 #include "sheets/common/ElementTable.h"
 #include "sheets/common/SheetFile.h"
 #include "sheets/common/core/CharacterFile.h"
@@ -30,6 +29,7 @@ void writeDisciplines(VampSheetWindow& s, charfile::Writer& w, bool)
     w.ratedRows(L("disciplines"), L("discipline"), file::rowTexts(s, "DisciplineField", 0, kDisciplineRows),
                 file::rowValues(s.chDisciplines, kDisciplineRows));
 }
+// Discipline rows are read up to the smaller of the rows and the children, as merits are.
 Branch readDisciplines(VampSheetWindow& s, const xml::XmlDocument&)
 {
     return {L("disciplines"), Entry::List, 0, [&s](const xml::XmlNode& e) {
@@ -67,7 +67,7 @@ Branch readVitae(VampSheetWindow& s, const xml::XmlDocument&)
 
 // ---- The file, element by element in the order it is written
 
-using file::Kind;
+using Kind = file::RowKind;
 using Element = file::ElementRow<VampSheetWindow>;
 
 constexpr Element kElements[] = {

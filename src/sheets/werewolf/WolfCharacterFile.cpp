@@ -5,7 +5,6 @@
 #include "sheets/werewolf/WolfSheetWindow.h"
 
 #include "app/App.h"
-#include "platform/Dialogs.h"
 #include "sheets/common/ElementTable.h"
 #include "sheets/common/SheetFile.h"
 #include "sheets/common/core/CharacterFile.h"
@@ -150,7 +149,7 @@ Branch readRites(WolfSheetWindow& s, const xml::XmlDocument&)
 
 // ---- The file, element by element in the order it is written
 
-using file::Kind;
+using Kind = file::RowKind;
 using Element = file::ElementRow<WolfSheetWindow>;
 
 constexpr Element kElements[] = {
