@@ -5,6 +5,7 @@
 #include "app/App.h"
 #include "platform/Dialogs.h"
 #include "sheets/common/ListBox.h"
+#include "sheets/common/ElementTable.h"
 #include "sheets/common/SheetFile.h"
 #include "sheets/common/core/CharacterFile.h"
 
@@ -27,28 +28,9 @@ constexpr int kMeritRows = 18;
 constexpr int kMeritEntry = 9;
 constexpr int kArcanaRows = 10;
 constexpr int kWisdomLevels = 10;
-constexpr int kHealthBoxes = 15;
 constexpr int kManaBoxes = 100;
-constexpr int kWillpowerBoxes = 20;
-// The creation wizard writes ten willpower boxes; ten or more are read.
-constexpr int kWillpowerEntry = 10;
-
-const char* const kSkillFields[3] = {"MentalSkill", "PhysicalSkill", "SocialSkill"};
 
 QString L(const char* text) { return QLatin1String(text); }
-
-QStringList rowTexts(const MageSheetWindow& sheet, const char* control, int first, int count)
-{
-    QStringList texts;
-    for (int i = first; i < first + count; ++i)
-        texts << file::text(sheet, L(control), i);
-    return texts;
-}
-
-template <class Array> QList<int> rowValues(const Array& values, int count)
-{
-    return QList<int>(values.begin(), values.begin() + count);
-}
 
 template <class T> T* control(MageSheetWindow& s, const char* name)
 {
@@ -84,45 +66,9 @@ Branch readLegacy(MageSheetWindow& s, const xml::XmlDocument&)
             }};
 }
 
-void writeAttributes(MageSheetWindow& s, charfile::Writer& w, bool)
-{
-    charfile::writeAttributes(w, s.chMentalAttributes, s.chPhysicalAttributes, s.chSocialAttributes);
-}
-Branch readAttributes(MageSheetWindow& s, const xml::XmlDocument&)
-{
-    return {L("attributes"), Entry::Rows, 3, [&s](const xml::XmlNode& e) {
-                charfile::readAttributes(e, s.chMentalAttributes, s.chPhysicalAttributes, s.chSocialAttributes);
-            }};
-}
-
-void writeSkills(MageSheetWindow& s, charfile::Writer& w, bool)
-{
-    charfile::writeSkills(w, s.chMentalSkills, s.chPhysicalSkills, s.chSocialSkills,
-                          [&s](int group, int row) { return file::text(s, L(kSkillFields[group]), row); });
-}
-Branch readSkills(MageSheetWindow& s, const xml::XmlDocument&)
-{
-    return {L("skills"), Entry::Rows, 24, [&s](const xml::XmlNode& e) {
-                charfile::readSkills(e, s.chMentalSkills, s.chPhysicalSkills, s.chSocialSkills,
-                                     [&s](int group, int row, const QString& t) { file::setText(s, L(kSkillFields[group]), row, t); });
-            }};
-}
-
-void writeMerits(MageSheetWindow& s, charfile::Writer& w, bool)
-{
-    w.ratedRows(L("merits"), L("merit"), rowTexts(s, "MeritField", 0, kMeritRows), rowValues(s.chMerits, kMeritRows));
-}
-Branch readMerits(MageSheetWindow& s, const xml::XmlDocument&)
-{
-    return {L("merits"), Entry::Rows, kMeritEntry, [&s](const xml::XmlNode& e) {
-                charfile::readRatedRows(e, s.chMerits, kMeritRows,
-                                        [&s](int row, const QString& name) { file::setText(s, L("MeritField"), row, name); });
-            }};
-}
-
 void writeArcana(MageSheetWindow& s, charfile::Writer& w, bool)
 {
-    w.ratedRows(L("arcana"), L("arcana"), rowTexts(s, "ArcanaField", 0, kArcanaRows), rowValues(s.chArcana, kArcanaRows));
+    w.ratedRows(L("arcana"), L("arcana"), file::rowTexts(s, "ArcanaField", 0, kArcanaRows), file::rowValues(s.chArcana, kArcanaRows));
 }
 Branch readArcana(MageSheetWindow& s, const xml::XmlDocument&)
 {
@@ -166,7 +112,7 @@ Branch readRotes(MageSheetWindow& s, const xml::XmlDocument&)
 
 void writeWisdom(MageSheetWindow& s, charfile::Writer& w, bool)
 {
-    charfile::writeLadder(w, L("wisdom"), s.chHumanity, rowTexts(s, "HMField", 1, kWisdomLevels));
+    charfile::writeLadder(w, L("wisdom"), s.chHumanity, file::rowTexts(s, "HMField", 1, kWisdomLevels));
 }
 Branch readWisdom(MageSheetWindow& s, const xml::XmlDocument&)
 {
@@ -174,16 +120,6 @@ Branch readWisdom(MageSheetWindow& s, const xml::XmlDocument&)
                 charfile::readLadder(e, s.chHumanity, kWisdomLevels,
                                      [&s](int level, const QString& t) { file::setText(s, L("HMField"), level, t); });
             }};
-}
-
-void writeHealth(MageSheetWindow& s, charfile::Writer& w, bool)
-{
-    charfile::writeHealth(w, s.chHealth, s.chHealthDamage, kHealthBoxes);
-}
-Branch readHealth(MageSheetWindow& s, const xml::XmlDocument&)
-{
-    return {L("health"), Entry::Rows, kHealthBoxes,
-            [&s](const xml::XmlNode& e) { charfile::readHealth(e, s.chHealth, s.chHealthDamage, kHealthBoxes); }};
 }
 
 void writeGnosis(MageSheetWindow& s, charfile::Writer& w, bool) { charfile::writeRating(w, L("gnosis"), s.chGnosis); }
@@ -201,60 +137,10 @@ Branch readMana(MageSheetWindow& s, const xml::XmlDocument&)
     return {L("mana"), Entry::Rows, kManaBoxes, [&s](const xml::XmlNode& e) { charfile::readPool(e, s.chManaSpent, kManaBoxes); }};
 }
 
-void writeWillpower(MageSheetWindow& s, charfile::Writer& w, bool)
-{
-    charfile::writeWillpower(w, s.chWillpower, s.chWillpowerSpent, kWillpowerBoxes);
-}
-Branch readWillpower(MageSheetWindow& s, const xml::XmlDocument&)
-{
-    return {L("willpower"), Entry::Rows, kWillpowerEntry, [&s](const xml::XmlNode& e) {
-                charfile::readWillpower(e, s.chWillpower, s.chWillpowerSpent, kWillpowerBoxes);
-            }};
-}
-
-void writeWeapons(MageSheetWindow& s, charfile::Writer& w, bool)
-{
-    file::writeTable(w, s, L("weapons"), L("weapon"), L("WeaponsList"), charfile::weaponColumns());
-}
-Branch readWeapons(MageSheetWindow& s, const xml::XmlDocument&)
-{
-    return file::tableBranch(s, L("weapons"), L("WeaponsList"), charfile::weaponColumns());
-}
-
-void writeArmor(MageSheetWindow& s, charfile::Writer& w, bool)
-{
-    file::writeTable(w, s, L("armorlist"), L("armor"), L("ArmorList"), charfile::armorColumns());
-}
-Branch readArmor(MageSheetWindow& s, const xml::XmlDocument&)
-{
-    return file::tableBranch(s, L("armorlist"), L("ArmorList"), charfile::armorColumns());
-}
-
-void writePicture(MageSheetWindow& s, charfile::Writer& w, bool forHTML) { file::writePicture(w, s.chPic, forHTML); }
-Branch readPicture(MageSheetWindow& s, const xml::XmlDocument&)
-{
-    return {L("picture"), Entry::Text, 0, [&s](const xml::XmlNode& e) {
-                s.chPic = file::readPicture(e);
-                s.DisplayImage();
-            }};
-}
-
 // ---- The file, element by element in the order it is written
 
-enum class Kind {
-    Text,     // plain text of a field (a popup's chosen row, a combo box's edit text)
-    Popup,    // written as text, read by choosing the popup's row
-    Styled,   // styled field: runs in the file, one p per line for export
-    Section,  // written and read by its own functions
-};
-
-struct Element {
-    const char* name;
-    const char* control;
-    Kind kind;
-    void (*write)(MageSheetWindow&, charfile::Writer&, bool forHTML) = nullptr;
-    Branch (*read)(MageSheetWindow&, const xml::XmlDocument&) = nullptr;
-};
+using Kind = file::RowKind;
+using Element = file::ElementRow<MageSheetWindow>;
 
 constexpr Element kElements[] = {
     {"name", "NameField", Kind::Text},
@@ -267,18 +153,18 @@ constexpr Element kElements[] = {
     {"path", "PathPopup", Kind::Popup},
     {"order", "OrderCombo", Kind::Popup},
     {"legacy", nullptr, Kind::Section, writeLegacy, readLegacy},
-    {"attributes", nullptr, Kind::Section, writeAttributes, readAttributes},
-    {"skills", nullptr, Kind::Section, writeSkills, readSkills},
-    {"merits", nullptr, Kind::Section, writeMerits, readMerits},
+    {"attributes", nullptr, Kind::Section, file::writeAttributes<MageSheetWindow>, file::readAttributes<MageSheetWindow>},
+    {"skills", nullptr, Kind::Section, file::writeSkills<MageSheetWindow>, file::readSkills<MageSheetWindow>},
+    {"merits", nullptr, Kind::Section, file::writeMerits<MageSheetWindow, kMeritRows>, file::readMerits<MageSheetWindow, kMeritRows, kMeritEntry>},
     {"arcana", nullptr, Kind::Section, writeArcana, readArcana},
     {"rotes", nullptr, Kind::Section, writeRotes, readRotes},
     {"flaws", "FlawField", Kind::Styled},
     {"equipment", "EquipmentField", Kind::Styled},
     {"wisdom", nullptr, Kind::Section, writeWisdom, readWisdom},
-    {"health", nullptr, Kind::Section, writeHealth, readHealth},
+    {"health", nullptr, Kind::Section, file::writeHealth<MageSheetWindow>, file::readHealth<MageSheetWindow>},
     {"gnosis", nullptr, Kind::Section, writeGnosis, readGnosis},
     {"mana", nullptr, Kind::Section, writeMana, readMana},
-    {"willpower", nullptr, Kind::Section, writeWillpower, readWillpower},
+    {"willpower", nullptr, Kind::Section, file::writeWillpower<MageSheetWindow>, file::readWillpower<MageSheetWindow>},
     {"size", "SizeField", Kind::Text},
     {"defense", "DefenseField", Kind::Text},
     {"initiative", "InitiativeModField", Kind::Text},
@@ -293,8 +179,8 @@ constexpr Element kElements[] = {
     {"arcaneexperience", "ArcaneExperienceField", Kind::Text},
     {"derangementsinfo", "DerangementField", Kind::Styled},
     {"languages", "LanguageField", Kind::Styled},
-    {"weapons", nullptr, Kind::Section, writeWeapons, readWeapons},
-    {"armorlist", nullptr, Kind::Section, writeArmor, readArmor},
+    {"weapons", nullptr, Kind::Section, file::writeWeapons<MageSheetWindow>, file::readWeapons<MageSheetWindow>},
+    {"armorlist", nullptr, Kind::Section, file::writeArmor<MageSheetWindow>, file::readArmor<MageSheetWindow>},
     {"age", "AgeField", Kind::Text},
     {"apparentage", "ApparentAgeField", Kind::Text},
     {"dateofbirth", "DoBField", Kind::Text},
@@ -316,56 +202,14 @@ constexpr Element kElements[] = {
     {"sanctum", "SanctumField", Kind::Styled},
     {"history", "HistoryField", Kind::Styled},
     {"notes", "NotesField", Kind::Styled},
-    {"picture", nullptr, Kind::Section, writePicture, readPicture},
+    {"picture", nullptr, Kind::Section, file::writePicture<MageSheetWindow>, file::readPicture<MageSheetWindow>},
 };
-
-QList<Branch> mageBranches(MageSheetWindow& sheet, const xml::XmlDocument& doc)
-{
-    QList<Branch> branches;
-    for (const Element& e : kElements) {
-        switch (e.kind) {
-        case Kind::Text:
-            branches << file::textBranch(sheet, L(e.name), L(e.control));
-            break;
-        case Kind::Popup:
-            branches << file::popupBranch(sheet, L(e.name), L(e.control));
-            break;
-        case Kind::Styled:
-            branches << file::styledBranch(sheet, doc, L(e.name), L(e.control));
-            break;
-        case Kind::Section:
-            branches << e.read(sheet, doc);
-            break;
-        }
-    }
-    return branches;
-}
 
 }  // namespace
 
 xml::DocPtr MageSheetWindow::ExportXML(bool forHTML)
 {
-    try {
-        charfile::Writer w(QStringLiteral("Mage"));
-        for (const Element& e : kElements) {
-            switch (e.kind) {
-            case Kind::Text:
-            case Kind::Popup:
-                file::writeText(w, *this, L(e.name), L(e.control));
-                break;
-            case Kind::Styled:
-                file::writeStyled(w, *this, forHTML, L(e.name), L(e.control));
-                break;
-            case Kind::Section:
-                e.write(*this, w, forHTML);
-                break;
-            }
-        }
-        return w.finish();
-    } catch (const xml::XmlException& e) {
-        platform::MsgBox(e.displayText(), this);
-        return {};
-    }
+    return file::exportDocument(*this, QStringLiteral("Mage"), forHTML, kElements);
 }
 
 void App::LoadMage(const xml::DocPtr& doc, const QString& file)
@@ -378,5 +222,5 @@ void App::LoadMage(const xml::DocPtr& doc, const QString& file)
         sheet->DrawMana();
     };
     file::readCharacter({sheet, sheet->line().label, &sheet->saveaspath, &sheet->modified, drawAll}, doc,
-                        mageBranches(*sheet, *doc), file);
+                        file::branches(*sheet, *doc, kElements), file);
 }

@@ -5,7 +5,7 @@
 #include "sheets/vampire/VampSheetWindow.h"
 
 #include "app/App.h"
-#include "platform/Dialogs.h"
+#include "sheets/common/ElementTable.h"
 #include "sheets/common/SheetFile.h"
 #include "sheets/common/core/CharacterFile.h"
 
@@ -18,74 +18,18 @@ namespace {
 constexpr int kMeritRows = 19;
 constexpr int kDisciplineRows = 9;
 constexpr int kHumanityLevels = 10;
-constexpr int kHealthBoxes = 15;
 constexpr int kVitaeBoxes = 100;
-constexpr int kWillpowerBoxes = 20;
-// The creation wizard writes ten willpower boxes; ten or more are read.
-constexpr int kWillpowerEntry = 10;
-
-const char* const kSkillFields[3] = {"MentalSkill", "PhysicalSkill", "SocialSkill"};
 
 QString L(const char* text) { return QLatin1String(text); }
 
-QStringList rowTexts(const VampSheetWindow& sheet, const char* control, int first, int count)
-{
-    QStringList texts;
-    for (int i = first; i < first + count; ++i)
-        texts << file::text(sheet, L(control), i);
-    return texts;
-}
-
-template <class Array> QList<int> rowValues(const Array& values, int count)
-{
-    return QList<int>(values.begin(), values.begin() + count);
-}
-
 // ---- The sections that are more than one field
-
-void writeAttributes(VampSheetWindow& s, charfile::Writer& w, bool)
-{
-    charfile::writeAttributes(w, s.chMentalAttributes, s.chPhysicalAttributes, s.chSocialAttributes);
-}
-Branch readAttributes(VampSheetWindow& s, const xml::XmlDocument&)
-{
-    return {L("attributes"), Entry::Rows, 3, [&s](const xml::XmlNode& e) {
-                charfile::readAttributes(e, s.chMentalAttributes, s.chPhysicalAttributes, s.chSocialAttributes);
-            }};
-}
-
-void writeSkills(VampSheetWindow& s, charfile::Writer& w, bool)
-{
-    charfile::writeSkills(w, s.chMentalSkills, s.chPhysicalSkills, s.chSocialSkills,
-                          [&s](int group, int row) { return file::text(s, L(kSkillFields[group]), row); });
-}
-Branch readSkills(VampSheetWindow& s, const xml::XmlDocument&)
-{
-    return {L("skills"), Entry::Rows, 24, [&s](const xml::XmlNode& e) {
-                charfile::readSkills(e, s.chMentalSkills, s.chPhysicalSkills, s.chSocialSkills,
-                                     [&s](int group, int row, const QString& t) { file::setText(s, L(kSkillFields[group]), row, t); });
-            }};
-}
-
-void writeMerits(VampSheetWindow& s, charfile::Writer& w, bool)
-{
-    w.ratedRows(L("merits"), L("merit"), rowTexts(s, "MeritField", 0, kMeritRows), rowValues(s.chMerits, kMeritRows));
-}
-// Merit and discipline lists are read up to the smaller of the rows and the children: the
-// wizard writes nine merits.
-Branch readMerits(VampSheetWindow& s, const xml::XmlDocument&)
-{
-    return {L("merits"), Entry::List, 0, [&s](const xml::XmlNode& e) {
-                charfile::readRatedRows(e, s.chMerits, kMeritRows,
-                                        [&s](int row, const QString& name) { file::setText(s, L("MeritField"), row, name); });
-            }};
-}
 
 void writeDisciplines(VampSheetWindow& s, charfile::Writer& w, bool)
 {
-    w.ratedRows(L("disciplines"), L("discipline"), rowTexts(s, "DisciplineField", 0, kDisciplineRows),
-                rowValues(s.chDisciplines, kDisciplineRows));
+    w.ratedRows(L("disciplines"), L("discipline"), file::rowTexts(s, "DisciplineField", 0, kDisciplineRows),
+                file::rowValues(s.chDisciplines, kDisciplineRows));
 }
+// Discipline rows are read up to the smaller of the rows and the children, as merits are.
 Branch readDisciplines(VampSheetWindow& s, const xml::XmlDocument&)
 {
     return {L("disciplines"), Entry::List, 0, [&s](const xml::XmlNode& e) {
@@ -96,7 +40,7 @@ Branch readDisciplines(VampSheetWindow& s, const xml::XmlDocument&)
 
 void writeHumanity(VampSheetWindow& s, charfile::Writer& w, bool)
 {
-    charfile::writeLadder(w, L("humanity"), s.chHumanity, rowTexts(s, "HMField", 1, kHumanityLevels));
+    charfile::writeLadder(w, L("humanity"), s.chHumanity, file::rowTexts(s, "HMField", 1, kHumanityLevels));
 }
 Branch readHumanity(VampSheetWindow& s, const xml::XmlDocument&)
 {
@@ -104,16 +48,6 @@ Branch readHumanity(VampSheetWindow& s, const xml::XmlDocument&)
                 charfile::readLadder(e, s.chHumanity, kHumanityLevels,
                                      [&s](int level, const QString& t) { file::setText(s, L("HMField"), level, t); });
             }};
-}
-
-void writeHealth(VampSheetWindow& s, charfile::Writer& w, bool)
-{
-    charfile::writeHealth(w, s.chHealth, s.chHealthDamage, kHealthBoxes);
-}
-Branch readHealth(VampSheetWindow& s, const xml::XmlDocument&)
-{
-    return {L("health"), Entry::Rows, kHealthBoxes,
-            [&s](const xml::XmlNode& e) { charfile::readHealth(e, s.chHealth, s.chHealthDamage, kHealthBoxes); }};
 }
 
 void writeBloodPotency(VampSheetWindow& s, charfile::Writer& w, bool) { charfile::writeRating(w, L("bloodpotency"), s.chBloodPotency); }
@@ -131,61 +65,10 @@ Branch readVitae(VampSheetWindow& s, const xml::XmlDocument&)
     return {L("vitae"), Entry::Rows, kVitaeBoxes, [&s](const xml::XmlNode& e) { charfile::readPool(e, s.chVitaeSpent, kVitaeBoxes); }};
 }
 
-void writeWillpower(VampSheetWindow& s, charfile::Writer& w, bool)
-{
-    charfile::writeWillpower(w, s.chWillpower, s.chWillpowerSpent, kWillpowerBoxes);
-}
-Branch readWillpower(VampSheetWindow& s, const xml::XmlDocument&)
-{
-    return {L("willpower"), Entry::Rows, kWillpowerEntry, [&s](const xml::XmlNode& e) {
-                charfile::readWillpower(e, s.chWillpower, s.chWillpowerSpent, kWillpowerBoxes);
-            }};
-}
-
-void writeWeapons(VampSheetWindow& s, charfile::Writer& w, bool)
-{
-    file::writeTable(w, s, L("weapons"), L("weapon"), L("WeaponsList"), charfile::weaponColumns());
-}
-Branch readWeapons(VampSheetWindow& s, const xml::XmlDocument&)
-{
-    return file::tableBranch(s, L("weapons"), L("WeaponsList"), charfile::weaponColumns());
-}
-
-void writeArmor(VampSheetWindow& s, charfile::Writer& w, bool)
-{
-    file::writeTable(w, s, L("armorlist"), L("armor"), L("ArmorList"), charfile::armorColumns());
-}
-Branch readArmor(VampSheetWindow& s, const xml::XmlDocument&)
-{
-    return file::tableBranch(s, L("armorlist"), L("ArmorList"), charfile::armorColumns());
-}
-
-void writePicture(VampSheetWindow& s, charfile::Writer& w, bool forHTML) { file::writePicture(w, s.chPic, forHTML); }
-Branch readPicture(VampSheetWindow& s, const xml::XmlDocument&)
-{
-    return {L("picture"), Entry::Text, 0, [&s](const xml::XmlNode& e) {
-                s.chPic = file::readPicture(e);
-                s.DisplayImage();
-            }};
-}
-
 // ---- The file, element by element in the order it is written
 
-enum class Kind {
-    Text,             // plain text of a field (a popup's chosen row)
-    Popup,            // written as text, read by choosing the popup's row
-    Styled,           // styled field: runs in the file, one p per line for export
-    PlainThenStyled,  // the same, read as plain text first
-    Section,          // written and read by its own functions
-};
-
-struct Element {
-    const char* name;
-    const char* control;
-    Kind kind;
-    void (*write)(VampSheetWindow&, charfile::Writer&, bool forHTML) = nullptr;
-    Branch (*read)(VampSheetWindow&, const xml::XmlDocument&) = nullptr;
-};
+using Kind = file::RowKind;
+using Element = file::ElementRow<VampSheetWindow>;
 
 constexpr Element kElements[] = {
     {"name", "NameField", Kind::Text},
@@ -199,17 +82,17 @@ constexpr Element kElements[] = {
     {"covenant", "CovenantField", Kind::Text},
     {"coterie", "CoterieField", Kind::Text},
     {"weaknesses", "WeaknessField", Kind::Styled},
-    {"attributes", nullptr, Kind::Section, writeAttributes, readAttributes},
-    {"skills", nullptr, Kind::Section, writeSkills, readSkills},
-    {"merits", nullptr, Kind::Section, writeMerits, readMerits},
+    {"attributes", nullptr, Kind::Section, file::writeAttributes<VampSheetWindow>, file::readAttributes<VampSheetWindow>},
+    {"skills", nullptr, Kind::Section, file::writeSkills<VampSheetWindow>, file::readSkills<VampSheetWindow>},
+    {"merits", nullptr, Kind::Section, file::writeMerits<VampSheetWindow, kMeritRows>, file::readMerits<VampSheetWindow, kMeritRows>},
     {"disciplines", nullptr, Kind::Section, writeDisciplines, readDisciplines},
     {"flaws", "FlawField", Kind::Styled},
     {"equipment", "EquipmentField", Kind::Styled},
     {"humanity", nullptr, Kind::Section, writeHumanity, readHumanity},
-    {"health", nullptr, Kind::Section, writeHealth, readHealth},
+    {"health", nullptr, Kind::Section, file::writeHealth<VampSheetWindow>, file::readHealth<VampSheetWindow>},
     {"bloodpotency", nullptr, Kind::Section, writeBloodPotency, readBloodPotency},
     {"vitae", nullptr, Kind::Section, writeVitae, readVitae},
-    {"willpower", nullptr, Kind::Section, writeWillpower, readWillpower},
+    {"willpower", nullptr, Kind::Section, file::writeWillpower<VampSheetWindow>, file::readWillpower<VampSheetWindow>},
     {"size", "SizeField", Kind::Text},
     {"defense", "DefenseField", Kind::Text},
     {"initiative", "InitiativeModField", Kind::Text},
@@ -225,8 +108,8 @@ constexpr Element kElements[] = {
     {"spentexperienceon", "SpentOnField", Kind::PlainThenStyled},
     {"derangementsinfo", "DerangementField", Kind::Styled},
     {"languages", "LanguageField", Kind::Styled},
-    {"weapons", nullptr, Kind::Section, writeWeapons, readWeapons},
-    {"armorlist", nullptr, Kind::Section, writeArmor, readArmor},
+    {"weapons", nullptr, Kind::Section, file::writeWeapons<VampSheetWindow>, file::readWeapons<VampSheetWindow>},
+    {"armorlist", nullptr, Kind::Section, file::writeArmor<VampSheetWindow>, file::readArmor<VampSheetWindow>},
     {"age", "AgeField", Kind::Text},
     {"apparentage", "ApparentAgeField", Kind::Text},
     {"dateofbirth", "DoBField", Kind::Text},
@@ -249,60 +132,14 @@ constexpr Element kElements[] = {
     {"history", "HistoryField", Kind::Styled},
     {"lineage", "LineageField", Kind::Styled},
     {"notes", "NotesField", Kind::Styled},
-    {"picture", nullptr, Kind::Section, writePicture, readPicture},
+    {"picture", nullptr, Kind::Section, file::writePicture<VampSheetWindow>, file::readPicture<VampSheetWindow>},
 };
-
-QList<Branch> vampireBranches(VampSheetWindow& sheet, const xml::XmlDocument& doc)
-{
-    QList<Branch> branches;
-    for (const Element& e : kElements) {
-        switch (e.kind) {
-        case Kind::Text:
-            branches << file::textBranch(sheet, L(e.name), L(e.control));
-            break;
-        case Kind::Popup:
-            branches << file::popupBranch(sheet, L(e.name), L(e.control));
-            break;
-        case Kind::Styled:
-            branches << file::styledBranch(sheet, doc, L(e.name), L(e.control));
-            break;
-        case Kind::PlainThenStyled:
-            branches << file::plainThenStyledBranch(sheet, doc, L(e.name), L(e.control));
-            break;
-        case Kind::Section:
-            branches << e.read(sheet, doc);
-            break;
-        }
-    }
-    return branches;
-}
 
 }  // namespace
 
 xml::DocPtr VampSheetWindow::ExportXML(bool forHTML)
 {
-    try {
-        charfile::Writer w(QStringLiteral("Vampire"));
-        for (const Element& e : kElements) {
-            switch (e.kind) {
-            case Kind::Text:
-            case Kind::Popup:
-                file::writeText(w, *this, L(e.name), L(e.control));
-                break;
-            case Kind::Styled:
-            case Kind::PlainThenStyled:
-                file::writeStyled(w, *this, forHTML, L(e.name), L(e.control));
-                break;
-            case Kind::Section:
-                e.write(*this, w, forHTML);
-                break;
-            }
-        }
-        return w.finish();
-    } catch (const xml::XmlException& e) {
-        platform::MsgBox(e.displayText(), this);
-        return {};
-    }
+    return file::exportDocument(*this, QStringLiteral("Vampire"), forHTML, kElements);
 }
 
 void App::LoadVampire(const xml::DocPtr& doc, const QString& file)
@@ -315,5 +152,5 @@ void App::LoadVampire(const xml::DocPtr& doc, const QString& file)
         sheet->DrawVitae();
     };
     file::readCharacter({sheet, sheet->line().label, &sheet->saveaspath, &sheet->modified, drawAll}, doc,
-                        vampireBranches(*sheet, *doc), file);
+                        file::branches(*sheet, *doc, kElements), file);
 }

@@ -5,7 +5,7 @@
 #include "sheets/werewolf/WolfSheetWindow.h"
 
 #include "app/App.h"
-#include "platform/Dialogs.h"
+#include "sheets/common/ElementTable.h"
 #include "sheets/common/SheetFile.h"
 #include "sheets/common/core/CharacterFile.h"
 
@@ -24,72 +24,18 @@ constexpr int kHealthBoxes = 15;
 // The base track's boxes, then the two Dalu boxes, the Urshul box and the Gauru box.
 constexpr int kHealthWithShapes = 19;
 constexpr int kEssenceBoxes = 100;
-constexpr int kWillpowerBoxes = 20;
-// The creation wizard writes ten willpower boxes; ten or more are read.
-constexpr int kWillpowerEntry = 10;
-
-const char* const kSkillFields[3] = {"MentalSkill", "PhysicalSkill", "SocialSkill"};
 
 QString L(const char* text) { return QLatin1String(text); }
-
-QStringList rowTexts(const WolfSheetWindow& sheet, const char* control, int first, int count)
-{
-    QStringList texts;
-    for (int i = first; i < first + count; ++i)
-        texts << file::text(sheet, L(control), i);
-    return texts;
-}
-
-template <class Array> QList<int> rowValues(const Array& values, int count)
-{
-    return QList<int>(values.begin(), values.begin() + count);
-}
 
 int damageOf(const xml::XmlNode& box) { return charfile::readInt(box.attribute(QStringLiteral("damage"))); }
 
 // ---- The sections that are more than one field
 
-void writeAttributes(WolfSheetWindow& s, charfile::Writer& w, bool)
-{
-    charfile::writeAttributes(w, s.chMentalAttributes, s.chPhysicalAttributes, s.chSocialAttributes);
-}
-Branch readAttributes(WolfSheetWindow& s, const xml::XmlDocument&)
-{
-    return {L("attributes"), Entry::Rows, 3, [&s](const xml::XmlNode& e) {
-                charfile::readAttributes(e, s.chMentalAttributes, s.chPhysicalAttributes, s.chSocialAttributes);
-            }};
-}
-
-void writeSkills(WolfSheetWindow& s, charfile::Writer& w, bool)
-{
-    charfile::writeSkills(w, s.chMentalSkills, s.chPhysicalSkills, s.chSocialSkills,
-                          [&s](int group, int row) { return file::text(s, L(kSkillFields[group]), row); });
-}
-Branch readSkills(WolfSheetWindow& s, const xml::XmlDocument&)
-{
-    return {L("skills"), Entry::Rows, 24, [&s](const xml::XmlNode& e) {
-                charfile::readSkills(e, s.chMentalSkills, s.chPhysicalSkills, s.chSocialSkills,
-                                     [&s](int group, int row, const QString& t) { file::setText(s, L(kSkillFields[group]), row, t); });
-            }};
-}
-
-void writeMerits(WolfSheetWindow& s, charfile::Writer& w, bool)
-{
-    w.ratedRows(L("merits"), L("merit"), rowTexts(s, "MeritField", 0, kMeritRows), rowValues(s.chMerits, kMeritRows));
-}
-Branch readMerits(WolfSheetWindow& s, const xml::XmlDocument&)
-{
-    return {L("merits"), Entry::Rows, kMeritEntry, [&s](const xml::XmlNode& e) {
-                charfile::readRatedRows(e, s.chMerits, kMeritRows,
-                                        [&s](int row, const QString& name) { file::setText(s, L("MeritField"), row, name); });
-            }};
-}
-
 // Gift rows carry their text alone.
 void writeGifts(WolfSheetWindow& s, charfile::Writer& w, bool)
 {
     xml::XmlNode gifts = w.open(L("gifts"));
-    for (const QString& name : rowTexts(s, "GiftField", 0, kGiftRows))
+    for (const QString& name : file::rowTexts(s, "GiftField", 0, kGiftRows))
         w.child(gifts, L("gift")).setAttribute(QStringLiteral("name"), name);
     w.close(gifts);
 }
@@ -129,7 +75,7 @@ Branch readRenown(WolfSheetWindow& s, const xml::XmlDocument&)
 
 void writeHarmony(WolfSheetWindow& s, charfile::Writer& w, bool)
 {
-    charfile::writeLadder(w, L("harmony"), s.chHumanity, rowTexts(s, "HMField", 1, kHarmonyLevels));
+    charfile::writeLadder(w, L("harmony"), s.chHumanity, file::rowTexts(s, "HMField", 1, kHarmonyLevels));
 }
 Branch readHarmony(WolfSheetWindow& s, const xml::XmlDocument&)
 {
@@ -185,17 +131,6 @@ Branch readEssence(WolfSheetWindow& s, const xml::XmlDocument&)
             [&s](const xml::XmlNode& e) { charfile::readPool(e, s.chEssenceSpent, kEssenceBoxes); }};
 }
 
-void writeWillpower(WolfSheetWindow& s, charfile::Writer& w, bool)
-{
-    charfile::writeWillpower(w, s.chWillpower, s.chWillpowerSpent, kWillpowerBoxes);
-}
-Branch readWillpower(WolfSheetWindow& s, const xml::XmlDocument&)
-{
-    return {L("willpower"), Entry::Rows, kWillpowerEntry, [&s](const xml::XmlNode& e) {
-                charfile::readWillpower(e, s.chWillpower, s.chWillpowerSpent, kWillpowerBoxes);
-            }};
-}
-
 // The rites field is plain text: one text node in the file, one line a paragraph for export.
 void writeRites(WolfSheetWindow& s, charfile::Writer& w, bool forHTML)
 {
@@ -212,49 +147,10 @@ Branch readRites(WolfSheetWindow& s, const xml::XmlDocument&)
             }};
 }
 
-void writeWeapons(WolfSheetWindow& s, charfile::Writer& w, bool)
-{
-    file::writeTable(w, s, L("weapons"), L("weapon"), L("WeaponsList"), charfile::weaponColumns());
-}
-Branch readWeapons(WolfSheetWindow& s, const xml::XmlDocument&)
-{
-    return file::tableBranch(s, L("weapons"), L("WeaponsList"), charfile::weaponColumns());
-}
-
-void writeArmor(WolfSheetWindow& s, charfile::Writer& w, bool)
-{
-    file::writeTable(w, s, L("armorlist"), L("armor"), L("ArmorList"), charfile::armorColumns());
-}
-Branch readArmor(WolfSheetWindow& s, const xml::XmlDocument&)
-{
-    return file::tableBranch(s, L("armorlist"), L("ArmorList"), charfile::armorColumns());
-}
-
-void writePicture(WolfSheetWindow& s, charfile::Writer& w, bool forHTML) { file::writePicture(w, s.chPic, forHTML); }
-Branch readPicture(WolfSheetWindow& s, const xml::XmlDocument&)
-{
-    return {L("picture"), Entry::Text, 0, [&s](const xml::XmlNode& e) {
-                s.chPic = file::readPicture(e);
-                s.DisplayImage();
-            }};
-}
-
 // ---- The file, element by element in the order it is written
 
-enum class Kind {
-    Text,     // plain text of a field
-    Popup,    // written as text, read by choosing the popup's row
-    Styled,   // styled field: runs in the file, one p per line for export
-    Section,  // written and read by its own functions
-};
-
-struct Element {
-    const char* name;
-    const char* control;
-    Kind kind;
-    void (*write)(WolfSheetWindow&, charfile::Writer&, bool forHTML) = nullptr;
-    Branch (*read)(WolfSheetWindow&, const xml::XmlDocument&) = nullptr;
-};
+using Kind = file::RowKind;
+using Element = file::ElementRow<WolfSheetWindow>;
 
 constexpr Element kElements[] = {
     {"name", "NameField", Kind::Text},
@@ -267,9 +163,9 @@ constexpr Element kElements[] = {
     {"tribe", "TribeField", Kind::Text},
     {"lodge", "LodgeField", Kind::Text},
     {"ability", "AuspiceAbilityField", Kind::Styled},
-    {"attributes", nullptr, Kind::Section, writeAttributes, readAttributes},
-    {"skills", nullptr, Kind::Section, writeSkills, readSkills},
-    {"merits", nullptr, Kind::Section, writeMerits, readMerits},
+    {"attributes", nullptr, Kind::Section, file::writeAttributes<WolfSheetWindow>, file::readAttributes<WolfSheetWindow>},
+    {"skills", nullptr, Kind::Section, file::writeSkills<WolfSheetWindow>, file::readSkills<WolfSheetWindow>},
+    {"merits", nullptr, Kind::Section, file::writeMerits<WolfSheetWindow, kMeritRows>, file::readMerits<WolfSheetWindow, kMeritRows, kMeritEntry>},
     {"gifts", nullptr, Kind::Section, writeGifts, readGifts},
     {"flaws", "FlawField", Kind::Styled},
     {"renown", nullptr, Kind::Section, writeRenown, readRenown},
@@ -278,7 +174,7 @@ constexpr Element kElements[] = {
     {"health", nullptr, Kind::Section, writeHealth, readHealth},
     {"primalurge", nullptr, Kind::Section, writePrimalUrge, readPrimalUrge},
     {"essence", nullptr, Kind::Section, writeEssence, readEssence},
-    {"willpower", nullptr, Kind::Section, writeWillpower, readWillpower},
+    {"willpower", nullptr, Kind::Section, file::writeWillpower<WolfSheetWindow>, file::readWillpower<WolfSheetWindow>},
     {"size", "SizeField", Kind::Text},
     {"defense", "DefenseField", Kind::Text},
     {"initiative", "InitiativeModField", Kind::Text},
@@ -293,8 +189,8 @@ constexpr Element kElements[] = {
     {"spentexperienceon", "SpentOnField", Kind::Styled},
     {"derangementsinfo", "DerangementField", Kind::Styled},
     {"languages", "LanguageField", Kind::Styled},
-    {"weapons", nullptr, Kind::Section, writeWeapons, readWeapons},
-    {"armorlist", nullptr, Kind::Section, writeArmor, readArmor},
+    {"weapons", nullptr, Kind::Section, file::writeWeapons<WolfSheetWindow>, file::readWeapons<WolfSheetWindow>},
+    {"armorlist", nullptr, Kind::Section, file::writeArmor<WolfSheetWindow>, file::readArmor<WolfSheetWindow>},
     {"age", "AgeField", Kind::Text},
     {"apparentage", "ApparentAgeField", Kind::Text},
     {"dateofbirth", "DoBField", Kind::Text},
@@ -315,56 +211,14 @@ constexpr Element kElements[] = {
     {"totem", "TotemField", Kind::Styled},
     {"history", "HistoryField", Kind::Styled},
     {"notes", "NotesField", Kind::Styled},
-    {"picture", nullptr, Kind::Section, writePicture, readPicture},
+    {"picture", nullptr, Kind::Section, file::writePicture<WolfSheetWindow>, file::readPicture<WolfSheetWindow>},
 };
-
-QList<Branch> werewolfBranches(WolfSheetWindow& sheet, const xml::XmlDocument& doc)
-{
-    QList<Branch> branches;
-    for (const Element& e : kElements) {
-        switch (e.kind) {
-        case Kind::Text:
-            branches << file::textBranch(sheet, L(e.name), L(e.control));
-            break;
-        case Kind::Popup:
-            branches << file::popupBranch(sheet, L(e.name), L(e.control));
-            break;
-        case Kind::Styled:
-            branches << file::styledBranch(sheet, doc, L(e.name), L(e.control));
-            break;
-        case Kind::Section:
-            branches << e.read(sheet, doc);
-            break;
-        }
-    }
-    return branches;
-}
 
 }  // namespace
 
 xml::DocPtr WolfSheetWindow::ExportXML(bool forHTML)
 {
-    try {
-        charfile::Writer w(QStringLiteral("Werewolf"));
-        for (const Element& e : kElements) {
-            switch (e.kind) {
-            case Kind::Text:
-            case Kind::Popup:
-                file::writeText(w, *this, L(e.name), L(e.control));
-                break;
-            case Kind::Styled:
-                file::writeStyled(w, *this, forHTML, L(e.name), L(e.control));
-                break;
-            case Kind::Section:
-                e.write(*this, w, forHTML);
-                break;
-            }
-        }
-        return w.finish();
-    } catch (const xml::XmlException& e) {
-        platform::MsgBox(e.displayText(), this);
-        return {};
-    }
+    return file::exportDocument(*this, QStringLiteral("Werewolf"), forHTML, kElements);
 }
 
 void App::LoadWerewolf(const xml::DocPtr& doc, const QString& file)
@@ -399,5 +253,5 @@ void App::LoadWerewolf(const xml::DocPtr& doc, const QString& file)
         sheet->DrawRitualDots();
     };
     file::readCharacter({sheet, sheet->line().label, &sheet->saveaspath, &sheet->modified, drawAll}, doc,
-                        werewolfBranches(*sheet, *doc), file);
+                        file::branches(*sheet, *doc, kElements), file);
 }
