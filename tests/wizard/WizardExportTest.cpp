@@ -8,7 +8,11 @@
 #include "platform/WindowRegistry.h"
 #include "platform/core/Paths.h"
 #include "sheets/common/SheetWindow.h"
+#include "sheets/ghoul/GhoulSheetWindow.h"
+#include "sheets/mage/MageSheetWindow.h"
 #include "sheets/mortal/WodSheetWindow.h"
+#include "sheets/vampire/VampSheetWindow.h"
+#include "sheets/werewolf/WolfSheetWindow.h"
 #include "wizard/WoDWizard.h"
 #include "wizard/core/WizardDocument.h"
 
@@ -108,6 +112,43 @@ TEST(WizardExport, AMortalIsWrittenInTheFileLayoutAndOpensAsANewUnsavedSheet)
     sheet->modified = false;
     sheet->close();
     delete w.data();
+}
+
+// The lines' additions follow `notes` in the document; each line's reader must take them and
+// open its own sheet, new and unsaved.
+TEST(WizardExport, EveryLineOpensInItsOwnSheet)
+{
+    struct Case {
+        const char* type;
+        bool (*isLine)(QWidget*);
+    };
+    const Case cases[] = {
+        {"Vampire", [](QWidget* w) { return qobject_cast<VampSheetWindow*>(w) != nullptr; }},
+        {"Ghoul", [](QWidget* w) { return qobject_cast<GhoulSheetWindow*>(w) != nullptr; }},
+        {"Werewolf", [](QWidget* w) { return qobject_cast<WolfSheetWindow*>(w) != nullptr; }},
+        {"Mage", [](QWidget* w) { return qobject_cast<MageSheetWindow*>(w) != nullptr; }},
+    };
+    for (const Case& c : cases) {
+        QPointer<WoDWizard> w = new WoDWizard;
+        fillMortal(*w);
+        w->chCharacterType = QLatin1String(c.type);
+        w->show();
+        w->FinishButton_Action();
+        QApplication::processEvents();
+        EXPECT_TRUE(testsupport::dialogs().takeMessages().isEmpty()) << c.type;
+        sheets::SheetWindow* sheet = nullptr;
+        for (QWidget* top : QApplication::topLevelWidgets())
+            if (auto* s = qobject_cast<sheets::SheetWindow*>(top); s && s->isVisible() && c.isLine(s))
+                sheet = s;
+        ASSERT_NE(sheet, nullptr) << c.type;
+        EXPECT_EQ(sheet->findControl<QLineEdit>(QStringLiteral("NameField"))->text(), QStringLiteral("Ada \"Quill\" Marsh"))
+            << c.type;
+        EXPECT_TRUE(w.isNull() || !w->isVisible()) << c.type;
+        if (auto* character = qobject_cast<sheets::CharacterSheet*>(sheet))
+            character->modified = false;
+        sheet->close();
+        delete w.data();
+    }
 }
 
 TEST(WizardExport, ASheetThatDoesNotOpenKeepsTheWizardOpenAndTheWaitWindowHidden)
