@@ -4,6 +4,7 @@
 // the controls inside Canvas1, a group box or Placard1.
 
 #include "sheets/changeling/ChangelingSheetWindow.h"
+#include "sheets/common/EquipmentAndPortraitHandlers.h"
 
 using namespace sheets;
 using K = sheets::Kind;
@@ -360,7 +361,7 @@ std::vector<EventSpec> ChangelingSheetWindow::formEvents()
     using W = ChangelingSheetWindow;
     using E = Event;
     // clang-format off
-    return {
+    std::vector<EventSpec> rows = {
         {"TabPanel1",                E::Change,                  on(this, &W::TabPanel1_Change)},
         {"NameField",                E::TextChange,              on(this, &W::NameField_TextChange)},
         {"PlayerField",              E::TextChange,              on(this, &W::PlayerField_TextChange)},
@@ -443,20 +444,6 @@ std::vector<EventSpec> ChangelingSheetWindow::formEvents()
         {"LanguageField",            E::MouseDown,               on(this, &W::LanguageField_MouseDown)},
         {"FlawField",                E::TextChange,              on(this, &W::FlawField_TextChange)},
         {"FlawField",                E::MouseDown,               on(this, &W::FlawField_MouseDown)},
-        {"WeaponsList",              E::Open,                    on(this, &W::WeaponsList_Open)},
-        {"WeaponsList",              E::ConstructContextualMenu, on(this, &W::WeaponsList_ConstructContextualMenu)},
-        {"WeaponsList",              E::CellClick,               on(this, &W::WeaponsList_CellClick)},
-        {"WeaponsList",              E::CellKeyDown,             on(this, &W::WeaponsList_CellKeyDown)},
-        {"WeaponsList",              E::Change,                  on(this, &W::WeaponsList_Change)},
-        {"WeaponsList",              E::ContextualMenuAction,    on(this, &W::WeaponsList_ContextualMenuAction)},
-        {"WeaponsList",              E::KeyDown,                 on(this, &W::WeaponsList_KeyDown)},
-        {"ArmorList",                E::CellClick,               on(this, &W::ArmorList_CellClick)},
-        {"ArmorList",                E::CellKeyDown,             on(this, &W::ArmorList_CellKeyDown)},
-        {"ArmorList",                E::Change,                  on(this, &W::ArmorList_Change)},
-        {"ArmorList",                E::ConstructContextualMenu, on(this, &W::ArmorList_ConstructContextualMenu)},
-        {"ArmorList",                E::Open,                    on(this, &W::ArmorList_Open)},
-        {"ArmorList",                E::ContextualMenuAction,    on(this, &W::ArmorList_ContextualMenuAction)},
-        {"ArmorList",                E::KeyDown,                 on(this, &W::ArmorList_KeyDown)},
         {"SpentExperienceField",     E::TextChange,              on(this, &W::SpentExperienceField_TextChange)},
         {"SpentOnField",             E::TextChange,              on(this, &W::SpentOnField_TextChange)},
         {"SpentOnField",             E::MouseDown,               on(this, &W::SpentOnField_MouseDown)},
@@ -494,14 +481,11 @@ std::vector<EventSpec> ChangelingSheetWindow::formEvents()
         {"HistoryField",             E::TextChange,              on(this, &W::HistoryField_TextChange)},
         {"HistoryField",             E::MouseDown,               on(this, &W::HistoryField_MouseDown)},
         {"HMDotCanvas",              E::MouseDown,               on(this, &W::HMDotCanvas_MouseDown)},
-        {"EquipmentSelectButton",    E::Action,                  on(this, &W::EquipmentSelectButton_Action)},
-        {"CharImageWell",            E::Open,                    on(this, &W::CharImageWell_Open)},
-        {"CharImageWell",            E::DropObject,              on(this, &W::CharImageWell_DropObject)},
-        {"ClearImageButton",         E::Action,                  on(this, &W::ClearImageButton_Action)},
-        {"CopyImageButton",          E::Action,                  on(this, &W::CopyImageButton_Action)},
         {"GoblinContractField",      E::ConstructContextualMenu, on(this, &W::GoblinContractField_ConstructContextualMenu)},
         {"GoblinContractField",      E::ContextualMenuAction,    on(this, &W::GoblinContractField_ContextualMenuAction)},
         {"GoblinContractField",      E::TextChange,              on(this, &W::GoblinContractField_TextChange)},
     };
     // clang-format on
+    appendEquipmentAndPortraitEvents(rows, this, "ClearImageButton", &W::ClearImageButton_Action);
+    return rows;
 }

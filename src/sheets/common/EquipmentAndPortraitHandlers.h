@@ -7,7 +7,11 @@
 // sheet whose erase button has another name gives its action's name to the _ERASING form.
 
 #include "platform/core/MenuItem.h"
+#include "sheets/common/ControlSpec.h"
 #include "sheets/common/EquipmentList.h"
+
+#include <iterator>
+#include <vector>
 
 #define GLOAMHOLD_EQUIPMENT_AND_PORTRAIT_HANDLERS(Sheet) GLOAMHOLD_EQUIPMENT_AND_PORTRAIT_HANDLERS_ERASING(Sheet, ClearImageButton_Action)
 
@@ -63,3 +67,36 @@
     void Sheet::DisplayImage() { traitEditor.displayImage(); }                                            \
     void Sheet::EraseAction() { traitEditor.clearImage(); }                                               \
     void Sheet::CopyImageButton_Action() { traitEditor.copyImage(); }
+
+namespace sheets {
+
+// The form-table rows that bind those members, appended to a sheet's own rows.
+template <class W>
+void appendEquipmentAndPortraitEvents(std::vector<EventSpec>& rows, W* w, const char* eraseButton, void (W::*erase)())
+{
+    using E = Event;
+    const EventSpec shared[] = {
+        {"WeaponsList", E::Open, on(w, &W::WeaponsList_Open)},
+        {"WeaponsList", E::ConstructContextualMenu, on(w, &W::WeaponsList_ConstructContextualMenu)},
+        {"WeaponsList", E::ContextualMenuAction, on(w, &W::WeaponsList_ContextualMenuAction)},
+        {"WeaponsList", E::CellClick, on(w, &W::WeaponsList_CellClick)},
+        {"WeaponsList", E::CellKeyDown, on(w, &W::WeaponsList_CellKeyDown)},
+        {"WeaponsList", E::Change, on(w, &W::WeaponsList_Change)},
+        {"WeaponsList", E::KeyDown, on(w, &W::WeaponsList_KeyDown)},
+        {"ArmorList", E::Open, on(w, &W::ArmorList_Open)},
+        {"ArmorList", E::ConstructContextualMenu, on(w, &W::ArmorList_ConstructContextualMenu)},
+        {"ArmorList", E::ContextualMenuAction, on(w, &W::ArmorList_ContextualMenuAction)},
+        {"ArmorList", E::CellClick, on(w, &W::ArmorList_CellClick)},
+        {"ArmorList", E::CellKeyDown, on(w, &W::ArmorList_CellKeyDown)},
+        {"ArmorList", E::Change, on(w, &W::ArmorList_Change)},
+        {"ArmorList", E::KeyDown, on(w, &W::ArmorList_KeyDown)},
+        {"EquipmentSelectButton", E::Action, on(w, &W::EquipmentSelectButton_Action)},
+        {"CharImageWell", E::Open, on(w, &W::CharImageWell_Open)},
+        {"CharImageWell", E::DropObject, on(w, &W::CharImageWell_DropObject)},
+        {eraseButton, E::Action, on(w, erase)},
+        {"CopyImageButton", E::Action, on(w, &W::CopyImageButton_Action)},
+    };
+    rows.insert(rows.end(), std::begin(shared), std::end(shared));
+}
+
+}  // namespace sheets

@@ -5,6 +5,7 @@
 // irregular in places (a row a pixel higher or lower): copy them, never compute them.
 
 #include "sheets/mage/MageSheetWindow.h"
+#include "sheets/common/EquipmentAndPortraitHandlers.h"
 
 using namespace sheets;
 using K = sheets::Kind;
@@ -364,7 +365,7 @@ std::vector<EventSpec> MageSheetWindow::formEvents()
     using W = MageSheetWindow;
     using E = Event;
     // clang-format off
-    return {
+    std::vector<EventSpec> rows = {
         {"TabPanel1",                 E::Change,                  on(this, &W::TabPanel1_Change)},
         {"NameField",                 E::TextChange,              on(this, &W::NameField_TextChange)},
         {"PlayerField",               E::TextChange,              on(this, &W::PlayerField_TextChange)},
@@ -446,20 +447,6 @@ std::vector<EventSpec> MageSheetWindow::formEvents()
         {"MoreMeritsField",           E::MouseDown,               on(this, &W::MoreMeritsField_MouseDown)},
         {"SpentOnField",              E::TextChange,              on(this, &W::SpentOnField_TextChange)},
         {"SpentOnField",              E::MouseDown,               on(this, &W::SpentOnField_MouseDown)},
-        {"WeaponsList",               E::ConstructContextualMenu, on(this, &W::WeaponsList_ConstructContextualMenu)},
-        {"WeaponsList",               E::CellClick,               on(this, &W::WeaponsList_CellClick)},
-        {"WeaponsList",               E::CellKeyDown,             on(this, &W::WeaponsList_CellKeyDown)},
-        {"WeaponsList",               E::Change,                  on(this, &W::WeaponsList_Change)},
-        {"WeaponsList",               E::Open,                    on(this, &W::WeaponsList_Open)},
-        {"WeaponsList",               E::ContextualMenuAction,    on(this, &W::WeaponsList_ContextualMenuAction)},
-        {"WeaponsList",               E::KeyDown,                 on(this, &W::WeaponsList_KeyDown)},
-        {"ArmorList",                 E::CellClick,               on(this, &W::ArmorList_CellClick)},
-        {"ArmorList",                 E::CellKeyDown,             on(this, &W::ArmorList_CellKeyDown)},
-        {"ArmorList",                 E::Change,                  on(this, &W::ArmorList_Change)},
-        {"ArmorList",                 E::ConstructContextualMenu, on(this, &W::ArmorList_ConstructContextualMenu)},
-        {"ArmorList",                 E::Open,                    on(this, &W::ArmorList_Open)},
-        {"ArmorList",                 E::ContextualMenuAction,    on(this, &W::ArmorList_ContextualMenuAction)},
-        {"ArmorList",                 E::KeyDown,                 on(this, &W::ArmorList_KeyDown)},
         {"SpentExperienceField",      E::TextChange,              on(this, &W::SpentExperienceField_TextChange)},
         {"ArcaneExperienceField",     E::TextChange,              on(this, &W::ArcaneExperienceField_TextChange)},
         {"AgeField",                  E::TextChange,              on(this, &W::AgeField_TextChange)},
@@ -496,12 +483,9 @@ std::vector<EventSpec> MageSheetWindow::formEvents()
         {"HMDotCanvas",               E::MouseDown,               on(this, &W::HMDotCanvas_MouseDown)},
         {"SpellListBox",              E::Open,                    on(this, &W::SpellListBox_Open)},
         {"SpellListBox",              E::DoubleClick,             on(this, &W::SpellListBox_DoubleClick)},
-        {"EquipmentSelectButton",     E::Action,                  on(this, &W::EquipmentSelectButton_Action)},
-        {"CharImageWell",             E::Open,                    on(this, &W::CharImageWell_Open)},
-        {"CharImageWell",             E::DropObject,              on(this, &W::CharImageWell_DropObject)},
-        {"ClearImageButton",          E::Action,                  on(this, &W::ClearImageButton_Action)},
-        {"CopyImageButton",           E::Action,                  on(this, &W::CopyImageButton_Action)},
         {"ArcanaPopup",               E::Change,                  on(this, &W::ArcanaPopup_Change)},
     };
     // clang-format on
+    appendEquipmentAndPortraitEvents(rows, this, "ClearImageButton", &W::ClearImageButton_Action);
+    return rows;
 }

@@ -3,6 +3,7 @@
 // Coordinates are pixels from the top-left corner of the window's content area.
 
 #include "sheets/mortal/WodSheetWindow.h"
+#include "sheets/common/EquipmentAndPortraitHandlers.h"
 
 using namespace sheets;
 using K = sheets::Kind;
@@ -303,7 +304,7 @@ std::vector<EventSpec> WodSheetWindow::formEvents()
     using W = WodSheetWindow;
     using E = Event;
     // clang-format off
-    return {
+    std::vector<EventSpec> rows = {
         {"TabPanel1",            E::Change,                  on(this, &W::TabPanel1_Change)},
         {"NameField",            E::TextChange,              on(this, &W::NameField_TextChange)},
         {"PlayerField",          E::TextChange,              on(this, &W::PlayerField_TextChange)},
@@ -358,21 +359,6 @@ std::vector<EventSpec> WodSheetWindow::formEvents()
         {"FlawField",            E::TextChange,              on(this, &W::FlawField_TextChange)},
         {"FlawField",            E::ConstructContextualMenu, on(this, &W::FlawField_ConstructContextualMenu)},
         {"HMField",              E::TextChange,              on(this, &W::HMField_TextChange)},
-        {"WeaponsList",          E::Open,                    on(this, &W::WeaponsList_Open)},
-        {"WeaponsList",          E::ConstructContextualMenu, on(this, &W::WeaponsList_ConstructContextualMenu)},
-        {"WeaponsList",          E::ContextualMenuAction,    on(this, &W::WeaponsList_ContextualMenuAction)},
-        {"WeaponsList",          E::CellClick,               on(this, &W::WeaponsList_CellClick)},
-        {"WeaponsList",          E::CellKeyDown,             on(this, &W::WeaponsList_CellKeyDown)},
-        {"WeaponsList",          E::Change,                  on(this, &W::WeaponsList_Change)},
-        {"WeaponsList",          E::KeyDown,                 on(this, &W::WeaponsList_KeyDown)},
-        {"ArmorList",            E::CellKeyDown,             on(this, &W::ArmorList_CellKeyDown)},
-        {"ArmorList",            E::Change,                  on(this, &W::ArmorList_Change)},
-        {"ArmorList",            E::CellClick,               on(this, &W::ArmorList_CellClick)},
-        {"ArmorList",            E::ConstructContextualMenu, on(this, &W::ArmorList_ConstructContextualMenu)},
-        {"ArmorList",            E::Open,                    on(this, &W::ArmorList_Open)},
-        {"ArmorList",            E::ContextualMenuAction,    on(this, &W::ArmorList_ContextualMenuAction)},
-        {"ArmorList",            E::KeyDown,                 on(this, &W::ArmorList_KeyDown)},
-        {"EquipmentSelectButton", E::Action,                 on(this, &W::EquipmentSelectButton_Action)},
         {"MorePowersField",      E::TextChange,              on(this, &W::MorePowersField_TextChange)},
         {"MorePowersField",      E::MouseDown,               on(this, &W::MorePowersField_MouseDown)},
         {"MoreSkillsField",      E::TextChange,              on(this, &W::MoreSkillsField_TextChange)},
@@ -412,11 +398,9 @@ std::vector<EventSpec> WodSheetWindow::formEvents()
         {"NotesField",           E::MouseDown,               on(this, &W::NotesField_MouseDown)},
         {"HistoryField",         E::TextChange,              on(this, &W::HistoryField_TextChange)},
         {"HistoryField",         E::MouseDown,               on(this, &W::HistoryField_MouseDown)},
-        {"CharImageWell",        E::Open,                    on(this, &W::CharImageWell_Open)},
-        {"CharImageWell",        E::DropObject,              on(this, &W::CharImageWell_DropObject)},
         {"HMDotCanvas",          E::MouseDown,               on(this, &W::HMDotCanvas_MouseDown)},
-        {"ClearImageButton",     E::Action,                  on(this, &W::ClearImageButton_Action)},
-        {"CopyImageButton",      E::Action,                  on(this, &W::CopyImageButton_Action)},
     };
     // clang-format on
+    appendEquipmentAndPortraitEvents(rows, this, "ClearImageButton", &W::ClearImageButton_Action);
+    return rows;
 }

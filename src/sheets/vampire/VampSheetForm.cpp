@@ -4,6 +4,7 @@
 // the controls inside Canvas1, a group box or Placard1.
 
 #include "sheets/vampire/VampSheetWindow.h"
+#include "sheets/common/EquipmentAndPortraitHandlers.h"
 
 using namespace sheets;
 using K = sheets::Kind;
@@ -363,7 +364,7 @@ std::vector<EventSpec> VampSheetWindow::formEvents()
     using W = VampSheetWindow;
     using E = Event;
     // clang-format off
-    return {
+    std::vector<EventSpec> rows = {
         {"TabPanel1",            E::Change,                  on(this, &W::TabPanel1_Change)},
         {"NameField",            E::TextChange,              on(this, &W::NameField_TextChange)},
         {"PlayerField",          E::TextChange,              on(this, &W::PlayerField_TextChange)},
@@ -451,20 +452,6 @@ std::vector<EventSpec> VampSheetWindow::formEvents()
         {"LanguageField",        E::MouseDown,               on(this, &W::LanguageField_MouseDown)},
         {"FlawField",            E::TextChange,              on(this, &W::FlawField_TextChange)},
         {"FlawField",            E::MouseDown,               on(this, &W::FlawField_MouseDown)},
-        {"WeaponsList",          E::Open,                    on(this, &W::WeaponsList_Open)},
-        {"WeaponsList",          E::ConstructContextualMenu, on(this, &W::WeaponsList_ConstructContextualMenu)},
-        {"WeaponsList",          E::CellClick,               on(this, &W::WeaponsList_CellClick)},
-        {"WeaponsList",          E::CellKeyDown,             on(this, &W::WeaponsList_CellKeyDown)},
-        {"WeaponsList",          E::Change,                  on(this, &W::WeaponsList_Change)},
-        {"WeaponsList",          E::ContextualMenuAction,    on(this, &W::WeaponsList_ContextualMenuAction)},
-        {"WeaponsList",          E::KeyDown,                 on(this, &W::WeaponsList_KeyDown)},
-        {"ArmorList",            E::CellClick,               on(this, &W::ArmorList_CellClick)},
-        {"ArmorList",            E::CellKeyDown,             on(this, &W::ArmorList_CellKeyDown)},
-        {"ArmorList",            E::Change,                  on(this, &W::ArmorList_Change)},
-        {"ArmorList",            E::ConstructContextualMenu, on(this, &W::ArmorList_ConstructContextualMenu)},
-        {"ArmorList",            E::Open,                    on(this, &W::ArmorList_Open)},
-        {"ArmorList",            E::ContextualMenuAction,    on(this, &W::ArmorList_ContextualMenuAction)},
-        {"ArmorList",            E::KeyDown,                 on(this, &W::ArmorList_KeyDown)},
         {"SpentExperienceField", E::TextChange,              on(this, &W::SpentExperienceField_TextChange)},
         {"SpentOnField",         E::TextChange,              on(this, &W::SpentOnField_TextChange)},
         {"SpentOnField",         E::MouseDown,               on(this, &W::SpentOnField_MouseDown)},
@@ -502,14 +489,11 @@ std::vector<EventSpec> VampSheetWindow::formEvents()
         {"HistoryField",         E::TextChange,              on(this, &W::HistoryField_TextChange)},
         {"HistoryField",         E::MouseDown,               on(this, &W::HistoryField_MouseDown)},
         {"HMDotCanvas",          E::MouseDown,               on(this, &W::HMDotCanvas_MouseDown)},
-        {"EquipmentSelectButton", E::Action,                 on(this, &W::EquipmentSelectButton_Action)},
-        {"CharImageWell",        E::Open,                    on(this, &W::CharImageWell_Open)},
-        {"CharImageWell",        E::DropObject,              on(this, &W::CharImageWell_DropObject)},
-        {"ClearImageButton",     E::Action,                  on(this, &W::ClearImageButton_Action)},
-        {"CopyImageButton",      E::Action,                  on(this, &W::CopyImageButton_Action)},
         {"DisciplinesListBox",   E::DoubleClick,             on(this, &W::DisciplinesListBox_DoubleClick)},
         {"DevotionsListBox",     E::DoubleClick,             on(this, &W::DevotionsListBox_DoubleClick)},
         {"RitualsListBox",       E::DoubleClick,             on(this, &W::RitualsListBox_DoubleClick)},
     };
     // clang-format on
+    appendEquipmentAndPortraitEvents(rows, this, "ClearImageButton", &W::ClearImageButton_Action);
+    return rows;
 }

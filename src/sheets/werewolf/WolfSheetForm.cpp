@@ -8,6 +8,7 @@
 // Garou..., "unconciousness").
 
 #include "sheets/werewolf/WolfSheetWindow.h"
+#include "sheets/common/EquipmentAndPortraitHandlers.h"
 
 using namespace sheets;
 using K = sheets::Kind;
@@ -475,7 +476,7 @@ std::vector<EventSpec> WolfSheetWindow::formEvents()
     using W = WolfSheetWindow;
     using E = Event;
     // clang-format off
-    return {
+    std::vector<EventSpec> rows = {
         {"TabPanel1",               E::Change,                  on(this, &W::TabPanel1_Change)},
         {"NameField",               E::TextChange,              on(this, &W::NameField_TextChange)},
         {"PlayerField",             E::TextChange,              on(this, &W::PlayerField_TextChange)},
@@ -554,20 +555,6 @@ std::vector<EventSpec> WolfSheetWindow::formEvents()
         {"LanguageField",           E::MouseDown,               on(this, &W::LanguageField_MouseDown)},
         {"FlawField",               E::TextChange,              on(this, &W::FlawField_TextChange)},
         {"FlawField",               E::MouseDown,               on(this, &W::FlawField_MouseDown)},
-        {"WeaponsList",             E::Open,                    on(this, &W::WeaponsList_Open)},
-        {"WeaponsList",             E::ConstructContextualMenu, on(this, &W::WeaponsList_ConstructContextualMenu)},
-        {"WeaponsList",             E::CellClick,               on(this, &W::WeaponsList_CellClick)},
-        {"WeaponsList",             E::CellKeyDown,             on(this, &W::WeaponsList_CellKeyDown)},
-        {"WeaponsList",             E::Change,                  on(this, &W::WeaponsList_Change)},
-        {"WeaponsList",             E::ContextualMenuAction,    on(this, &W::WeaponsList_ContextualMenuAction)},
-        {"WeaponsList",             E::KeyDown,                 on(this, &W::WeaponsList_KeyDown)},
-        {"ArmorList",               E::CellClick,               on(this, &W::ArmorList_CellClick)},
-        {"ArmorList",               E::CellKeyDown,             on(this, &W::ArmorList_CellKeyDown)},
-        {"ArmorList",               E::Change,                  on(this, &W::ArmorList_Change)},
-        {"ArmorList",               E::ConstructContextualMenu, on(this, &W::ArmorList_ConstructContextualMenu)},
-        {"ArmorList",               E::Open,                    on(this, &W::ArmorList_Open)},
-        {"ArmorList",               E::ContextualMenuAction,    on(this, &W::ArmorList_ContextualMenuAction)},
-        {"ArmorList",               E::KeyDown,                 on(this, &W::ArmorList_KeyDown)},
         {"SpentExperienceField",    E::TextChange,              on(this, &W::SpentExperienceField_TextChange)},
         {"SpentOnField",            E::TextChange,              on(this, &W::SpentOnField_TextChange)},
         {"SpentOnField",            E::MouseDown,               on(this, &W::SpentOnField_MouseDown)},
@@ -608,11 +595,6 @@ std::vector<EventSpec> WolfSheetWindow::formEvents()
         {"TotemField",              E::TextChange,              on(this, &W::TotemField_TextChange)},
         {"TotemField",              E::MouseDown,               on(this, &W::TotemField_MouseDown)},
         {"HealthCanvas2",           E::MouseDown,               on(this, &W::HealthCanvas2_MouseDown)},
-        {"EquipmentSelectButton",   E::Action,                  on(this, &W::EquipmentSelectButton_Action)},
-        {"CharImageWell",           E::Open,                    on(this, &W::CharImageWell_Open)},
-        {"CharImageWell",           E::DropObject,              on(this, &W::CharImageWell_DropObject)},
-        {"ClearImageButton",        E::Action,                  on(this, &W::ClearImageButton_Action)},
-        {"CopyImageButton",         E::Action,                  on(this, &W::CopyImageButton_Action)},
         {"GiftListBox",             E::DoubleClick,             on(this, &W::GiftListBox_DoubleClick)},
         {"RiteListBox",             E::DoubleClick,             on(this, &W::RiteListBox_DoubleClick)},
         {"HealthCanvas3",           E::MouseDown,               on(this, &W::HealthCanvas3_MouseDown)},
@@ -623,4 +605,6 @@ std::vector<EventSpec> WolfSheetWindow::formEvents()
         {"EssenceCanvas2",          E::MouseEnter,              on(this, &W::EssenceCanvas2_MouseEnter)},
     };
     // clang-format on
+    appendEquipmentAndPortraitEvents(rows, this, "ClearImageButton", &W::ClearImageButton_Action);
+    return rows;
 }
