@@ -17,6 +17,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QStyle>
 #include <QComboBox>
 #include <QContextMenuEvent>
 #include <QHeaderView>
@@ -249,6 +250,22 @@ TEST(FormMachinery, EachEventReachesItsHandlerOnceWithTheIndex)
     for (const Case& c : cases) {
         c.act();
         EXPECT_EQ(w.takeLog(), c.expected) << c.what;
+    }
+}
+
+TEST(FormMachinery, ADisabledControlLooksDisabled)
+{
+    LoggingSheet sheet;
+    for (const char* name : {"Button", "Field", "Caption"}) {
+        QWidget* control = sheet.control(QString::fromLatin1(name), name[0] == 'F' ? 1 : NoIndex);
+        const QPalette designed = control->palette();
+        const QPalette styled = QApplication::style()->standardPalette();
+        for (const QPalette::ColorRole role : {QPalette::ButtonText, QPalette::Text, QPalette::WindowText}) {
+            EXPECT_EQ(designed.color(QPalette::Active, role), QColor(Qt::black)) << name;
+            // Greyed as the style greys it: a disabled Next must not look pressable.
+            EXPECT_EQ(designed.color(QPalette::Disabled, role), styled.color(QPalette::Disabled, role)) << name;
+            EXPECT_NE(designed.color(QPalette::Disabled, role), designed.color(QPalette::Active, role)) << name;
+        }
     }
 }
 

@@ -266,10 +266,14 @@ void FormBuilder::applySettings(QWidget* control, const ControlSpec& spec)
 
     QPalette palette = control->palette();
     const QColor ink = QColor::fromRgb(st.color);
-    palette.setColor(QPalette::WindowText, ink);
-    palette.setColor(QPalette::Text, ink);
-    palette.setColor(QPalette::ButtonText, ink);
-    palette.setColor(QPalette::Base, Qt::white);
+    // The designed ink and white ground hold while a control can be used; a disabled one keeps
+    // the style's greyed look, or a disabled Next or field would look as live as an enabled one.
+    for (const QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive}) {
+        palette.setColor(group, QPalette::WindowText, ink);
+        palette.setColor(group, QPalette::Text, ink);
+        palette.setColor(group, QPalette::ButtonText, ink);
+        palette.setColor(group, QPalette::Base, Qt::white);
+    }
 
     switch (spec.kind) {
     case Kind::TabPanel:
