@@ -513,8 +513,12 @@ void WoDWizard::PathPopup_Change()
                     auto* popup = findControl<QComboBox>(QStringLiteral("ArcanaPopup"), i);
                     const QSignalBlocker quiet(popup);
                     popup->clear();
-                    for (const xml::XmlNode& arcanum : arcana)
-                        popup->addItem(arcanum.attribute(QStringLiteral("name")));
+                    // A book that adds rotes repeats its arcana: each arcanum is offered once.
+                    for (const xml::XmlNode& arcanum : arcana) {
+                        const QString name = arcanum.attribute(QStringLiteral("name"));
+                        if (popup->findText(name, Qt::MatchExactly) < 0)
+                            popup->addItem(name);
+                    }
                     popup->setCurrentIndex(-1);
                 }
             }

@@ -33,6 +33,7 @@ const char ArcanaFixture[] = R"(<arcanarotes>
   <arcana name="Time"><spell level="1" rote="Tick"/></arcana>
   <arcana name="Mind"/>
   <arcana name="Space"><spell level="2" rote="Warp"/></arcana>
+  <arcana name="Fate"/>
 </arcanarotes>)";
 
 const QString D1 = QStringLiteral("\u25CF\u25CB\u25CB\u25CB\u25CB");
@@ -149,7 +150,7 @@ TEST_F(WizardMage, PathChoiceFillsResistanceBonusAndArcanumPopups)
     EXPECT_EQ(rows("ArcanaPopup", 0), (QStringList{"Fate", "Time"}));
     EXPECT_EQ(popup("ArcanaPopup", 0)->currentIndex(), 0);
     for (int i = 1; i <= 3; ++i) {
-        EXPECT_EQ(rows("ArcanaPopup", i), (QStringList{"Fate", "Time", "Mind", "Space"})) << i;
+        EXPECT_EQ(rows("ArcanaPopup", i), (QStringList{"Fate", "Time", "Mind", "Space"})) << i << ": a repeated arcanum once";
         EXPECT_EQ(popup("ArcanaPopup", i)->currentIndex(), -1);
     }
     choose("ArcanaPopup", QStringLiteral("Mind"), 1);
