@@ -10,6 +10,8 @@
 #include "platform/Canvas.h"
 #include "sheets/common/ListBox.h"
 #include "sheets/common/SheetFile.h"
+#include "sheets/common/TraitDrawing.h"
+#include "sheets/common/core/PowerStat.h"
 #include "sheets/mage/MageSheetWindow.h"
 #include "sheets/werewolf/WolfSheetWindow.h"
 #include "wizard/WoDWizard.h"
@@ -43,7 +45,7 @@ QByteArray fixtureText(const char* name)
 }
 
 // The rules documents the program loads on a first run, put back as they were afterwards.
-class ShippedRules : public ::testing::Test {
+class WizardFinishOnShippedRules : public ::testing::Test {
 protected:
     void SetUp() override
     {
@@ -156,6 +158,17 @@ QString text(const sheets::SheetWindow& s, const char* control, int index = shee
     return sheets::file::text(s, QString::fromLatin1(control), index);
 }
 
+QImage drawn(const sheets::SheetWindow& s, const char* canvas)
+{
+    return s.findControl<platform::Canvas>(QString::fromLatin1(canvas))->backdrop();
+}
+// A power stat's row of ten and its pool (11 boxes at 2) as the first page shows them.
+QImage powerRow(int stat) { return traits::paintPlacements(QSize(125, 12), traits::dotRowPlacements(traits::TenDots, stat)); }
+template <std::size_t N> QImage poolOf(int boxes, const std::array<bool, N>& spent)
+{
+    return traits::paintPlacements(QSize(300, 48), traits::poolPlacements(boxes, spent));
+}
+
 template <std::size_t N> std::array<int, 3> first3(const std::array<int, N>& a) { return {a[0], a[1], a[2]}; }
 template <std::size_t N> std::array<int, 8> first8(const std::array<int, N>& a)
 {
@@ -199,7 +212,7 @@ template <class Sheet> Sheet* finish(QPointer<WoDWizard>& w, const char* fixture
 
 }  // namespace
 
-TEST_F(ShippedRules, AWerewolfFinishedInTheWizardIsTheHandWrittenDocumentAndOpensWithEveryChoice)
+TEST_F(WizardFinishOnShippedRules, AWerewolfFinishedInTheWizardIsTheHandWrittenDocumentAndOpensWithEveryChoice)
 {
     QPointer<WoDWizard> w = new WoDWizard;
     w->show();
@@ -269,9 +282,13 @@ TEST_F(ShippedRules, AWerewolfFinishedInTheWizardIsTheHandWrittenDocumentAndOpen
     EXPECT_EQ((std::array<int, 5>{sheet->chCunning, sheet->chGlory, sheet->chHonor, sheet->chPurity, sheet->chWisdom}),
               (std::array<int, 5>{0, 0, 1, 2, 0}));
     EXPECT_EQ(sheet->chPrimalUrge, 2);
+    EXPECT_EQ(drawn(*sheet, "PrimalUgeCanvas"), powerRow(2));
+    EXPECT_EQ(drawn(*sheet, "PurityCanvas"),
+              traits::paintPlacements(QSize(60, 12), traits::dotRowPlacements(traits::FiveDots, 2)));
     EXPECT_EQ(sheet->chRitual, 1);
     EXPECT_EQ(text(*sheet, "RitesField"), QStringLiteral("Rite of the Shroud"));
     EXPECT_EQ(pool(sheet->chEssenceSpent), std::make_pair(7, true)) << "as much Essence as Harmony";
+    EXPECT_EQ(drawn(*sheet, "EssenceCanvas"), poolOf(11, sheet->chEssenceSpent));
 
     EXPECT_EQ(sheet->chHumanity, 7);
     EXPECT_EQ(sheet->chHealth, 7);
@@ -284,7 +301,7 @@ TEST_F(ShippedRules, AWerewolfFinishedInTheWizardIsTheHandWrittenDocumentAndOpen
     delete w.data();
 }
 
-TEST_F(ShippedRules, AMageFinishedInTheWizardIsTheHandWrittenDocumentAndOpensWithEveryChoice)
+TEST_F(WizardFinishOnShippedRules, AMageFinishedInTheWizardIsTheHandWrittenDocumentAndOpensWithEveryChoice)
 {
     QPointer<WoDWizard> w = new WoDWizard;
     w->show();
@@ -312,7 +329,8 @@ TEST_F(ShippedRules, AMageFinishedInTheWizardIsTheHandWrittenDocumentAndOpensWit
     u.rote(QStringLiteral("Two Places at Once") + D3);
     u.rote(QStringLiteral("Quiet Mind") + D2);
     auto* rotes = u.at<sheets::ListBox>("RotesListBox");
-    rotes->setListIndex(1);
+    QTest::mouseClick(rotes->viewport(), Qt::LeftButton, {}, rotes->visualRect(rotes->model()->index(1, 0)).center());
+    ASSERT_EQ(rotes->listIndex(), 1);
     QTest::keyClick(rotes, Qt::Key_Delete);  // changed her mind
     u.rote(QStringLiteral("Owl's Eyes") + D1);
     u.rote(QStringLiteral("New") + D2);
@@ -365,7 +383,9 @@ TEST_F(ShippedRules, AMageFinishedInTheWizardIsTheHandWrittenDocumentAndOpensWit
         rows << list->cell(r, 0) + u'|' + list->cell(r, 1);
     EXPECT_EQ(rows, (QStringList{"Two Places at Once|" + D3, "Owl's Eyes|" + D1, "Whispered Ward|" + D2}));
     EXPECT_EQ(sheet->chGnosis, 2);
+    EXPECT_EQ(drawn(*sheet, "GnosisCanvas"), powerRow(2));
     EXPECT_EQ(pool(sheet->chManaSpent), std::make_pair(7, true)) << "as much Mana as Wisdom";
+    EXPECT_EQ(drawn(*sheet, "ManaCanvas"), poolOf(11, sheet->chManaSpent));
 
     EXPECT_EQ(sheet->chHumanity, 7);
     EXPECT_EQ(sheet->chHealth, 7);
