@@ -74,6 +74,7 @@ TEST_F(MortalReader, AHandWrittenFileFillsTheRightControls)
     EXPECT_EQ(sheet->chSocialAttributes, (std::array<int, 4>{2, 1, 3, 0}));
     EXPECT_EQ(sheet->chMentalSkills[4], 3);
     EXPECT_EQ(field(*sheet, "MentalSkill", 4)->text(), QStringLiteral("Trauma care, Pharmacology"));
+    EXPECT_EQ(field(*sheet, "MentalSkill", 4)->cursorPosition(), 0) << "a text wider than its field shows its beginning";
     EXPECT_EQ(field(*sheet, "PhysicalSkill", 2)->text(), QStringLiteral("Ambulance"));
     EXPECT_EQ(field(*sheet, "SocialSkill", 1)->text(), QStringLiteral("Calming victims"));
     EXPECT_EQ(field(*sheet, "MeritField", 1)->text(), QStringLiteral("Contacts \"Police\" & Fire"));

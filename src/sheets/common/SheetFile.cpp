@@ -63,9 +63,11 @@ QString text(const SheetWindow& sheet, const QString& control, int index)
 void setText(SheetWindow& sheet, const QString& control, int index, const QString& value)
 {
     QWidget* widget = require(sheet, control, index);
-    if (auto* field = qobject_cast<QLineEdit*>(widget))
+    if (auto* field = qobject_cast<QLineEdit*>(widget)) {
         field->setText(value);
-    else if (auto* styled = qobject_cast<QTextEdit*>(widget))
+        // A text longer than its field shows its beginning, as the user wrote it.
+        field->setCursorPosition(0);
+    } else if (auto* styled = qobject_cast<QTextEdit*>(widget))
         styled->setPlainText(value);
     else if (auto* area = qobject_cast<QPlainTextEdit*>(widget))
         area->setPlainText(value);
