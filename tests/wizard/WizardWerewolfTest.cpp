@@ -280,7 +280,7 @@ TEST_F(WizardWerewolf, AdditionsFollowNotesInTheFilesLayout)
         const xml::DocPtr doc = xml::XmlDocument::create(QStringLiteral("wod_ulm"));
         doc->root().appendElement(QStringLiteral("notes")).appendText(QString());
         w->ExportWerewolfTemplate(*doc);
-        // As the file holds it: with the declaration, the dots as UTF-8 characters.
+        // Serialised with an encoding declaration, so the dots read back as UTF-8 characters.
         return QString::fromUtf8(doc->toText(true));
     };
     QString gifts = i2 + QStringLiteral("<gift list=\"Dream\" name=\"Again \u25CF\u25CF\u25CB\u25CB\u25CB\" value=\"2\"/>") + i2 +
