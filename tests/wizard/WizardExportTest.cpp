@@ -193,10 +193,12 @@ class SmallRules {
 public:
     SmallRules() : clans(Data::clanbloodlinedata), auspices(Data::wtfauspicetribedata)
     {
-        Data::clanbloodlinedata = xml::XmlDocument::parseText(
-            R"(<clansbloodlines><clan name="Mekhet"><favoredattributes>Intelligence,Wits</favoredattributes></clan></clansbloodlines>)");
-        Data::wtfauspicetribedata = xml::XmlDocument::parseText(
-            R"(<auspicestribes><auspice name="Ithaeur"><specialties>Academics</specialties><renown>Wisdom</renown></auspice></auspicestribes>)");
+        Data::clanbloodlinedata = xml::XmlDocument::parseText(R"(<clansbloodlines>
+              <clan name="Mekhet"><favoredattributes>Intelligence,Wits</favoredattributes></clan>
+            </clansbloodlines>)");
+        Data::wtfauspicetribedata = xml::XmlDocument::parseText(R"(<auspicestribes>
+              <auspice name="Ithaeur"><specialties>Academics</specialties><renown>Wisdom</renown></auspice>
+            </auspicestribes>)");
     }
     ~SmallRules()
     {
@@ -260,7 +262,9 @@ TEST(WizardExport, AFailedFinishShowsWhyKeepsTheWizardAndTheRetryWritesTheSameCh
         // can make fail.
         {"XML error while the document is built", fillVampire,
          [&](WoDWizard& w) { w.drawWhole = [&](int, int) -> int { throw drawFailed; }; },
-         [](WoDWizard& w) { w.drawWhole = [](int lo, int hi) { return int(QRandomGenerator(35).bounded(lo, hi + 1)); }; },
+         [](WoDWizard& w) {
+             w.drawWhole = [](int lo, int hi) { return int(QRandomGenerator(35).bounded(lo, hi + 1)); };
+         },
          drawFailed.displayText(), QStringLiteral("<mentalattributes intelligence=\"5\"")},
     };
     for (const Case& c : cases) {
