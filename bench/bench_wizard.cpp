@@ -292,7 +292,8 @@ bool noMessages(benchmark::State& state)
     return false;
 }
 
-// Finish pressed on a filled wizard until its sheet is shown and painted.
+// Finish pressed on a filled wizard until its sheet is shown and painted. Beside the reader's
+// work it holds the document, the file, the wait window and the closed wizard's deletion.
 void BM_Finish(benchmark::State& state, const LineCase& line)
 {
     if (!ready(state, line))
@@ -305,7 +306,7 @@ void BM_Finish(benchmark::State& state, const LineCase& line)
         state.ResumeTiming();
 
         w->FinishButton_Action();
-        QApplication::processEvents();  // the shown sheet paints
+        QApplication::processEvents();  // the shown sheet paints and the closed wizard is deleted
 
         state.PauseTiming();
         const QSet<sheets::SheetWindow*> opened = shownSheets() - before;
