@@ -5,6 +5,7 @@
 #include "app/App.h"
 #include "app/WaitWindow.h"
 #include "data/DataUi.h"
+#include "data/core/Data.h"
 #include "platform/WindowRegistry.h"
 #include "platform/core/Paths.h"
 #include "sheets/common/SheetWindow.h"
@@ -16,12 +17,19 @@
 #include "wizard/WoDWizard.h"
 #include "wizard/core/WizardDocument.h"
 
+#include <QAbstractButton>
 #include <QApplication>
+#include <QComboBox>
 #include <QDir>
 #include <QFile>
 #include <QLineEdit>
 #include <QPointer>
+#include <QRandomGenerator>
+#include <QSet>
+#include <QTemporaryDir>
 #include <QTest>
+
+#include <functional>
 
 #include <gtest/gtest.h>
 
@@ -162,4 +170,135 @@ TEST(WizardExport, ASheetThatDoesNotOpenKeepsTheWizardOpenAndTheWaitWindowHidden
     EXPECT_TRUE(w->isVisible());
     EXPECT_TRUE(!WaitWindow::existing() || !WaitWindow::existing()->isVisible());
     delete w.data();
+}
+
+namespace {
+
+QSet<sheets::SheetWindow*> shownSheets()
+{
+    QSet<sheets::SheetWindow*> found;
+    for (QWidget* top : QApplication::topLevelWidgets())
+        if (auto* s = qobject_cast<sheets::SheetWindow*>(top); s && s->isVisible())
+            found.insert(s);
+    return found;
+}
+
+QStringList tempCharacterFiles()
+{
+    return QDir(platform::paths::tempFolder()).entryList({QStringLiteral("tempchar*")}, QDir::Files);
+}
+
+// Rules fixtures just big enough for a favored attribute and a free specialty, put back after.
+class SmallRules {
+public:
+    SmallRules() : clans(Data::clanbloodlinedata), auspices(Data::wtfauspicetribedata)
+    {
+        Data::clanbloodlinedata = xml::XmlDocument::parseText(R"(<clansbloodlines>
+              <clan name="Mekhet"><favoredattributes>Intelligence,Wits</favoredattributes></clan>
+            </clansbloodlines>)");
+        Data::wtfauspicetribedata = xml::XmlDocument::parseText(R"(<auspicestribes>
+              <auspice name="Ithaeur"><specialties>Academics</specialties><renown>Wisdom</renown></auspice>
+            </auspicestribes>)");
+    }
+    ~SmallRules()
+    {
+        Data::clanbloodlinedata = clans;
+        Data::wtfauspicetribedata = auspices;
+    }
+
+private:
+    xml::DocPtr clans, auspices;
+};
+
+// The mortal with Intelligence raised by a clan's favored attribute.
+void fillVampire(WoDWizard& w)
+{
+    fillMortal(w);
+    w.findControl<QComboBox>(QStringLiteral("TemplatePopup"))->setCurrentText(QStringLiteral("Vampire"));
+    w.findControl<QComboBox>(QStringLiteral("ClanPopup"))->setCurrentText(QStringLiteral("Mekhet"));
+    w.findControl<QAbstractButton>(QStringLiteral("AttributeRadio1"))->click();
+}
+
+// The mortal with the auspice's free specialty joined to Academics.
+void fillWerewolf(WoDWizard& w)
+{
+    fillMortal(w);
+    w.findControl<QComboBox>(QStringLiteral("TemplatePopup"))->setCurrentText(QStringLiteral("Werewolf"));
+    w.findControl<QComboBox>(QStringLiteral("AuspicePopup"))->setCurrentText(QStringLiteral("Ithaeur"));
+    w.findControl<QComboBox>(QStringLiteral("SpecialtyPopup"))->setCurrentText(QStringLiteral("Academics"));
+    w.findControl<QLineEdit>(QStringLiteral("SpecialtyField"))->setText(QStringLiteral("Lore"));
+}
+
+}  // namespace
+
+// A Finish that fails says why, writes nothing and keeps the wizard with all it holds; once the
+// cause is gone, Finish writes the very document it would have written at first: the favored
+// dot and the free specialty are added to a copy, never twice.
+TEST(WizardExport, AFailedFinishShowsWhyKeepsTheWizardAndTheRetryWritesTheSameCharacter)
+{
+    const SmallRules rules;
+    QTemporaryDir scratch;
+    const QString regularFile = scratch.filePath(QStringLiteral("not-a-folder"));
+    ASSERT_TRUE(QFile(regularFile).open(QIODevice::WriteOnly));
+    // Below a regular file no folder can be, so nothing can be written there, not even by root.
+    const QString unwritable = regularFile + QStringLiteral("/temp");
+    struct TemporaryFolderBack {
+        ~TemporaryFolderBack() { platform::paths::setTempFolderOverride(QString()); }
+    } const back;  // even when a check below ends the test early
+    const xml::XmlException drawFailed(QStringLiteral("The vitae could not be drawn."), QStringLiteral("vitae"), 3);
+
+    struct Case {
+        const char* fault;
+        void (*fill)(WoDWizard&);
+        std::function<void(WoDWizard&)> breakIt, mendIt;
+        QString message;
+        QString inTheSheet;  // what the opened sheet writes back, once only
+    } const cases[] = {
+        {"unwritable temporary folder", fillWerewolf,
+         [&](WoDWizard&) { platform::paths::setTempFolderOverride(unwritable); },
+         [](WoDWizard&) { platform::paths::setTempFolderOverride(QString()); }, WoDWizard::writeProblemMessage(),
+         QStringLiteral("<mentalskill value=\"3\">Research, Lore</mentalskill>")},
+        // The export's XML errors come from the line writers; the vitae draw is the seam a test
+        // can make fail.
+        {"XML error while the document is built", fillVampire,
+         [&](WoDWizard& w) { w.drawWhole = [&](int, int) -> int { throw drawFailed; }; },
+         [](WoDWizard& w) {
+             w.drawWhole = [](int lo, int hi) { return int(QRandomGenerator(35).bounded(lo, hi + 1)); };
+         },
+         drawFailed.displayText(), QStringLiteral("<mentalattributes intelligence=\"5\"")},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.fault);
+        QPointer<WoDWizard> w = new WoDWizard;
+        c.fill(*w);
+        w->show();
+        c.mendIt(*w);
+        const std::string firstDocument = wizard::fileText(*w->CharacterDocument()).toStdString();
+        const QSet<sheets::SheetWindow*> before = shownSheets();
+
+        c.breakIt(*w);
+        w->FinishButton_Action();
+        QApplication::processEvents();
+        EXPECT_EQ(testsupport::dialogs().takeMessages(), QStringList{c.message});
+        ASSERT_FALSE(w.isNull());
+        EXPECT_TRUE(w->isVisible());
+        EXPECT_TRUE(!WaitWindow::existing() || !WaitWindow::existing()->isVisible());
+        EXPECT_EQ(shownSheets(), before);
+        c.mendIt(*w);
+        EXPECT_TRUE(tempCharacterFiles().isEmpty());
+
+        EXPECT_EQ(wizard::fileText(*w->CharacterDocument()).toStdString(), firstDocument);
+        w->FinishButton_Action();
+        QApplication::processEvents();
+        EXPECT_TRUE(testsupport::dialogs().takeMessages().isEmpty());
+        const QSet<sheets::SheetWindow*> opened = shownSheets() - before;
+        ASSERT_EQ(opened.size(), 1);
+        auto* sheet = qobject_cast<sheets::CharacterSheet*>(*opened.begin());
+        ASSERT_NE(sheet, nullptr);
+        const QString written = QString::fromUtf8(sheet->ExportXML(false)->toText(false));
+        EXPECT_EQ(written.count(c.inTheSheet), 1) << written.toStdString();
+        sheet->modified = false;
+        sheet->close();
+        delete w.data();
+    }
 }

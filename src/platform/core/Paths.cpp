@@ -29,6 +29,12 @@ QString& preferencesOverride()
     return path;
 }
 
+QString& tempOverride()
+{
+    static QString path;
+    return path;
+}
+
 QString besideProgram(const QString& name)
 {
     const QString appDir = QCoreApplication::applicationDirPath();
@@ -61,6 +67,8 @@ QString preferencesFolder()
 
 QString tempFolder()
 {
+    if (!tempOverride().isEmpty())
+        return tempOverride();
     static std::unique_ptr<QTemporaryDir> dir;
     if (!dir || !dir->isValid())
         dir = std::make_unique<QTemporaryDir>(QDir::tempPath() + QStringLiteral("/gloamhold-XXXXXX"));
@@ -70,5 +78,6 @@ QString tempFolder()
 void setDataFolderOverride(const QString& path) { dataOverride() = path; }
 void setStylesheetsFolderOverride(const QString& path) { stylesheetsOverride() = path; }
 void setPreferencesFolderOverride(const QString& path) { preferencesOverride() = path; }
+void setTempFolderOverride(const QString& path) { tempOverride() = path; }
 
 }  // namespace platform::paths

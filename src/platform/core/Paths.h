@@ -18,5 +18,7 @@ void setDataFolderOverride(const QString& path);
 void setStylesheetsFolderOverride(const QString& path);
 // Tests that write the preferences file give each run a folder of its own.
 void setPreferencesFolderOverride(const QString& path);
+// Tests of a failed write point the temporary folder at a place that cannot hold files.
+void setTempFolderOverride(const QString& path);
 
 }  // namespace platform::paths
