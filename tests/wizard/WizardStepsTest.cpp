@@ -280,6 +280,9 @@ TEST_F(WizardMerits, DotClicksTestPrerequisitesAndAllowedDots)
         {"its prerequisite met", [&] { w->chSocialAttributes[0] = 2; }, "Saint \"Odd\" Luck", 0, 2, 1},
         {"a rated merit whose prerequisite no longer holds is cleared by its first dot",
          [&] { w->chSocialAttributes[0] = 1; }, "Saint \"Odd\" Luck", 1, 2, 0},
+        {"a met any-of list after an unmet attribute does not outweigh it",
+         [&] { w->chPhysicalAttributes[0] = 2; w->chPhysicalAttributes[2] = 1; w->chPhysicalSkills[1] = 2; }, "Wrestler", 0, 2, 0},
+        {"every part met", [&] { w->chPhysicalAttributes[2] = 3; }, "Wrestler", 0, 2, 1},
     };
     for (const Case& c : cases) {
         c.before();
