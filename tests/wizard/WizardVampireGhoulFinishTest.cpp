@@ -2,38 +2,28 @@
 // data: the document Finish writes equals a hand-written one byte for byte, and the line's
 // sheet opens with every wizard value in its control.
 
-#include "TestSupport.h"
+#include "WizardDriver.h"
 
-#include "app/App.h"
-#include "data/DataUi.h"
-#include "data/core/Data.h"
 #include "platform/Canvas.h"
-#include "platform/core/Paths.h"
 #include "sheets/common/TraitDrawing.h"
 #include "sheets/common/core/PowerStat.h"
 #include "sheets/ghoul/GhoulSheetWindow.h"
 #include "sheets/vampire/VampSheetWindow.h"
-#include "wizard/WoDWizard.h"
 #include "wizard/core/WizardDocument.h"
 
-#include <QAbstractButton>
-#include <QApplication>
 #include <QComboBox>
-#include <QCoreApplication>
-#include <QDir>
-#include <QFile>
 #include <QLineEdit>
 #include <QPlainTextEdit>
-#include <QPointer>
 #include <QRandomGenerator>
-#include <QTest>
 #include <QTextEdit>
 
-#include <gtest/gtest.h>
+#include <array>
 
 inline void PrintTo(const QString& text, std::ostream* out) { *out << text.toStdString(); }
 
 namespace {
+
+using wizardtest::User;
 
 // What the user buys on the first two pages and the merits page, and what the traits page
 // then shows. Attributes in label order, Intelligence .. Composure, as bought.
@@ -47,14 +37,7 @@ struct Character {
     QString defense, initiative, speed;
 };
 
-const char* const SkillCanvases[3] = {"MentalSkillCanvas", "PhysicalSkillCanvas", "SocialSkillCanvas"};
 const char* const SkillFields[3] = {"MentalSkill", "PhysicalSkill", "SocialSkill"};
-
-QByteArray fixtureText(const char* name)
-{
-    QFile file(testsupport::fixture(QString::fromLatin1(name)));
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
 
 // A fresh generator for every draw, seeded alike: each document of the same wizard draws the
 // same vitae. Remembers the range it was asked for.
@@ -66,136 +49,47 @@ wizard::DrawWhole seededDraw(std::pair<int, int>& asked)
     };
 }
 
-class WizardLineFinish : public ::testing::Test {
+class WizardLineFinish : public wizardtest::ShippedRules {
 protected:
     void SetUp() override
     {
-        // The rules documents the two lines' pages and sheets read, loaded as the program
-        // loads them, and given back afterwards.
-        const QDir shipped(QCoreApplication::applicationDirPath() + QStringLiteral("/ulmdata"));
-        const struct {
-            xml::DocPtr* global;
-            void (*load)(const xml::DocPtr&);
-            const char* file;
-        } rules[] = {
-            {&Data::vicesvirtuesdata, Data::LoadVicesVirtues, "vicesvirtues.xml"},
-            {&Data::clanbloodlinedata, Data::LoadClanBloodlineData, "clansbloodlines.xml"},
-            {&Data::covenantsdata, Data::LoadCovenantsData, "covenants.xml"},
-            {&Data::disciplinedata, Data::LoadDisciplineData, "disciplinesritualsdevotions.xml"},
-            {&Data::vtrmeritdata, Data::LoadVTRMeritData, "merits_vtr.xml"},
-            {&Data::wodmeritdata, Data::LoadWoDMeritData, "merits_wod.xml"},
-            {&Data::wodSAdata, Data::LoadWoDSAData, "supernatural_advantage.xml"},
-        };
-        for (const auto& r : rules) {
-            saved.append({r.global, *r.global});
-            r.global->reset();
-            r.load(xml::XmlDocument::parseFile(shipped.filePath(QLatin1String(r.file))));
-            ASSERT_TRUE(*r.global) << r.file;
-        }
+        wizardtest::ShippedRules::SetUp();
+        if (HasFatalFailure())
+            return;
         w = new WoDWizard;
         w->show();
     }
     void TearDown() override
     {
         delete w.data();
-        testsupport::closeAllWindows();
-        for (const auto& [global, doc] : saved)
-            *global = doc;
+        wizardtest::ShippedRules::TearDown();
     }
-
-    template <class T = QWidget> T* control(const char* name, int index = sheets::NoIndex) const
-    {
-        return w->findControl<T>(QString::fromLatin1(name), index);
-    }
-    // The row a user picks: the popup's index moves, and its Change handler runs.
-    void choose(const char* popup, int index, const QString& row) const
-    {
-        QComboBox* p = control<QComboBox>(popup, index);
-        const int at = p->findText(row);
-        ASSERT_GE(at, 0) << popup << " has no row " << row.toStdString();
-        p->setCurrentIndex(at);
-    }
-    void choose(const char* popup, const QString& row) const { choose(popup, sheets::NoIndex, row); }
-    // A click on the dot that gives the row this rating.
-    void rate(const char* canvas, int index, int dots) const
-    {
-        QTest::mouseClick(control(canvas, index), Qt::LeftButton, {}, QPoint(12 * (dots - 1) + 6, 6));
-    }
-    void press(const char* button, int index = sheets::NoIndex) const
-    {
-        auto* b = control<QAbstractButton>(button, index);
-        ASSERT_TRUE(b->isEnabled()) << button << " " << index;
-        b->click();
-    }
-    // A merit picked from the row's menu, which offers the merits of the chosen line.
-    void pickMerit(int row, const QString& merit) const
-    {
-        platform::MenuItem base;
-        w->MeritField_ConstructContextualMenu(row, base, 0, 0);
-        std::function<const platform::MenuItem*(const platform::MenuItem&)> find =
-            [&](const platform::MenuItem& m) -> const platform::MenuItem* {
-            for (const platform::MenuItem& child : m.children)
-                if (const platform::MenuItem* hit = child.children.isEmpty() ? (child.text == merit ? &child : nullptr)
-                                                                               : find(child))
-                    return hit;
-            return nullptr;
-        };
-        const platform::MenuItem* item = find(base);
-        ASSERT_NE(item, nullptr) << merit.toStdString();
-        w->MeritField_ContextualMenuAction(row, *item);
-    }
+    User user() const { return User{*w}; }
 
     // Pages 1 and 2: identity, attributes, skills and specialties; the template page follows.
     void buyBasics(const Character& c) const
     {
-        QTest::keyClicks(control<QLineEdit>("NameField"), c.name);
-        QTest::keyClicks(control<QLineEdit>("PlayerField"), c.player);
-        QTest::keyClicks(control<QLineEdit>("ChronicleField"), c.chronicle);
-        QTest::keyClicks(control<QLineEdit>("ConceptField"), c.characterConcept);
-        choose("VirtuePopup", c.virtue);
-        choose("VicePopup", c.vice);
-        for (int k = 0; k < 9; ++k)
-            if (c.attributes[k] > 1)
-                rate("AttributeCanvas", k, c.attributes[k]);
-        press("NextButton", 0);
-        for (int g = 0; g < 3; ++g)
-            for (int r = 0; r < 8; ++r)
-                if (c.skills[g][r] > 0)
-                    rate(SkillCanvases[g], r, c.skills[g][r]);
+        const User u = user();
+        u.type("NameField", c.name);
+        u.type("PlayerField", c.player);
+        u.type("ChronicleField", c.chronicle);
+        u.type("ConceptField", c.characterConcept);
+        u.choose("VirtuePopup", c.virtue);
+        u.choose("VicePopup", c.vice);
+        u.attributes(c.attributes);
+        u.skills(c.skills);
         for (const auto& [g, r, text] : c.specialties)
-            QTest::keyClicks(control<QLineEdit>(SkillFields[g], r), text);
-        press("NextButton", 1);
+            u.type(SkillFields[g], text, r);
+        u.press("NextButton", 1);
     }
     // Page 4: the merits, after the template page and its power stat; Next then computes
     // the traits page.
     void buyMerits(const Character& c) const
     {
-        for (int row = 0; row < c.merits.size(); ++row) {
-            pickMerit(row, c.merits[row].first);
-            rate("MeritCanvas", row, c.merits[row].second);
-        }
+        for (int row = 0; row < c.merits.size(); ++row)
+            user().merit(row, c.merits[row].first, c.merits[row].second);
     }
-    void toTraitsPage() const { press("NextButton", 3); }
-
-    // Finish, and the sheet of the line it opened: new, unsaved, the wizard closed.
-    template <class Sheet> Sheet* finish()
-    {
-        press("FinishButton");
-        QApplication::processEvents();
-        EXPECT_TRUE(w.isNull() || !w->isVisible()) << "the wizard closes once the sheet is shown";
-        Sheet* sheet = nullptr;
-        for (QWidget* top : QApplication::topLevelWidgets())
-            if (auto* s = qobject_cast<Sheet*>(top); s && s->isVisible())
-                sheet = s;
-        if (!sheet)
-            return nullptr;
-        EXPECT_TRUE(sheet->saveaspath.isEmpty());
-        EXPECT_TRUE(sheet->modified);
-        for (const auto& item : Data::OpenRecentMenuEntries())
-            EXPECT_FALSE(item.name.startsWith(QStringLiteral("tempchar"))) << "a new character is no recent file";
-        EXPECT_TRUE(QDir(platform::paths::tempFolder()).entryList({QStringLiteral("tempchar*")}, QDir::Files).isEmpty());
-        return sheet;
-    }
+    void toTraitsPage() const { user().press("NextButton", 3); }
 
     // What every line's sheet shows of the common body; `favored` is the attribute's index
     // that the file carries one dot higher, -1 for none.
@@ -272,37 +166,38 @@ TEST_F(WizardLineFinish, AVampireIsWrittenInTheFilesLayoutAndOpensWithEveryChoic
         7, 3, 7,  // Stamina 2 + Size 5; Resolve 2 + Composure 1; Humanity
         QStringLiteral("3"), QStringLiteral("5"), QStringLiteral("10"),  // with Dexterity 4
     };
+    const User u = user();
     buyBasics(c);
 
-    choose("TemplatePopup", QStringLiteral("Vampire"));
-    choose("ClanPopup", QStringLiteral("Daeva"));
-    QTest::mouseClick(control("AttributeRadio1"), Qt::LeftButton);
+    u.choose("TemplatePopup", QStringLiteral("Vampire"));
+    u.choose("ClanPopup", QStringLiteral("Daeva"));
+    QTest::mouseClick(u.at("AttributeRadio1"), Qt::LeftButton);
     EXPECT_EQ(w->chAttributeBonus, QStringLiteral("Dexterity"));
-    choose("CovenantPopup", QStringLiteral("Invictus"));
-    choose("DisciplinePopup", 0, QStringLiteral("Majesty"));
-    choose("DisciplinePopup", 2, QStringLiteral("Auspex"));  // below the separator: out of clan
-    rate("DisciplineCanvas", 0, 3);
-    rate("DisciplineCanvas", 2, 1);  // refused: four dots
-    rate("DisciplineCanvas", 0, 2);
-    rate("DisciplineCanvas", 2, 1);
-    const QString weakness = control<QPlainTextEdit>("WeaknessesField")->toPlainText();
+    u.choose("CovenantPopup", QStringLiteral("Invictus"));
+    u.choose("DisciplinePopup", QStringLiteral("Majesty"), 0);
+    u.choose("DisciplinePopup", QStringLiteral("Auspex"), 2);  // below the separator: out of clan
+    u.dot("DisciplineCanvas", 3, 0);
+    u.dot("DisciplineCanvas", 1, 2);  // refused: four dots
+    u.dot("DisciplineCanvas", 2, 0);
+    u.dot("DisciplineCanvas", 1, 2);
+    const QString weakness = u.at<QPlainTextEdit>("WeaknessesField")->toPlainText();
     EXPECT_TRUE(weakness.startsWith(QStringLiteral("Vice runs hot"))) << weakness.toStdString();
-    press("NextButton", 2);
+    u.press("NextButton", 2);
 
     buyMerits(c);
-    rate("PotencyCanvas", sheets::NoIndex, 2);  // three points: seven with the four merit dots
+    u.dot("PotencyCanvas", 2);  // three points: seven with the four merit dots
     ASSERT_EQ(w->chBloodPotency, 2);
     toTraitsPage();
 
     std::pair<int, int> asked;
     w->drawWhole = seededDraw(asked);
-    const QByteArray expected = fixtureText("wizard/vampire.xml");
+    const QByteArray expected = wizardtest::fixtureText("wizard/vampire.xml");
     ASSERT_FALSE(expected.isEmpty());
     EXPECT_EQ(wizard::fileText(*w->CharacterDocument()), expected);
     EXPECT_EQ(asked, std::make_pair(1, 10));
     EXPECT_EQ(wizard::fileText(*w->CharacterDocument()), expected) << "writing changes nothing in the wizard";
 
-    VampSheetWindow* sheet = finish<VampSheetWindow>();
+    VampSheetWindow* sheet = wizardtest::finishedSheet<VampSheetWindow>(*w);
     ASSERT_NE(sheet, nullptr);
     EXPECT_EQ(sheet->windowTitle(), QStringLiteral("Vampire: Mireille \"Vox\" Aubin"));
     expectCommonControls(*sheet, c, 4);
@@ -334,28 +229,29 @@ TEST_F(WizardLineFinish, AGhoulIsWrittenInTheFilesLayoutAndOpensWithItsRegnantsD
         8, 5, 6,  // Stamina 3 + Size 5; Resolve 2 + Composure 3; a Ghoul's Morality
         QStringLiteral("2"), QStringLiteral("5"), QStringLiteral("10"),
     };
+    const User u = user();
     buyBasics(c);
 
-    choose("TemplatePopup", QStringLiteral("Ghoul"));
-    choose("RegnantClanPopup", QStringLiteral("Gangrel"));
-    choose("GhoulDisciplinePopup", 0, QStringLiteral("Resilience"));
-    choose("GhoulDisciplinePopup", 1, QStringLiteral("Protean"));
-    rate("GhoulDisciplineCanvas", 0, 2);  // both dots on the first
-    rate("GhoulDisciplineCanvas", 1, 2);  // one on each, wherever the click falls
-    press("NextButton", 2);
+    u.choose("TemplatePopup", QStringLiteral("Ghoul"));
+    u.choose("RegnantClanPopup", QStringLiteral("Gangrel"));
+    u.choose("GhoulDisciplinePopup", QStringLiteral("Resilience"), 0);
+    u.choose("GhoulDisciplinePopup", QStringLiteral("Protean"), 1);
+    u.dot("GhoulDisciplineCanvas", 2, 0);  // both dots on the first
+    u.dot("GhoulDisciplineCanvas", 2, 1);  // one on each, wherever the click falls
+    u.press("NextButton", 2);
 
     buyMerits(c);
     toTraitsPage();
 
     std::pair<int, int> asked;
     w->drawWhole = seededDraw(asked);
-    const QByteArray expected = fixtureText("wizard/ghoul.xml");
+    const QByteArray expected = wizardtest::fixtureText("wizard/ghoul.xml");
     ASSERT_FALSE(expected.isEmpty());
     EXPECT_EQ(wizard::fileText(*w->CharacterDocument()), expected);
     EXPECT_EQ(asked, std::make_pair(1, 8)) << "the draw runs to Health";
     EXPECT_EQ(wizard::fileText(*w->CharacterDocument()), expected);
 
-    GhoulSheetWindow* sheet = finish<GhoulSheetWindow>();
+    GhoulSheetWindow* sheet = wizardtest::finishedSheet<GhoulSheetWindow>(*w);
     ASSERT_NE(sheet, nullptr);
     EXPECT_EQ(sheet->windowTitle(), QStringLiteral("Ghoul: Oskar Brandt"));
     expectCommonControls(*sheet, c, -1);

@@ -2,11 +2,8 @@
 // data: the document written equals a hand-written one byte for byte, and the sheet that opens
 // holds every choice of the wizard in its controls.
 
-#include "TestSupport.h"
+#include "WizardDriver.h"
 
-#include "data/DataUi.h"
-#include "data/core/Data.h"
-#include "data/core/RulesLoad.h"
 #include "platform/Canvas.h"
 #include "sheets/common/ListBox.h"
 #include "sheets/common/SheetFile.h"
@@ -14,144 +11,31 @@
 #include "sheets/common/core/PowerStat.h"
 #include "sheets/mage/MageSheetWindow.h"
 #include "sheets/werewolf/WolfSheetWindow.h"
-#include "wizard/WoDWizard.h"
 #include "wizard/core/WizardDocument.h"
 
-#include <QAbstractButton>
-#include <QApplication>
-#include <QComboBox>
-#include <QFile>
 #include <QLineEdit>
-#include <QPointer>
-#include <QTest>
-
-#include <gtest/gtest.h>
 
 #include <array>
-#include <functional>
 
 inline void PrintTo(const QString& text, std::ostream* out) { *out << text.toStdString(); }
 
 namespace {
 
+using wizardtest::User;
+using WizardFinishOnShippedRules = wizardtest::ShippedRules;
+
 const QString D1 = QStringLiteral("\u25CF\u25CB\u25CB\u25CB\u25CB");
 const QString D2 = QStringLiteral("\u25CF\u25CF\u25CB\u25CB\u25CB");
 const QString D3 = QStringLiteral("\u25CF\u25CF\u25CF\u25CB\u25CB");
 
-QByteArray fixtureText(const char* name)
-{
-    QFile file(testsupport::fixture(QString::fromLatin1(name)));
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-// The rules documents the program loads on a first run, put back as they were afterwards.
-class WizardFinishOnShippedRules : public ::testing::Test {
-protected:
-    void SetUp() override
-    {
-        for (std::size_t i = 0; i < documents.size(); ++i)
-            saved[i] = *documents[i];
-        Data::LoadObserver quiet;
-        ASSERT_EQ(Data::LoadRulesData(quiet), Data::LoadResult::Completed);
-    }
-    void TearDown() override
-    {
-        testsupport::closeAllWindows();
-        for (std::size_t i = 0; i < documents.size(); ++i)
-            *documents[i] = saved[i];
-    }
-
-    const std::array<xml::DocPtr*, 22> documents{
-        &Data::skilldata,          &Data::vicesvirtuesdata,    &Data::wodmeritdata,        &Data::wodequipmentdata,
-        &Data::wodSAdata,          &Data::numinadata,          &Data::clanbloodlinedata,   &Data::covenantsdata,
-        &Data::disciplinedata,     &Data::vtrmeritdata,        &Data::wtfauspicetribedata, &Data::wtfgiftdata,
-        &Data::wtfmeritdata,       &Data::mtaarcanarotesdata,  &Data::mtapathorderdata,    &Data::mtameritdata,
-        &Data::ctlcontractdata,    &Data::ctlseemingkithcourtdata, &Data::ctlmeritdata,    &Data::sknchngrmeritdata,
-        &Data::booksdata,          &Data::prefsdata};
-    std::array<xml::DocPtr, 22> saved;
-};
-
-// What a user does with the wizard's controls: types, picks popup rows (whose Change handler
-// runs as it does for a choice made with the mouse), clicks dots and buttons, picks entries
-// of the contextual menus.
-struct User {
-    WoDWizard& w;
-
-    template <class T = QWidget> T* at(const char* name, int index = sheets::NoIndex) const
-    {
-        T* found = w.findControl<T>(QString::fromLatin1(name), index);
-        EXPECT_NE(found, nullptr) << name << " " << index;
-        return found;
-    }
-    void type(const char* field, const QString& text, int index = sheets::NoIndex) const
-    {
-        QTest::keyClicks(at<QLineEdit>(field, index), text);
-    }
-    void choose(const char* popup, const QString& row, int index = sheets::NoIndex) const
-    {
-        QComboBox* p = at<QComboBox>(popup, index);
-        const int found = p->findText(row);
-        ASSERT_GE(found, 0) << popup << " offers no " << row.toStdString();
-        p->setCurrentIndex(found);
-    }
-    // Dot n of a gapless row of 12-pixel dots.
-    void dot(const char* canvas, int n, int index = sheets::NoIndex) const
-    {
-        QTest::mouseClick(at(canvas, index), Qt::LeftButton, {}, QPoint(12 * (n - 1) + 6, 6));
-    }
-    void press(const char* button, int index = sheets::NoIndex) const
-    {
-        auto* b = at<QAbstractButton>(button, index);
-        ASSERT_TRUE(b->isEnabled()) << button << " " << index << " is not enabled";
-        QTest::mouseClick(b, Qt::LeftButton);
-    }
-    // A contextual menu built by its handler, and the entry of that text handed to the other.
-    void pick(const std::function<void(platform::MenuItem&)>& build,
-              const std::function<void(const platform::MenuItem&)>& act, const QString& entry) const
-    {
-        platform::MenuItem base;
-        build(base);
-        const platform::MenuItem* item = base.find(entry);
-        ASSERT_NE(item, nullptr) << "the menu offers no " << entry.toStdString();
-        act(*item);
-    }
-    void merit(int row, const QString& name, int dots) const
-    {
-        pick([&](platform::MenuItem& m) { w.MeritField_ConstructContextualMenu(row, m, 0, 0); },
-             [&](const platform::MenuItem& i) { w.MeritField_ContextualMenuAction(row, i); }, name);
-        dot("MeritCanvas", dots, row);
-    }
+// A user of the Mage's pages too, with the rotes list's menu.
+struct Player : User {
     void rote(const QString& entry) const
     {
         pick([&](platform::MenuItem& m) { w.RotesListBox_ConstructContextualMenu(m, 0, 0); },
              [&](const platform::MenuItem& i) { w.RotesListBox_ContextualMenuAction(i); }, entry);
     }
-    // Attribute rows in form order (Intelligence .. Composure), then the skills page.
-    void attributes(std::array<int, 9> ratings) const
-    {
-        for (int i = 0; i < 9; ++i)
-            if (ratings[i] > 1)
-                dot("AttributeCanvas", ratings[i], i);
-        press("NextButton", 0);
-    }
-    void skills(const std::array<std::array<int, 8>, 3>& ratings) const
-    {
-        const char* canvases[3] = {"MentalSkillCanvas", "PhysicalSkillCanvas", "SocialSkillCanvas"};
-        for (int g = 0; g < 3; ++g)
-            for (int r = 0; r < 8; ++r)
-                if (ratings[g][r] > 0)
-                    dot(canvases[g], ratings[g][r], r);
-    }
 };
-
-template <class Sheet> Sheet* shownSheet()
-{
-    Sheet* sheet = nullptr;
-    for (QWidget* top : QApplication::topLevelWidgets())
-        if (auto* s = qobject_cast<Sheet*>(top); s && s->isVisible())
-            sheet = s;
-    return sheet;
-}
 
 QString text(const sheets::SheetWindow& s, const char* control, int index = sheets::NoIndex)
 {
@@ -188,26 +72,14 @@ template <std::size_t N> std::pair<int, bool> pool(const std::array<bool, N>& sp
     return {unspent, restSpent};
 }
 
-// The document of the wizard twice (writing changes nothing), then Finish: the sheet opens new
-// and unsaved, and the wizard closes.
-template <class Sheet> Sheet* finish(QPointer<WoDWizard>& w, const char* fixture)
+// The document of the wizard twice (writing changes nothing), then Finish.
+template <class Sheet> Sheet* finish(WoDWizard& w, const char* fixture)
 {
-    const QByteArray expected = fixtureText(fixture);
+    const QByteArray expected = wizardtest::fixtureText(fixture);
     EXPECT_FALSE(expected.isEmpty()) << fixture;
-    EXPECT_EQ(wizard::fileText(*w->CharacterDocument()).toStdString(), expected.toStdString());
-    EXPECT_EQ(wizard::fileText(*w->CharacterDocument()), expected) << "writing changes the wizard";
-    User{*w}.press("FinishButton");
-    QApplication::processEvents();
-    EXPECT_TRUE(testsupport::dialogs().takeMessages().isEmpty());
-    EXPECT_TRUE(w.isNull() || !w->isVisible()) << "the wizard closes once the sheet is shown";
-    Sheet* sheet = shownSheet<Sheet>();
-    if (!sheet)
-        return nullptr;
-    EXPECT_TRUE(sheet->saveaspath.isEmpty());
-    EXPECT_TRUE(sheet->modified);
-    for (const auto& item : Data::OpenRecentMenuEntries())
-        EXPECT_FALSE(item.name.startsWith(QStringLiteral("tempchar"))) << "a new character is no recent file";
-    return sheet;
+    EXPECT_EQ(wizard::fileText(*w.CharacterDocument()).toStdString(), expected.toStdString());
+    EXPECT_EQ(wizard::fileText(*w.CharacterDocument()), expected) << "writing changes the wizard";
+    return wizardtest::finishedSheet<Sheet>(w);
 }
 
 }  // namespace
@@ -252,7 +124,7 @@ TEST_F(WizardFinishOnShippedRules, AWerewolfFinishedInTheWizardIsTheHandWrittenD
     u.dot("PrimalUrgeCanvas", 2);
     u.press("NextButton", 3);
 
-    auto* sheet = finish<WolfSheetWindow>(w, "wizard/werewolf.xml");
+    auto* sheet = finish<WolfSheetWindow>(*w, "wizard/werewolf.xml");
     ASSERT_NE(sheet, nullptr);
     EXPECT_EQ(sheet->windowTitle(), QStringLiteral("Werewolf: Mara \"Ashfang\" Kell"));
     EXPECT_EQ(text(*sheet, "PlayerField"), QStringLiteral("Jo"));
@@ -305,7 +177,7 @@ TEST_F(WizardFinishOnShippedRules, AMageFinishedInTheWizardIsTheHandWrittenDocum
 {
     QPointer<WoDWizard> w = new WoDWizard;
     w->show();
-    const User u{*w};
+    const Player u{{*w}};
     u.type("NameField", QStringLiteral("Ione Vesk"));
     u.type("PlayerField", QStringLiteral("Sam"));
     u.type("ChronicleField", QStringLiteral("Iron City"));
@@ -348,7 +220,7 @@ TEST_F(WizardFinishOnShippedRules, AMageFinishedInTheWizardIsTheHandWrittenDocum
     u.dot("GnosisCanvas", 2);
     u.press("NextButton", 3);
 
-    auto* sheet = finish<MageSheetWindow>(w, "wizard/mage.xml");
+    auto* sheet = finish<MageSheetWindow>(*w, "wizard/mage.xml");
     ASSERT_NE(sheet, nullptr);
     EXPECT_EQ(sheet->windowTitle(), QStringLiteral("Mage: Ione Vesk"));
     EXPECT_EQ(text(*sheet, "PlayerField"), QStringLiteral("Sam"));
