@@ -48,10 +48,10 @@ void fillMortal(WoDWizard& w)
     QTest::keyClicks(w.findControl<QLineEdit>(QStringLiteral("ConceptField")), QStringLiteral("Archivist"));
     QTest::mouseClick(w.control(QStringLiteral("AttributeCanvas"), 0), Qt::LeftButton, {}, QPoint(40, 5));  // Intelligence 4
     QTest::mouseClick(w.control(QStringLiteral("MentalSkillCanvas"), 0), Qt::LeftButton, {}, QPoint(26, 5));  // Academics 3
-    w.findControl<QLineEdit>(QStringLiteral("MentalSkill"), 0)->setText(QStringLiteral("Research"));
-    w.findControl<QLineEdit>(QStringLiteral("MeritField"), 0)->setText(QStringLiteral("Resources"));
-    w.chMerit[0] = 2;
-    w.CalculateTraits();
+    QTest::keyClicks(w.findControl<QLineEdit>(QStringLiteral("MentalSkill"), 0), QStringLiteral("Research"));
+    QTest::keyClicks(w.findControl<QLineEdit>(QStringLiteral("MeritField"), 0), QStringLiteral("Resources"));
+    QTest::mouseClick(w.control(QStringLiteral("MeritCanvas"), 0), Qt::LeftButton, {}, QPoint(18, 5));  // 2 dots
+    w.CalculateTraits();  // what turning to the traits page does
 }
 
 }  // namespace
