@@ -3,6 +3,7 @@
 // libxml2 and libxslt alone take for the same bytes. Run from the build's bin folder so the
 // stylesheets are found beside it; it runs offscreen and keeps to test-mode preferences.
 
+#include "WindowBench.h"
 #include "app/App.h"
 #include "data/DataUi.h"
 #include "data/core/Data.h"
@@ -484,13 +485,6 @@ LINE_BENCHMARKS(SkinchangerWindow);
 
 int main(int argc, char** argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QStandardPaths::setTestModeEnabled(true);
-    App app(argc, argv);
-    QCoreApplication::setApplicationName(QStringLiteral("Gloamhold benchmark"));
-    ::benchmark::Initialize(&argc, argv);
-    ::benchmark::RunSpecifiedBenchmarks();
-    ::benchmark::Shutdown();
-    return 0;
+    benchsupport::WindowBench bench(argc, argv);
+    return bench.run(argc, argv);
 }

@@ -3,6 +3,7 @@
 // pass of the character manager's list (it runs every second) with 20 sheets open. Runs
 // offscreen with test-mode preferences.
 
+#include "WindowBench.h"
 #include "app/App.h"
 #include "sheets/common/ListBox.h"
 #include "sheets/common/core/CharacterFile.h"
@@ -156,13 +157,6 @@ BENCHMARK(BM_ListCharactersWith20Sheets)->Unit(benchmark::kMicrosecond);
 
 int main(int argc, char** argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QStandardPaths::setTestModeEnabled(true);
-    App app(argc, argv);
-    QCoreApplication::setApplicationName(QStringLiteral("Gloamhold benchmark"));
-    ::benchmark::Initialize(&argc, argv);
-    ::benchmark::RunSpecifiedBenchmarks();
-    ::benchmark::Shutdown();
-    return 0;
+    benchsupport::WindowBench bench(argc, argv);
+    return bench.run(argc, argv);
 }

@@ -6,6 +6,7 @@
 
 #include "QuietDialogs.h"
 
+#include "WindowBench.h"
 #include "app/App.h"
 #include "data/core/RulesLoad.h"
 #include "platform/core/MenuItem.h"
@@ -368,11 +369,7 @@ void BM_LoadXMLSheet(benchmark::State& state, const LineCase& line)
 
 int main(int argc, char** argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QStandardPaths::setTestModeEnabled(true);
-    App app(argc, argv);
-    QCoreApplication::setApplicationName(QStringLiteral("Gloamhold benchmark"));
+    benchsupport::WindowBench bench(argc, argv);
     testsupport::QuietDialogsScope quiet;
     quietDialogs = &quiet.dialogs();
     for (const LineCase& line : lines) {
@@ -383,8 +380,5 @@ int main(int argc, char** argv)
         benchmark::RegisterBenchmark(("BM_LoadXMLSheet/" + name).c_str(), BM_LoadXMLSheet, line)
             ->Unit(benchmark::kMillisecond);
     }
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return bench.run(argc, argv);
 }
