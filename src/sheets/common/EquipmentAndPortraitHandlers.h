@@ -2,9 +2,10 @@
 
 // The weapon and armor lists, the equipment button and the portrait behave alike on every
 // sheet that has them; the form tables bind each control's events to members of the sheet's
-// own class, so this defines those members once, each handing the work to the sheet's
-// shared TraitEditor. Use it at namespace scope in one source file of the sheet class; a
-// sheet whose erase button has another name gives its action's name to the _ERASING form.
+// own class, so these declare those members once (in the class) and define them once, each
+// handing the work to the sheet's shared TraitEditor. Use the definitions at namespace scope
+// in one source file of the sheet class; a sheet whose erase button has another name gives
+// its action's name to the _ERASING forms.
 
 #include "platform/core/MenuItem.h"
 #include "sheets/common/ControlSpec.h"
@@ -12,6 +13,30 @@
 
 #include <iterator>
 #include <vector>
+
+#define GLOAMHOLD_EQUIPMENT_AND_PORTRAIT_HANDLER_DECLARATIONS \
+    GLOAMHOLD_EQUIPMENT_AND_PORTRAIT_HANDLER_DECLARATIONS_ERASING(ClearImageButton_Action)
+
+#define GLOAMHOLD_EQUIPMENT_AND_PORTRAIT_HANDLER_DECLARATIONS_ERASING(EraseAction)        \
+    void WeaponsList_Open();                                                              \
+    void ArmorList_Open();                                                                \
+    bool WeaponsList_ConstructContextualMenu(platform::MenuItem& base, int x, int y);     \
+    bool ArmorList_ConstructContextualMenu(platform::MenuItem& base, int x, int y);       \
+    bool WeaponsList_ContextualMenuAction(const platform::MenuItem& chosen);              \
+    bool ArmorList_ContextualMenuAction(const platform::MenuItem& chosen);                \
+    bool WeaponsList_CellClick(int row, int column, int x, int y);                        \
+    bool ArmorList_CellClick(int row, int column, int x, int y);                          \
+    bool WeaponsList_CellKeyDown(int row, int column, const QString& key);                \
+    bool ArmorList_CellKeyDown(int row, int column, const QString& key);                  \
+    void WeaponsList_Change();                                                            \
+    void ArmorList_Change();                                                              \
+    bool WeaponsList_KeyDown(const QString& key);                                         \
+    bool ArmorList_KeyDown(const QString& key);                                           \
+    void EquipmentSelectButton_Action();                                                  \
+    void CharImageWell_Open();                                                            \
+    void CharImageWell_DropObject(const sheets::DropItem& item, int action);              \
+    void EraseAction();                                                                   \
+    void CopyImageButton_Action();
 
 #define GLOAMHOLD_EQUIPMENT_AND_PORTRAIT_HANDLERS(Sheet) GLOAMHOLD_EQUIPMENT_AND_PORTRAIT_HANDLERS_ERASING(Sheet, ClearImageButton_Action)
 

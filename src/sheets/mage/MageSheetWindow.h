@@ -9,6 +9,7 @@
 #include "platform/core/MenuItem.h"
 #include "platform/core/Xml.h"
 #include "sheets/common/CharacterSheet.h"
+#include "sheets/common/EquipmentAndPortraitHandlers.h"
 #include "sheets/common/PictureWell.h"
 #include "sheets/common/TraitEditor.h"
 
@@ -154,20 +155,7 @@ public:
     bool MoreMeritsField_MouseDown(int x, int y);
     void SpentOnField_TextChange();
     bool SpentOnField_MouseDown(int x, int y);
-    bool WeaponsList_ConstructContextualMenu(platform::MenuItem& base, int x, int y);
-    bool WeaponsList_CellClick(int row, int column, int x, int y);
-    bool WeaponsList_CellKeyDown(int row, int column, const QString& key);
-    void WeaponsList_Change();
-    void WeaponsList_Open();
-    bool WeaponsList_ContextualMenuAction(const platform::MenuItem& chosen);
-    bool WeaponsList_KeyDown(const QString& key);
-    bool ArmorList_CellClick(int row, int column, int x, int y);
-    bool ArmorList_CellKeyDown(int row, int column, const QString& key);
-    void ArmorList_Change();
-    bool ArmorList_ConstructContextualMenu(platform::MenuItem& base, int x, int y);
-    void ArmorList_Open();
-    bool ArmorList_ContextualMenuAction(const platform::MenuItem& chosen);
-    bool ArmorList_KeyDown(const QString& key);
+    GLOAMHOLD_EQUIPMENT_AND_PORTRAIT_HANDLER_DECLARATIONS
     void SpentExperienceField_TextChange();
     void ArcaneExperienceField_TextChange();
     void AgeField_TextChange();
@@ -205,11 +193,6 @@ public:
     bool HMDotCanvas_MouseDown(int x, int y);
     void SpellListBox_Open();
     void SpellListBox_DoubleClick();
-    void EquipmentSelectButton_Action();
-    void CharImageWell_Open();
-    void CharImageWell_DropObject(const sheets::DropItem& item, int action);
-    void ClearImageButton_Action();
-    void CopyImageButton_Action();
     void ArcanaPopup_Change();
 
     // --- trait editing (MageSheetTraits.cpp) and magic (MageSheetMagic.cpp) ----------------

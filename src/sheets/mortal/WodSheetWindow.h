@@ -11,6 +11,7 @@
 #include "sheets/common/PictureWell.h"
 #include "sheets/common/TraitEditor.h"
 #include "sheets/common/CharacterSheet.h"
+#include "sheets/common/EquipmentAndPortraitHandlers.h"
 
 #include <QImage>
 #include <QPointer>
@@ -145,21 +146,7 @@ public:
     bool FlawField_ConstructContextualMenu(platform::MenuItem& base, int x, int y);
     void HMField_TextChange(int index);
 
-    void WeaponsList_Open();
-    bool WeaponsList_ConstructContextualMenu(platform::MenuItem& base, int x, int y);
-    bool WeaponsList_ContextualMenuAction(const platform::MenuItem& chosen);
-    bool WeaponsList_CellClick(int row, int column, int x, int y);
-    bool WeaponsList_CellKeyDown(int row, int column, const QString& key);
-    void WeaponsList_Change();
-    bool WeaponsList_KeyDown(const QString& key);
-    bool ArmorList_CellKeyDown(int row, int column, const QString& key);
-    void ArmorList_Change();
-    bool ArmorList_CellClick(int row, int column, int x, int y);
-    bool ArmorList_ConstructContextualMenu(platform::MenuItem& base, int x, int y);
-    void ArmorList_Open();
-    bool ArmorList_ContextualMenuAction(const platform::MenuItem& chosen);
-    bool ArmorList_KeyDown(const QString& key);
-    void EquipmentSelectButton_Action();
+    GLOAMHOLD_EQUIPMENT_AND_PORTRAIT_HANDLER_DECLARATIONS
 
     void MorePowersField_TextChange();
     bool MorePowersField_MouseDown(int x, int y);
@@ -203,11 +190,7 @@ public:
     void HistoryField_TextChange();
     bool HistoryField_MouseDown(int x, int y);
 
-    void CharImageWell_Open();
-    void CharImageWell_DropObject(const sheets::DropItem& item, int action);
     bool HMDotCanvas_MouseDown(int x, int y);
-    void ClearImageButton_Action();
-    void CopyImageButton_Action();
 
 protected:
     void NewCharacter() override;
