@@ -40,7 +40,7 @@ constexpr int PledgesTab = 7;
 }  // namespace
 
 ChangelingSheetWindow::ChangelingSheetWindow(QWidget* parent)
-    : sheets::CharacterSheet(QSize(885, 585), changelingLine(), parent)
+    : sheets::TraitSheet(QSize(885, 585), changelingLine(), parent)
 {
     construct();
 }

@@ -4,7 +4,6 @@
 // the controls inside Canvas1, a group box or Placard1.
 
 #include "sheets/changeling/ChangelingSheetWindow.h"
-#include "sheets/common/EquipmentAndPortraitHandlers.h"
 
 using namespace sheets;
 using K = sheets::Kind;
@@ -486,6 +485,6 @@ std::vector<EventSpec> ChangelingSheetWindow::formEvents()
         {"GoblinContractField",      E::TextChange,              on(this, &W::GoblinContractField_TextChange)},
     };
     // clang-format on
-    appendEquipmentAndPortraitEvents(rows, this, "ClearImageButton", &W::ClearImageButton_Action);
+    appendEquipmentAndPortraitEvents(rows);
     return rows;
 }

@@ -8,8 +8,7 @@
 
 #include "platform/core/MenuItem.h"
 #include "platform/core/Xml.h"
-#include "sheets/common/CharacterSheet.h"
-#include "sheets/common/EquipmentAndPortraitHandlers.h"
+#include "sheets/common/TraitSheet.h"
 #include "sheets/common/PictureWell.h"
 #include "sheets/common/TraitEditor.h"
 
@@ -22,7 +21,7 @@
 
 class SelectWindow;
 
-class ChangelingSheetWindow : public sheets::CharacterSheet {
+class ChangelingSheetWindow : public sheets::TraitSheet {
     Q_OBJECT
 public:
     explicit ChangelingSheetWindow(QWidget* parent = nullptr);
@@ -58,6 +57,7 @@ public:
 
     // The shared trait editing, on the arrays above (ChangelingSheetTraits.cpp).
     sheets::TraitEditor traitEditor{*this, changelingTraits()};
+    sheets::TraitEditor& editor() override { return traitEditor; }
 
     // --- construction hooks --------------------------------------------------------------
     void Layout() override;
@@ -67,25 +67,14 @@ public:
     void Event_Open() override;
 
     // --- drawing -------------------------------------------------------------------------
-    void DrawMentalAttributeDots(int index);
-    void DrawPhysicalAttributeDots(int index);
-    void DrawSocialAttributeDots(int index);
-    void DrawMentalSkillDots(int index);
-    void DrawPhysicalSkillDots(int index);
-    void DrawSocialSkillDots(int index);
-    void DrawMeritDots(int index);
+    // The rows every trait sheet draws alike are sheets::TraitSheet's; these are this line's.
     void DrawContractDots(int index);
-    void DrawWillpowerDots();
-    void DrawWillpowerSpent();
-    void DrawHealthDots();
-    void DrawHealth();
     void DrawClarityDots();
     // The Wyrd row; lowers every attribute and skill above the cap it sets.
     void DrawWyrdDots();
     void DrawGlamour();
     // The current Wyrd's row of the supernatural-advantage table in the hover line.
     void ShowSAstats();
-    void DisplayImage();
 
     // --- identity and contracts ------------------------------------------------------------
     // The notes of the seeming's blessing and curse and the kith's blessing, rebuilt.
@@ -100,13 +89,7 @@ public:
 
     // --- control events: <Control>_<Event>; an array's handler gets the index first -------
     // MouseDown returns true to claim the click; isContextualClick() tells a contextual one.
-    void TabPanel1_Change();
-    void NameField_TextChange();
-    void PlayerField_TextChange();
-    void ChronicleField_TextChange();
-    void ConceptField_TextChange();
-    void VirtuePopup_Change();
-    void VicePopup_Change();
+    // Events every trait sheet handles alike are sheets::TraitSheet's; these are this line's own.
     void SeemingPopup_Change();
     void KithField_TextChange();
     bool KithField_ConstructContextualMenu(platform::MenuItem& base, int x, int y);
@@ -117,45 +100,12 @@ public:
     bool CourtField_ConstructContextualMenu(platform::MenuItem& base, int x, int y);
     bool CourtField_ContextualMenuAction(const platform::MenuItem& chosen);
 
-    bool MentalAttributeDot_MouseDown(int index, int x, int y);
-    bool PhysicalAttributeDot_MouseDown(int index, int x, int y);
-    bool SocialAttributeDot_MouseDown(int index, int x, int y);
-    bool HealthGroupBox_ContextualMenuAction(const platform::MenuItem& chosen);
     bool HealthGroupBox_ConstructContextualMenu(platform::MenuItem& base, int x, int y);
-    bool HealthDotsCanvas_MouseDown(int x, int y);
-    bool HealthCanvas_MouseDown(int x, int y);
-    bool WillpowerDotsCanvas_MouseDown(int x, int y);
-    bool WillpowerCanvas_MouseDown(int x, int y);
     bool WyrdCanvas_MouseDown(int x, int y);
     void WyrdCanvas_MouseEnter();
     bool GlamourCanvas_MouseDown(int x, int y);
     void GlamourCanvas_MouseEnter();
-    void MentalSkill_TextChange(int index);
-    void MentalSkill_MouseEnter(int index);
-    bool MentalSkill_ConstructContextualMenu(int index, platform::MenuItem& base, int x, int y);
-    bool MentalSkill_ContextualMenuAction(int index, const platform::MenuItem& chosen);
-    bool MentalSkillDot_MouseDown(int index, int x, int y);
-    void PhysicalSkill_TextChange(int index);
-    void PhysicalSkill_MouseEnter(int index);
-    bool PhysicalSkill_ConstructContextualMenu(int index, platform::MenuItem& base, int x, int y);
-    bool PhysicalSkill_ContextualMenuAction(int index, const platform::MenuItem& chosen);
-    void SocialSkill_TextChange(int index);
-    void SocialSkill_MouseEnter(int index);
-    bool SocialSkill_ConstructContextualMenu(int index, platform::MenuItem& base, int x, int y);
-    bool SocialSkill_ContextualMenuAction(int index, const platform::MenuItem& chosen);
-    void SizeField_TextChange();
-    void InitiativeModField_TextChange();
-    void ArmorField_TextChange();
-    void DefenseField_TextChange();
-    void SpeedField_TextChange();
-    void ExperienceField_TextChange();
-    bool SocialSkillDot_MouseDown(int index, int x, int y);
-    bool PhysicalSkillDot_MouseDown(int index, int x, int y);
-    bool MeritField_ConstructContextualMenu(int index, platform::MenuItem& base, int x, int y);
-    bool MeritField_ContextualMenuAction(int index, const platform::MenuItem& chosen);
     void MeritField_MouseEnter(int index);
-    void MeritField_TextChange(int index);
-    bool MeritDot_MouseDown(int index, int x, int y);
     void MeritDot_MouseEnter(int index);
 
     bool ContractField_ConstructContextualMenu(int index, platform::MenuItem& base, int x, int y);
@@ -164,65 +114,20 @@ public:
     void ContractField_TextChange(int index);
     bool ContractDot_MouseDown(int index, int x, int y);
     void ContractDot_MouseEnter(int index);
-    void HMField_TextChange(int index);
     void ContractsListBox_DoubleClick();
-    void EquipmentField_TextChange();
-    bool EquipmentField_MouseDown(int x, int y);
-    void DerangementField_TextChange();
-    bool DerangementField_MouseDown(int x, int y);
     void MotleyField_TextChange();
     void EntitlementField_TextChange();
     void MoreContractsField_TextChange();
     bool MoreContractsField_MouseDown(int x, int y);
     void SeemingBlessingCurseField_TextChange();
     bool SeemingBlessingCurseField_MouseDown(int x, int y);
-    void MoreSkillsField_TextChange();
-    bool MoreSkillsField_MouseDown(int x, int y);
-    void MoreMeritsField_TextChange();
-    bool MoreMeritsField_MouseDown(int x, int y);
-    void LanguageField_TextChange();
-    bool LanguageField_MouseDown(int x, int y);
-    void FlawField_TextChange();
-    bool FlawField_MouseDown(int x, int y);
-    GLOAMHOLD_EQUIPMENT_AND_PORTRAIT_HANDLER_DECLARATIONS
-    void SpentExperienceField_TextChange();
-    void SpentOnField_TextChange();
-    bool SpentOnField_MouseDown(int x, int y);
-    void AgeField_TextChange();
-    void ApparentAgeField_TextChange();
-    void DoBField_TextChange();
     void TakenField_TextChange();
-    void HairField_TextChange();
-    void EyesField_TextChange();
-    void RaceField_TextChange();
-    void NationalityField_TextChange();
-    void HeightField_TextChange();
-    void WeightField_TextChange();
-    void GenderField_TextChange();
-    void AppearanceField_TextChange();
-    bool AppearanceField_MouseDown(int x, int y);
-    void AlliesField_TextChange();
-    bool AlliesField_MouseDown(int x, int y);
-    void MentorField_TextChange();
-    bool MentorField_MouseDown(int x, int y);
-    void ContactsField_TextChange();
-    bool ContactsField_MouseDown(int x, int y);
-    void ResourcesField_TextChange();
-    bool ResourcesField_MouseDown(int x, int y);
     void TokenField_TextChange();
     bool TokenField_MouseDown(int x, int y);
-    void RetainersField_TextChange();
-    bool RetainersField_MouseDown(int x, int y);
     void HollowField_TextChange();
     bool HollowField_MouseDown(int x, int y);
     void PledgesField_TextChange();
     bool PledgesField_MouseDown(int x, int y);
-    void NotesField_TextChange();
-    bool NotesField_MouseDown(int x, int y);
-    void HistoryField_TextChange();
-    bool HistoryField_MouseDown(int x, int y);
-
-    bool HMDotCanvas_MouseDown(int x, int y);
 
     bool GoblinContractField_ConstructContextualMenu(platform::MenuItem& base, int x, int y);
     bool GoblinContractField_ContextualMenuAction(const platform::MenuItem& chosen);

@@ -156,46 +156,47 @@ using Handler = std::variant<PlainHandler, MouseHandler, MenuBuildHandler, MenuA
                              CellKeyHandler, KeyHandler, DropHandler>;
 
 // on(window, &Window::Member) binds a window member as a handler; members of control arrays
-// take the index first, members of plain controls do not.
-template <class W> Handler on(W* w, void (W::*f)()) { return PlainHandler([w, f](int) { (w->*f)(); }); }
-template <class W> Handler on(W* w, void (W::*f)(int)) { return PlainHandler([w, f](int i) { (w->*f)(i); }); }
-template <class W> Handler on(W* w, bool (W::*f)(int, int))
+// take the index first, members of plain controls do not. The member may be one the window
+// inherits from a shared base (C), as the handlers every trait sheet shares are.
+template <class W, class C> Handler on(W* w, void (C::*f)()) { return PlainHandler([w, f](int) { (w->*f)(); }); }
+template <class W, class C> Handler on(W* w, void (C::*f)(int)) { return PlainHandler([w, f](int i) { (w->*f)(i); }); }
+template <class W, class C> Handler on(W* w, bool (C::*f)(int, int))
 {
     return MouseHandler([w, f](int, int x, int y) { return (w->*f)(x, y); });
 }
-template <class W> Handler on(W* w, bool (W::*f)(int, int, int))
+template <class W, class C> Handler on(W* w, bool (C::*f)(int, int, int))
 {
     return MouseHandler([w, f](int i, int x, int y) { return (w->*f)(i, x, y); });
 }
-template <class W> Handler on(W* w, bool (W::*f)(platform::MenuItem&, int, int))
+template <class W, class C> Handler on(W* w, bool (C::*f)(platform::MenuItem&, int, int))
 {
     return MenuBuildHandler([w, f](int, platform::MenuItem& m, int x, int y) { return (w->*f)(m, x, y); });
 }
-template <class W> Handler on(W* w, bool (W::*f)(int, platform::MenuItem&, int, int))
+template <class W, class C> Handler on(W* w, bool (C::*f)(int, platform::MenuItem&, int, int))
 {
     return MenuBuildHandler([w, f](int i, platform::MenuItem& m, int x, int y) { return (w->*f)(i, m, x, y); });
 }
-template <class W> Handler on(W* w, bool (W::*f)(const platform::MenuItem&))
+template <class W, class C> Handler on(W* w, bool (C::*f)(const platform::MenuItem&))
 {
     return MenuActionHandler([w, f](int, const platform::MenuItem& m) { return (w->*f)(m); });
 }
-template <class W> Handler on(W* w, bool (W::*f)(int, const platform::MenuItem&))
+template <class W, class C> Handler on(W* w, bool (C::*f)(int, const platform::MenuItem&))
 {
     return MenuActionHandler([w, f](int i, const platform::MenuItem& m) { return (w->*f)(i, m); });
 }
-template <class W> Handler on(W* w, bool (W::*f)(int, int, int, int))
+template <class W, class C> Handler on(W* w, bool (C::*f)(int, int, int, int))
 {
     return CellClickHandler([w, f](int, int r, int c, int x, int y) { return (w->*f)(r, c, x, y); });
 }
-template <class W> Handler on(W* w, bool (W::*f)(int, int, const QString&))
+template <class W, class C> Handler on(W* w, bool (C::*f)(int, int, const QString&))
 {
     return CellKeyHandler([w, f](int, int r, int c, const QString& k) { return (w->*f)(r, c, k); });
 }
-template <class W> Handler on(W* w, bool (W::*f)(const QString&))
+template <class W, class C> Handler on(W* w, bool (C::*f)(const QString&))
 {
     return KeyHandler([w, f](int, const QString& k) { return (w->*f)(k); });
 }
-template <class W> Handler on(W* w, void (W::*f)(const DropItem&, int))
+template <class W, class C> Handler on(W* w, void (C::*f)(const DropItem&, int))
 {
     return DropHandler([w, f](int, const DropItem& d, int a) { (w->*f)(d, a); });
 }

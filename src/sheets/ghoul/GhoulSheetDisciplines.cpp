@@ -77,24 +77,8 @@ void GhoulSheetWindow::UpdateDisciplineList()
 
 // ----- merit rows ----------------------------------------------------------------------------
 
-void GhoulSheetWindow::ShowMeritPrereqs(int index) { traitEditor.showMeritPrereqs(index); }
-void GhoulSheetWindow::MeritField_TextChange(int) { modified = true; }
 void GhoulSheetWindow::MeritField_MouseEnter(int index) { ShowMeritPrereqs(index); }
 void GhoulSheetWindow::MeritDot_MouseEnter(int index) { ShowMeritPrereqs(index); }
-
-bool GhoulSheetWindow::MeritField_ConstructContextualMenu(int, platform::MenuItem& base, int, int)
-{
-    traitEditor.meritMenu(base);
-    return true;
-}
-
-bool GhoulSheetWindow::MeritField_ContextualMenuAction(int index, const platform::MenuItem& chosen)
-{
-    traitEditor.meritMenuChosen(index, chosen);
-    return true;
-}
-
-bool GhoulSheetWindow::MeritDot_MouseDown(int index, int x, int) { return traitEditor.meritDotClicked(index, x); }
 
 // ----- discipline rows -------------------------------------------------------------------------
 
@@ -118,7 +102,6 @@ void GhoulSheetWindow::ShowDisciplineData(int index)
     }
 }
 
-void GhoulSheetWindow::PowerField_TextChange(int) { modified = true; }
 void GhoulSheetWindow::PowerField_MouseEnter(int index) { ShowDisciplineData(index); }
 void GhoulSheetWindow::PowerDot_MouseEnter(int index) { ShowDisciplineData(index); }
 

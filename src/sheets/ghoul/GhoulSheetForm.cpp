@@ -3,7 +3,6 @@
 // Coordinates are pixels from the top-left corner of the window's content area.
 
 #include "sheets/ghoul/GhoulSheetWindow.h"
-#include "sheets/common/EquipmentAndPortraitHandlers.h"
 
 using namespace sheets;
 using K = sheets::Kind;
@@ -416,6 +415,6 @@ std::vector<EventSpec> GhoulSheetWindow::formEvents()
         {"VitaeCanvas",          E::MouseDown,               on(this, &W::VitaeCanvas_MouseDown)},
     };
     // clang-format on
-    appendEquipmentAndPortraitEvents(rows, this, "ClearImageButton", &W::ClearImageButton_Action);
+    appendEquipmentAndPortraitEvents(rows);
     return rows;
 }

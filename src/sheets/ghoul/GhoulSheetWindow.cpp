@@ -1,7 +1,7 @@
 #include "sheets/ghoul/GhoulSheetWindow.h"
 
 GhoulSheetWindow::GhoulSheetWindow(QWidget* parent)
-    : sheets::CharacterSheet(QSize(690, 585), ghoulLine(), parent)
+    : sheets::TraitSheet(QSize(690, 585), ghoulLine(), parent)
 {
     construct();
 }

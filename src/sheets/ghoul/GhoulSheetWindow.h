@@ -12,8 +12,7 @@
 #include "platform/core/Xml.h"
 #include "sheets/common/PictureWell.h"
 #include "sheets/common/TraitEditor.h"
-#include "sheets/common/CharacterSheet.h"
-#include "sheets/common/EquipmentAndPortraitHandlers.h"
+#include "sheets/common/TraitSheet.h"
 
 #include <QImage>
 #include <QPointer>
@@ -23,7 +22,7 @@
 
 class SelectWindow;
 
-class GhoulSheetWindow : public sheets::CharacterSheet {
+class GhoulSheetWindow : public sheets::TraitSheet {
     Q_OBJECT
 public:
     explicit GhoulSheetWindow(QWidget* parent = nullptr);
@@ -58,6 +57,7 @@ public:
 
     // The shared trait editing, on the arrays above (GhoulSheetTraits.cpp).
     sheets::TraitEditor traitEditor{*this, ghoulTraits()};
+    sheets::TraitEditor& editor() override { return traitEditor; }
 
     // --- construction hooks --------------------------------------------------------------
     void Layout() override;
@@ -66,143 +66,36 @@ public:
     // configured by the Ghoul line (GhoulSheetCommands.cpp).
 
     // --- drawing -------------------------------------------------------------------------
+    // The rows every trait sheet draws alike are sheets::TraitSheet's; these are this line's.
     void DrawPowerDots(int index);
-    void DrawMeritDots(int index);
-    void DrawMentalSkillDots(int index);
-    void DrawPhysicalSkillDots(int index);
-    void DrawSocialSkillDots(int index);
-    void DrawMentalAttributeDots(int index);
-    void DrawPhysicalAttributeDots(int index);
-    void DrawSocialAttributeDots(int index);
-    void DrawWillpowerDots();
-    void DrawHealthDots();
-    void DrawHumanityDots();
-    void DrawHealth();
-    void DrawWillpowerSpent();
     void DrawVitae();
 
     // --- character file ------------------------------------------------------------------
     xml::DocPtr ExportXML(bool forHTML) override;
 
     // --- prerequisites and picture -------------------------------------------------------
-    void ShowMeritPrereqs(int index);
     // The chosen clan's disciplines in the hover line.
     void UpdateDisciplineList();
     // The powers of the discipline in power row `index`, in the hover line.
     void ShowDisciplineData(int index);
-    void DisplayImage();
 
     // --- control events: <Control>_<Event>; an array's handler gets the index first -------
     // MouseDown returns true to claim the click; isContextualClick() tells a contextual one.
-    void TabPanel1_Change();
-    void NameField_TextChange();
-    void PlayerField_TextChange();
-    void ChronicleField_TextChange();
-    void ConceptField_TextChange();
-    void VirtuePopup_Change();
-    void VicePopup_Change();
+    // Events every trait sheet handles alike are sheets::TraitSheet's; these are this line's own.
     void RegnantField_TextChange();
     void ClanPopup_MouseEnter();
     void ClanPopup_MouseExit();
     void ClanPopup_Change();
     void CovenantCombo_Change();
-    bool MentalAttributeDot_MouseDown(int index, int x, int y);
-    bool PhysicalAttributeDot_MouseDown(int index, int x, int y);
-    bool SocialAttributeDot_MouseDown(int index, int x, int y);
-    bool HealthGroupBox_ConstructContextualMenu(platform::MenuItem& base, int x, int y);
-    bool HealthGroupBox_ContextualMenuAction(const platform::MenuItem& chosen);
-    bool HealthDotsCanvas_MouseDown(int x, int y);
-    bool HealthCanvas_MouseDown(int x, int y);
-    bool WillpowerDotsCanvas_MouseDown(int x, int y);
-    bool WillpowerCanvas_MouseDown(int x, int y);
 
-    void MentalSkill_TextChange(int index);
-    void MentalSkill_MouseEnter(int index);
-    bool MentalSkill_ContextualMenuAction(int index, const platform::MenuItem& chosen);
-    bool MentalSkill_ConstructContextualMenu(int index, platform::MenuItem& base, int x, int y);
-    bool MentalSkillDot_MouseDown(int index, int x, int y);
-    void PhysicalSkill_TextChange(int index);
-    void PhysicalSkill_MouseEnter(int index);
-    bool PhysicalSkill_ContextualMenuAction(int index, const platform::MenuItem& chosen);
-    bool PhysicalSkill_ConstructContextualMenu(int index, platform::MenuItem& base, int x, int y);
-    bool PhysicalSkillDot_MouseDown(int index, int x, int y);
-    void SocialSkill_TextChange(int index);
-    void SocialSkill_MouseEnter(int index);
-    bool SocialSkill_ContextualMenuAction(int index, const platform::MenuItem& chosen);
-    bool SocialSkill_ConstructContextualMenu(int index, platform::MenuItem& base, int x, int y);
-    bool SocialSkillDot_MouseDown(int index, int x, int y);
-
-    void SizeField_TextChange();
-    void InitiativeModField_TextChange();
-    void ArmorField_TextChange();
-    void DefenseField_TextChange();
-    void SpeedField_TextChange();
-    void ExperienceField_TextChange();
-
-    void MeritField_TextChange(int index);
     void MeritField_MouseEnter(int index);
-    bool MeritField_ConstructContextualMenu(int index, platform::MenuItem& base, int x, int y);
-    bool MeritField_ContextualMenuAction(int index, const platform::MenuItem& chosen);
-    bool MeritDot_MouseDown(int index, int x, int y);
     void MeritDot_MouseEnter(int index);
-    void PowerField_TextChange(int index);
     void PowerField_MouseEnter(int index);
     bool PowerField_ContextualMenuAction(int index, const platform::MenuItem& chosen);
     bool PowerField_ConstructContextualMenu(int index, platform::MenuItem& base, int x, int y);
     void PowerDot_MouseEnter(int index);
     bool PowerDot_MouseDown(int index, int x, int y);
 
-    void LanguageField_TextChange();
-    bool LanguageField_MouseDown(int x, int y);
-    void FlawField_TextChange();
-    bool FlawField_MouseDown(int x, int y);
-    void HMField_TextChange(int index);
-
-    GLOAMHOLD_EQUIPMENT_AND_PORTRAIT_HANDLER_DECLARATIONS
-
-    void MorePowersField_TextChange();
-    bool MorePowersField_MouseDown(int x, int y);
-    void MoreSkillsField_TextChange();
-    bool MoreSkillsField_MouseDown(int x, int y);
-    void MoreMeritsField_TextChange();
-    bool MoreMeritsField_MouseDown(int x, int y);
-    void DerangementField_TextChange();
-    bool DerangementField_MouseDown(int x, int y);
-    void SpentExperienceField_TextChange();
-    void SpentOnField_TextChange();
-    bool SpentOnField_MouseDown(int x, int y);
-
-    void AgeField_TextChange();
-    void ApparentAgeField_TextChange();
-    void DoBField_TextChange();
-    void HairField_TextChange();
-    void EyesField_TextChange();
-    void RaceField_TextChange();
-    void NationalityField_TextChange();
-    void HeightField_TextChange();
-    void WeightField_TextChange();
-    void GenderField_TextChange();
-
-    void AppearanceField_TextChange();
-    bool AppearanceField_MouseDown(int x, int y);
-    void AlliesField_TextChange();
-    bool AlliesField_MouseDown(int x, int y);
-    void MentorField_TextChange();
-    bool MentorField_MouseDown(int x, int y);
-    void ContactsField_TextChange();
-    bool ContactsField_MouseDown(int x, int y);
-    void ResourcesField_TextChange();
-    bool ResourcesField_MouseDown(int x, int y);
-    void RetainersField_TextChange();
-    bool RetainersField_MouseDown(int x, int y);
-    void EquipmentField_TextChange();
-    bool EquipmentField_MouseDown(int x, int y);
-    void NotesField_TextChange();
-    bool NotesField_MouseDown(int x, int y);
-    void HistoryField_TextChange();
-    bool HistoryField_MouseDown(int x, int y);
-
-    bool HMDotCanvas_MouseDown(int x, int y);
     bool VitaeCanvas_MouseDown(int x, int y);
 
 protected:

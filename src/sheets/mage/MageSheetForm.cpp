@@ -5,7 +5,6 @@
 // irregular in places (a row a pixel higher or lower): copy them, never compute them.
 
 #include "sheets/mage/MageSheetWindow.h"
-#include "sheets/common/EquipmentAndPortraitHandlers.h"
 
 using namespace sheets;
 using K = sheets::Kind;
@@ -486,6 +485,6 @@ std::vector<EventSpec> MageSheetWindow::formEvents()
         {"ArcanaPopup",               E::Change,                  on(this, &W::ArcanaPopup_Change)},
     };
     // clang-format on
-    appendEquipmentAndPortraitEvents(rows, this, "ClearImageButton", &W::ClearImageButton_Action);
+    appendEquipmentAndPortraitEvents(rows);
     return rows;
 }

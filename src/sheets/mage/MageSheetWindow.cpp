@@ -1,6 +1,6 @@
 #include "sheets/mage/MageSheetWindow.h"
 
-MageSheetWindow::MageSheetWindow(QWidget* parent) : sheets::CharacterSheet(QSize(885, 585), mageLine(), parent)
+MageSheetWindow::MageSheetWindow(QWidget* parent) : sheets::TraitSheet(QSize(885, 585), mageLine(), parent)
 {
     construct();
 }

@@ -8,8 +8,7 @@
 
 #include "platform/core/MenuItem.h"
 #include "platform/core/Xml.h"
-#include "sheets/common/CharacterSheet.h"
-#include "sheets/common/EquipmentAndPortraitHandlers.h"
+#include "sheets/common/TraitSheet.h"
 #include "sheets/common/PictureWell.h"
 #include "sheets/common/TraitEditor.h"
 
@@ -19,7 +18,7 @@
 #include <array>
 #include <vector>
 
-class MageSheetWindow : public sheets::CharacterSheet {
+class MageSheetWindow : public sheets::TraitSheet {
     Q_OBJECT
 public:
     explicit MageSheetWindow(QWidget* parent = nullptr);
@@ -70,62 +69,27 @@ public:
 
     // --- control events: <Control>_<Event>; an array's handler gets the index first -------
     // MouseDown returns true to claim the click; isContextualClick() tells a contextual one.
+    // Events every trait sheet handles alike are sheets::TraitSheet's; these are this line's own.
     void TabPanel1_Change();
-    void NameField_TextChange();
-    void PlayerField_TextChange();
-    void ChronicleField_TextChange();
-    void ConceptField_TextChange();
-    void VirtuePopup_Change();
-    void VicePopup_Change();
     void PathPopup_MouseEnter();
     void PathPopup_Change();
     void OrderCombo_MouseEnter();
     void OrderCombo_Change();
     void CabalField_TextChange();
-    bool MentalAttributeDot_MouseDown(int index, int x, int y);
-    bool PhysicalAttributeDot_MouseDown(int index, int x, int y);
-    bool SocialAttributeDot_MouseDown(int index, int x, int y);
     bool HealthGroupBox_ConstructContextualMenu(platform::MenuItem& base, int x, int y);
-    bool HealthGroupBox_ContextualMenuAction(const platform::MenuItem& chosen);
-    bool HealthDotsCanvas_MouseDown(int x, int y);
-    bool HealthCanvas_MouseDown(int x, int y);
-    bool WillpowerDotsCanvas_MouseDown(int x, int y);
-    bool WillpowerCanvas_MouseDown(int x, int y);
     bool GnosisCanvas_MouseDown(int x, int y);
     void GnosisCanvas_MouseEnter();
 
     bool ManaCanvas_MouseDown(int x, int y);
     void ManaCanvas_MouseEnter();
-    void MentalSkill_TextChange(int index);
-    void MentalSkill_MouseEnter(int index);
-    bool MentalSkill_ConstructContextualMenu(int index, platform::MenuItem& base, int x, int y);
-    bool MentalSkill_ContextualMenuAction(int index, const platform::MenuItem& chosen);
-    void PhysicalSkill_TextChange(int index);
-    void PhysicalSkill_MouseEnter(int index);
-    bool PhysicalSkill_ConstructContextualMenu(int index, platform::MenuItem& base, int x, int y);
-    bool PhysicalSkill_ContextualMenuAction(int index, const platform::MenuItem& chosen);
-    void SocialSkill_TextChange(int index);
-    void SocialSkill_MouseEnter(int index);
-    bool SocialSkill_ConstructContextualMenu(int index, platform::MenuItem& base, int x, int y);
-    bool SocialSkill_ContextualMenuAction(int index, const platform::MenuItem& chosen);
     bool MentalSkillDot_MouseDown(int index, int x, int y);
 
-    void SizeField_TextChange();
-    void InitiativeModField_TextChange();
-    void ArmorField_TextChange();
-    void DefenseField_TextChange();
-    void SpeedField_TextChange();
-    void ExperienceField_TextChange();
     bool SocialSkillDot_MouseDown(int index, int x, int y);
     bool PhysicalSkillDot_MouseDown(int index, int x, int y);
-    bool MeritDot_MouseDown(int index, int x, int y);
     void MeritDot_MouseEnter(int index);
 
     bool ArcanaDot_MouseDown(int index, int x, int y);
-    bool MeritField_ConstructContextualMenu(int index, platform::MenuItem& base, int x, int y);
-    bool MeritField_ContextualMenuAction(int index, const platform::MenuItem& chosen);
     void MeritField_MouseEnter(int index);
-    void MeritField_TextChange(int index);
     bool ArcanaField_ConstructContextualMenu(int index, platform::MenuItem& base, int x, int y);
     bool ArcanaField_ContextualMenuAction(int index, const platform::MenuItem& chosen);
     void ArcanaField_TextChange(int index);
@@ -135,62 +99,18 @@ public:
     bool RotesListBox_KeyDown(const QString& key);
     void RotesListBox_Change();
     void RotesListBox_DoubleClick();
-    void HMField_TextChange(int index);
-    void DerangementField_TextChange();
-    bool DerangementField_MouseDown(int x, int y);
     void LegacyCombo_MouseEnter();
     void LegacyField_TextChange();
     bool LegacyField_MouseDown(int x, int y);
-    void FlawField_TextChange();
-    bool FlawField_MouseDown(int x, int y);
-    void EquipmentField_TextChange();
-    bool EquipmentField_MouseDown(int x, int y);
-    void MoreSkillsField_TextChange();
-    bool MoreSkillsField_MouseDown(int x, int y);
-    void LanguageField_TextChange();
-    bool LanguageField_MouseDown(int x, int y);
     void EnchantedItemsField_TextChange();
     bool EnchantedItemsField_MouseDown(int x, int y);
-    void MoreMeritsField_TextChange();
-    bool MoreMeritsField_MouseDown(int x, int y);
-    void SpentOnField_TextChange();
-    bool SpentOnField_MouseDown(int x, int y);
-    GLOAMHOLD_EQUIPMENT_AND_PORTRAIT_HANDLER_DECLARATIONS
-    void SpentExperienceField_TextChange();
     void ArcaneExperienceField_TextChange();
-    void AgeField_TextChange();
-    void ApparentAgeField_TextChange();
-    void DoBField_TextChange();
     void AwakeningField_TextChange();
-    void HairField_TextChange();
-    void EyesField_TextChange();
-    void RaceField_TextChange();
-    void NationalityField_TextChange();
-    void HeightField_TextChange();
-    void WeightField_TextChange();
-    void GenderField_TextChange();
 
-    void AppearanceField_TextChange();
-    bool AppearanceField_MouseDown(int x, int y);
-    void AlliesField_TextChange();
-    bool AlliesField_MouseDown(int x, int y);
-    void MentorField_TextChange();
-    bool MentorField_MouseDown(int x, int y);
-    void ContactsField_TextChange();
-    bool ContactsField_MouseDown(int x, int y);
-    void ResourcesField_TextChange();
-    bool ResourcesField_MouseDown(int x, int y);
     void FamiliarField_TextChange();
     bool FamiliarField_MouseDown(int x, int y);
-    void RetainersField_TextChange();
-    bool RetainersField_MouseDown(int x, int y);
     void SanctumField_TextChange();
     bool SanctumField_MouseDown(int x, int y);
-    void NotesField_TextChange();
-    bool NotesField_MouseDown(int x, int y);
-    void HistoryField_TextChange();
-    bool HistoryField_MouseDown(int x, int y);
-    bool HMDotCanvas_MouseDown(int x, int y);
     void SpellListBox_Open();
     void SpellListBox_DoubleClick();
     void ArcanaPopup_Change();
@@ -201,34 +121,22 @@ public:
     // The shared trait editing, on the arrays above, under the Gnosis cap.
     sheets::TraitLine mageTraits();
     sheets::TraitEditor traitEditor{*this, mageTraits()};
+    sheets::TraitEditor& editor() override { return traitEditor; }
 
     // A new character: the shared starting values, Gnosis 1 and its Mana.
     void NewCharacter() override;
 
     // --- drawing -------------------------------------------------------------------------
-    void DrawMentalAttributeDots(int index);
-    void DrawPhysicalAttributeDots(int index);
-    void DrawSocialAttributeDots(int index);
-    void DrawMentalSkillDots(int index);
-    void DrawPhysicalSkillDots(int index);
-    void DrawSocialSkillDots(int index);
-    void DrawMeritDots(int index);
+    // The rows every trait sheet draws alike are sheets::TraitSheet's; these are this line's.
     void DrawArcanaDots(int index);
-    void DrawWillpowerDots();
-    void DrawWillpowerSpent();
-    void DrawHealthDots();
-    void DrawHealth();
-    void DrawHumanityDots();
     // The Gnosis row; every attribute and skill above the new cap is lowered to it.
     void DrawGnosisDots();
     void DrawMana();
 
     // --- hover line and rules-data look-ups ----------------------------------------------
     void ShowSAstats();
-    void ShowMeritPrereqs(int index);
     void ShowPathData();
     void GetLegacies();
     void ShowRoteSpecialties();
     void BuildSpellList();
-    void DisplayImage();
 };

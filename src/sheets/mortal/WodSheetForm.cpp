@@ -3,7 +3,6 @@
 // Coordinates are pixels from the top-left corner of the window's content area.
 
 #include "sheets/mortal/WodSheetWindow.h"
-#include "sheets/common/EquipmentAndPortraitHandlers.h"
 
 using namespace sheets;
 using K = sheets::Kind;
@@ -401,6 +400,6 @@ std::vector<EventSpec> WodSheetWindow::formEvents()
         {"HMDotCanvas",          E::MouseDown,               on(this, &W::HMDotCanvas_MouseDown)},
     };
     // clang-format on
-    appendEquipmentAndPortraitEvents(rows, this, "ClearImageButton", &W::ClearImageButton_Action);
+    appendEquipmentAndPortraitEvents(rows);
     return rows;
 }

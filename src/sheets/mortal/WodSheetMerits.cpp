@@ -20,24 +20,8 @@ bool isRow(int index) { return index >= 0 && index < Rows; }
 
 // ----- merit rows -------------------------------------------------------------------------
 
-void WodSheetWindow::ShowMeritPrereqs(int index) { traitEditor.showMeritPrereqs(index); }
-void WodSheetWindow::MeritField_TextChange(int) { modified = true; }
 void WodSheetWindow::MeritField_MouseEnter(int index) { ShowMeritPrereqs(index); }
 void WodSheetWindow::MeritDot_MouseEnter(int index) { ShowMeritPrereqs(index); }
-
-bool WodSheetWindow::MeritField_ConstructContextualMenu(int, platform::MenuItem& base, int, int)
-{
-    traitEditor.meritMenu(base);
-    return true;
-}
-
-bool WodSheetWindow::MeritField_ContextualMenuAction(int index, const platform::MenuItem& chosen)
-{
-    traitEditor.meritMenuChosen(index, chosen);
-    return true;
-}
-
-bool WodSheetWindow::MeritDot_MouseDown(int index, int x, int) { return traitEditor.meritDotClicked(index, x); }
 
 // ----- power rows -------------------------------------------------------------------------
 
@@ -49,7 +33,6 @@ void WodSheetWindow::ShowPowerPrereqs(int index)
                               traitEditor.fieldText("PowerField", index), sheets::HoverRow::Power);
 }
 
-void WodSheetWindow::PowerField_TextChange(int) { modified = true; }
 void WodSheetWindow::PowerField_MouseEnter(int index) { ShowPowerPrereqs(index); }
 void WodSheetWindow::PowerDot_MouseEnter(int index) { ShowPowerPrereqs(index); }
 

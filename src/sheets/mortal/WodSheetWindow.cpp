@@ -1,6 +1,6 @@
 #include "sheets/mortal/WodSheetWindow.h"
 
-WodSheetWindow::WodSheetWindow(QWidget* parent) : sheets::CharacterSheet(QSize(690, 585), mortalLine(), parent)
+WodSheetWindow::WodSheetWindow(QWidget* parent) : sheets::TraitSheet(QSize(690, 585), mortalLine(), parent)
 {
     construct();
 }

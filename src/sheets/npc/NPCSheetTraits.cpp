@@ -21,8 +21,6 @@
 
 #include <algorithm>
 
-using sheets::TraitGroup;
-
 namespace {
 
 constexpr int AttributeRows = 3;
@@ -198,10 +196,6 @@ void NPCSheetWindow::showGeneralView(bool general)
 
 // ===== tracks ==================================================================================
 
-void NPCSheetWindow::DrawHealthDots() { traitEditor.drawHealthDots(); }
-void NPCSheetWindow::DrawHealth() { traitEditor.drawHealth(); }
-void NPCSheetWindow::DrawWillpowerDots() { traitEditor.drawWillpowerDots(); }
-void NPCSheetWindow::DrawWillpowerSpent() { traitEditor.drawWillpowerSpent(); }
 void NPCSheetWindow::DrawSADots() { traits::drawDotRow(traitEditor.canvas("SADotsCanvas"), tenDotRow(), chSAAbility); }
 void NPCSheetWindow::DrawSTDots() { traits::drawDotRow(traitEditor.canvas("STDotsCanvas"), healthRow(), chSpendableTraits); }
 
@@ -272,8 +266,6 @@ bool NPCSheetWindow::WillpowerDotsCanvas_MouseDown(int x, int)
     return false;
 }
 
-bool NPCSheetWindow::WillpowerCanvas_MouseDown(int x, int) { return traitEditor.willpowerBoxClicked(x); }
-
 bool NPCSheetWindow::SADotsCanvas_MouseDown(int x, int)
 {
     rateRow(chSAAbility, tenDotRow(), x);
@@ -303,25 +295,13 @@ bool NPCSheetWindow::STCanvas_MouseDown(int x, int)
 
 // ===== text traits =============================================================================
 
-void NPCSheetWindow::NameField_TextChange() { traitEditor.nameChanged(); }
-void NPCSheetWindow::ChronicleField_TextChange() { modified = true; }
-void NPCSheetWindow::ConceptField_TextChange() { modified = true; }
-void NPCSheetWindow::VirtuePopup_Change() { modified = true; }
-void NPCSheetWindow::VicePopup_Change() { modified = true; }
 void NPCSheetWindow::SAField_TextChange() { modified = true; }
 void NPCSheetWindow::STField_TextChange() { modified = true; }
 void NPCSheetWindow::SizeField_TextChange() { modified = true; }
-void NPCSheetWindow::InitiativeModField_TextChange() { modified = true; }
-void NPCSheetWindow::DefenseField_TextChange() { modified = true; }
-void NPCSheetWindow::SpeedField_TextChange() { modified = true; }
-void NPCSheetWindow::ArmorField_TextChange() { modified = true; }
 void NPCSheetWindow::MoralityField_TextChange() { modified = true; }
 void NPCSheetWindow::SkillsField_TextChange() { modified = true; }
 void NPCSheetWindow::MeritsField_TextChange() { modified = true; }
 void NPCSheetWindow::PowersField_TextChange() { modified = true; }
-void NPCSheetWindow::NotesField_TextChange() { modified = true; }
-
-bool NPCSheetWindow::NotesField_MouseDown(int x, int y) { return traitEditor.styledAreaMouseDown("NotesField", x, y); }
 
 namespace {
 
@@ -442,6 +422,5 @@ bool NPCSheetWindow::PowersField_ContextualMenuAction(const platform::MenuItem& 
 
 void NPCSheetWindow::CharImageWell_Open() { traitEditor.portraitWellOpened(); }
 void NPCSheetWindow::CharImageWell_DropObject(const sheets::DropItem& item, int) { traitEditor.pictureDropped(item); }
-void NPCSheetWindow::DisplayImage() { traitEditor.displayImage(); }
 void NPCSheetWindow::ClearImageButton_Action() { traitEditor.clearImage(); }
 void NPCSheetWindow::CopyImageButton_Action() { traitEditor.copyImage(); }

@@ -4,7 +4,7 @@
 #include "data/core/Data.h"
 #include "sheets/common/SheetFile.h"
 
-NPCSheetWindow::NPCSheetWindow(QWidget* parent) : sheets::CharacterSheet(QSize(690, 585), npcLine(), parent)
+NPCSheetWindow::NPCSheetWindow(QWidget* parent) : sheets::TraitSheet(QSize(690, 585), npcLine(), parent)
 {
     construct();
 }

@@ -10,7 +10,7 @@
 
 #include "platform/core/MenuItem.h"
 #include "platform/core/Xml.h"
-#include "sheets/common/CharacterSheet.h"
+#include "sheets/common/TraitSheet.h"
 #include "sheets/common/TraitEditor.h"
 #include "sheets/common/core/TraitRules.h"
 
@@ -19,7 +19,7 @@
 
 #include <array>
 
-class NPCSheetWindow : public sheets::CharacterSheet {
+class NPCSheetWindow : public sheets::TraitSheet {
     Q_OBJECT
 public:
     explicit NPCSheetWindow(QWidget* parent = nullptr);
@@ -54,22 +54,19 @@ public:
 
     // Health, willpower, the portrait and the title through the shared editor.
     sheets::TraitEditor traitEditor{*this, npcTraits()};
+    sheets::TraitEditor& editor() override { return traitEditor; }
 
     void Layout() override;
     void CreateControls() override;
 
     // --- drawing -------------------------------------------------------------------------
+    // The rows every trait sheet draws alike are sheets::TraitSheet's; these are this line's.
     void DrawMentalAttributeDots(int row);
     void DrawPhysicalAttributeDots(int row);
     void DrawSocialAttributeDots(int row);
-    void DrawHealthDots();
-    void DrawHealth();
-    void DrawWillpowerDots();
-    void DrawWillpowerSpent();
     void DrawSADots();
     void DrawSTDots();
     void DrawSTSpent();
-    void DisplayImage();
     // Every row and track as it stands.
     void drawAll();
 
@@ -84,23 +81,14 @@ public:
     xml::DocPtr ExportXML(bool forHTML) override;
 
     // --- control events ------------------------------------------------------------------
-    void NameField_TextChange();
-    void ChronicleField_TextChange();
-    void ConceptField_TextChange();
-    void VirtuePopup_Change();
-    void VicePopup_Change();
+    // Events every trait sheet handles alike are sheets::TraitSheet's; these are this line's own.
     void SAField_TextChange();
     void STField_TextChange();
     void SizeField_TextChange();
-    void InitiativeModField_TextChange();
-    void DefenseField_TextChange();
-    void SpeedField_TextChange();
-    void ArmorField_TextChange();
     void MoralityField_TextChange();
     void SkillsField_TextChange();
     void MeritsField_TextChange();
     void PowersField_TextChange();
-    void NotesField_TextChange();
 
     bool MentalAttributeDot_MouseDown(int row, int x, int y);
     bool PhysicalAttributeDot_MouseDown(int row, int x, int y);
@@ -112,7 +100,6 @@ public:
     bool HealthDotsCanvas_MouseDown(int x, int y);
     bool HealthCanvas_MouseDown(int x, int y);
     bool WillpowerDotsCanvas_MouseDown(int x, int y);
-    bool WillpowerCanvas_MouseDown(int x, int y);
     bool SADotsCanvas_MouseDown(int x, int y);
     bool STDotsCanvas_MouseDown(int x, int y);
     bool STCanvas_MouseDown(int x, int y);
@@ -123,7 +110,6 @@ public:
     bool MeritsField_ContextualMenuAction(const platform::MenuItem& chosen);
     bool PowersField_ConstructContextualMenu(platform::MenuItem& base, int x, int y);
     bool PowersField_ContextualMenuAction(const platform::MenuItem& chosen);
-    bool NotesField_MouseDown(int x, int y);
 
     void CharImageWell_Open();
     void CharImageWell_DropObject(const sheets::DropItem& item, int action);

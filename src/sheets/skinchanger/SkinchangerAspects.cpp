@@ -36,25 +36,8 @@ QString aspectKindOfRow(int row)
 
 // ----- merit rows ----------------------------------------------------------------------------
 
-void SkinchangerWindow::ShowMeritPrereqs(int index) { traitEditor.showMeritPrereqs(index); }
-void SkinchangerWindow::MeritField_TextChange(int) { modified = true; }
 void SkinchangerWindow::MeritField_MouseEnter(int index) { ShowMeritPrereqs(index); }
 void SkinchangerWindow::MeritDot_MouseEnter(int index) { ShowMeritPrereqs(index); }
-
-bool SkinchangerWindow::MeritField_ConstructContextualMenu(int, platform::MenuItem& base, int, int)
-{
-    traitEditor.meritMenu(base);
-    return true;
-}
-
-bool SkinchangerWindow::MeritField_ContextualMenuAction(int index, const platform::MenuItem& chosen)
-{
-    traitEditor.meritMenuChosen(index, chosen);
-    return true;
-}
-
-// A merit's merit requirements are met by merit rows only.
-bool SkinchangerWindow::MeritDot_MouseDown(int index, int x, int) { return traitEditor.meritDotClicked(index, x); }
 
 // ----- aspect rows -----------------------------------------------------------------------------
 
@@ -72,7 +55,6 @@ void SkinchangerWindow::ShowPowerPrereqs(int index)
                               traitEditor.fieldText("PowerField", index), sheets::HoverRow::Power);
 }
 
-void SkinchangerWindow::PowerField_TextChange(int) { modified = true; }
 void SkinchangerWindow::PowerField_MouseEnter(int index) { ShowPowerPrereqs(index); }
 void SkinchangerWindow::PowerDot_MouseEnter(int index) { ShowPowerPrereqs(index); }
 

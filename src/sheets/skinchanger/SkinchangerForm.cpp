@@ -4,7 +4,6 @@
 // the container.
 
 #include "sheets/skinchanger/SkinchangerWindow.h"
-#include "sheets/common/EquipmentAndPortraitHandlers.h"
 
 using namespace sheets;
 using K = sheets::Kind;
@@ -409,6 +408,6 @@ std::vector<EventSpec> SkinchangerWindow::formEvents()
         {"EssenceCanvas",        E::MouseEnter,              on(this, &W::EssenceCanvas_MouseEnter)},
     };
     // clang-format on
-    appendEquipmentAndPortraitEvents(rows, this, "ClearImageButton1", &W::ClearImageButton1_Action);
+    appendEquipmentAndPortraitEvents(rows, "ClearImageButton1", sheets::on(this, &W::ClearImageButton1_Action));
     return rows;
 }

@@ -1,7 +1,7 @@
 #include "sheets/skinchanger/SkinchangerWindow.h"
 
 SkinchangerWindow::SkinchangerWindow(QWidget* parent)
-    : sheets::CharacterSheet(QSize(690, 585), skinchangerLine(), parent)
+    : sheets::TraitSheet(QSize(690, 585), skinchangerLine(), parent)
 {
     construct();
 }

@@ -4,7 +4,6 @@
 // the controls inside Canvas1, a group box or Placard1.
 
 #include "sheets/vampire/VampSheetWindow.h"
-#include "sheets/common/EquipmentAndPortraitHandlers.h"
 
 using namespace sheets;
 using K = sheets::Kind;
@@ -494,6 +493,6 @@ std::vector<EventSpec> VampSheetWindow::formEvents()
         {"RitualsListBox",       E::DoubleClick,             on(this, &W::RitualsListBox_DoubleClick)},
     };
     // clang-format on
-    appendEquipmentAndPortraitEvents(rows, this, "ClearImageButton", &W::ClearImageButton_Action);
+    appendEquipmentAndPortraitEvents(rows);
     return rows;
 }

@@ -1,6 +1,6 @@
 #include "sheets/vampire/VampSheetWindow.h"
 
-VampSheetWindow::VampSheetWindow(QWidget* parent) : sheets::CharacterSheet(QSize(885, 585), vampireLine(), parent)
+VampSheetWindow::VampSheetWindow(QWidget* parent) : sheets::TraitSheet(QSize(885, 585), vampireLine(), parent)
 {
     construct();
 }

@@ -9,8 +9,7 @@
 #include "platform/core/MenuItem.h"
 #include "platform/core/Xml.h"
 #include "sheets/common/PictureWell.h"
-#include "sheets/common/CharacterSheet.h"
-#include "sheets/common/EquipmentAndPortraitHandlers.h"
+#include "sheets/common/TraitSheet.h"
 #include "sheets/common/TraitEditor.h"
 
 #include <QImage>
@@ -22,7 +21,7 @@
 
 class SelectWindow;
 
-class VampSheetWindow : public sheets::CharacterSheet {
+class VampSheetWindow : public sheets::TraitSheet {
     Q_OBJECT
 public:
     explicit VampSheetWindow(QWidget* parent = nullptr);
@@ -71,13 +70,8 @@ public:
 
     // --- control events: <Control>_<Event>; an array's handler gets the index first -------
     // MouseDown returns true to claim the click; isContextualClick() tells a contextual one.
+    // Events every trait sheet handles alike are sheets::TraitSheet's; these are this line's own.
     void TabPanel1_Change();
-    void NameField_TextChange();
-    void PlayerField_TextChange();
-    void ChronicleField_TextChange();
-    void ConceptField_TextChange();
-    void VirtuePopup_Change();
-    void VicePopup_Change();
     void CoterieField_TextChange();
 
     void ClanPopup_Change();
@@ -87,53 +81,19 @@ public:
     bool CovenantField_ConstructContextualMenu(platform::MenuItem& base, int x, int y);
     bool CovenantField_ContextualMenuAction(const platform::MenuItem& chosen);
 
-    bool MentalAttributeDot_MouseDown(int index, int x, int y);
-    bool PhysicalAttributeDot_MouseDown(int index, int x, int y);
-    bool SocialAttributeDot_MouseDown(int index, int x, int y);
-    bool HealthGroupBox_ContextualMenuAction(const platform::MenuItem& chosen);
     bool HealthGroupBox_ConstructContextualMenu(platform::MenuItem& base, int x, int y);
-    bool HealthDotsCanvas_MouseDown(int x, int y);
-    bool HealthCanvas_MouseDown(int x, int y);
-    bool WillpowerDotsCanvas_MouseDown(int x, int y);
-    bool WillpowerCanvas_MouseDown(int x, int y);
 
     bool PotencyCanvas_MouseDown(int x, int y);
     void PotencyCanvas_MouseEnter();
     bool VitaeCanvas_MouseDown(int x, int y);
     void VitaeCanvas_MouseEnter();
 
-    void MentalSkill_TextChange(int index);
-    void MentalSkill_MouseEnter(int index);
-    bool MentalSkill_ConstructContextualMenu(int index, platform::MenuItem& base, int x, int y);
-    bool MentalSkill_ContextualMenuAction(int index, const platform::MenuItem& chosen);
-    bool MentalSkillDot_MouseDown(int index, int x, int y);
-    void PhysicalSkill_TextChange(int index);
-    void PhysicalSkill_MouseEnter(int index);
-    bool PhysicalSkill_ConstructContextualMenu(int index, platform::MenuItem& base, int x, int y);
-    bool PhysicalSkill_ContextualMenuAction(int index, const platform::MenuItem& chosen);
-    void SocialSkill_TextChange(int index);
-    void SocialSkill_MouseEnter(int index);
-    bool SocialSkill_ConstructContextualMenu(int index, platform::MenuItem& base, int x, int y);
-    bool SocialSkill_ContextualMenuAction(int index, const platform::MenuItem& chosen);
-    void SizeField_TextChange();
-    void InitiativeModField_TextChange();
-    void ArmorField_TextChange();
-    void DefenseField_TextChange();
-    void SpeedField_TextChange();
-    void ExperienceField_TextChange();
-    bool SocialSkillDot_MouseDown(int index, int x, int y);
-    bool PhysicalSkillDot_MouseDown(int index, int x, int y);
-
     bool BloodlineField_ConstructContextualMenu(platform::MenuItem& base, int x, int y);
     void BloodlineField_TextChange();
     void BloodlineField_MouseEnter();
     bool BloodlineField_ContextualMenuAction(const platform::MenuItem& chosen);
 
-    bool MeritField_ConstructContextualMenu(int index, platform::MenuItem& base, int x, int y);
-    bool MeritField_ContextualMenuAction(int index, const platform::MenuItem& chosen);
     void MeritField_MouseEnter(int index);
-    void MeritField_TextChange(int index);
-    bool MeritDot_MouseDown(int index, int x, int y);
     void MeritDot_MouseEnter(int index);
 
     void DisciplineField_TextChange(int index);
@@ -145,11 +105,6 @@ public:
 
     void WeaknessField_TextChange();
     bool WeaknessField_MouseDown(int x, int y);
-    void HMField_TextChange(int index);
-    void EquipmentField_TextChange();
-    bool EquipmentField_MouseDown(int x, int y);
-    void DerangementField_TextChange();
-    bool DerangementField_MouseDown(int x, int y);
 
     void DevotionsField_TextChange();
     bool DevotionsField_ConstructContextualMenu(platform::MenuItem& base, int x, int y);
@@ -160,52 +115,13 @@ public:
 
     void MoreDisciplinesField_TextChange();
     bool MoreDisciplinesField_MouseDown(int x, int y);
-    void MoreSkillsField_TextChange();
-    bool MoreSkillsField_MouseDown(int x, int y);
-    void MoreMeritsField_TextChange();
-    bool MoreMeritsField_MouseDown(int x, int y);
-    void LanguageField_TextChange();
-    bool LanguageField_MouseDown(int x, int y);
-    void FlawField_TextChange();
-    bool FlawField_MouseDown(int x, int y);
-    GLOAMHOLD_EQUIPMENT_AND_PORTRAIT_HANDLER_DECLARATIONS
-    void SpentExperienceField_TextChange();
-    void SpentOnField_TextChange();
-    bool SpentOnField_MouseDown(int x, int y);
-    void AgeField_TextChange();
-    void ApparentAgeField_TextChange();
-    void DoBField_TextChange();
     void RIPField_TextChange();
-    void HairField_TextChange();
-    void EyesField_TextChange();
-    void RaceField_TextChange();
-    void NationalityField_TextChange();
-    void HeightField_TextChange();
-    void WeightField_TextChange();
-    void GenderField_TextChange();
-    void AppearanceField_TextChange();
-    bool AppearanceField_MouseDown(int x, int y);
-    void AlliesField_TextChange();
-    bool AlliesField_MouseDown(int x, int y);
-    void MentorField_TextChange();
-    bool MentorField_MouseDown(int x, int y);
-    void ContactsField_TextChange();
-    bool ContactsField_MouseDown(int x, int y);
-    void ResourcesField_TextChange();
-    bool ResourcesField_MouseDown(int x, int y);
     void HerdField_TextChange();
     bool HerdField_MouseDown(int x, int y);
-    void RetainersField_TextChange();
-    bool RetainersField_MouseDown(int x, int y);
     void HavenField_TextChange();
     bool HavenField_MouseDown(int x, int y);
     void LineageField_TextChange();
     bool LineageField_MouseDown(int x, int y);
-    void NotesField_TextChange();
-    bool NotesField_MouseDown(int x, int y);
-    void HistoryField_TextChange();
-    bool HistoryField_MouseDown(int x, int y);
-    bool HMDotCanvas_MouseDown(int x, int y);
 
     void DisciplinesListBox_DoubleClick();
     void DevotionsListBox_DoubleClick();
@@ -216,34 +132,22 @@ public:
     // The shared trait editing, on the arrays above, under the blood-potency cap.
     sheets::TraitLine vampireTraits();
     sheets::TraitEditor traitEditor{*this, vampireTraits()};
+    sheets::TraitEditor& editor() override { return traitEditor; }
 
     // A new character: the shared starting values, blood potency 1 and its pool.
     void NewCharacter() override;
 
     // --- drawing -------------------------------------------------------------------------
-    void DrawMentalAttributeDots(int index);
-    void DrawPhysicalAttributeDots(int index);
-    void DrawSocialAttributeDots(int index);
-    void DrawMentalSkillDots(int index);
-    void DrawPhysicalSkillDots(int index);
-    void DrawSocialSkillDots(int index);
-    void DrawMeritDots(int index);
+    // The rows every trait sheet draws alike are sheets::TraitSheet's; these are this line's.
     void DrawDisciplineDots(int index);
-    void DrawWillpowerDots();
-    void DrawWillpowerSpent();
-    void DrawHealthDots();
-    void DrawHealth();
-    void DrawHumanityDots();
     // The potency row; every attribute and skill above the new cap is lowered to it.
     void DrawPotencyDots();
     void DrawVitae();
 
     // --- hover line, weakness and rules-data look-ups ------------------------------------
     void ShowSAstats();
-    void ShowMeritPrereqs(int index);
     void ShowDisciplineData(int index);
     void UpdateWeakness();
     void UpdateDisciplineList();
     QString GetRituals(const QString& name);
-    void DisplayImage();
 };

@@ -8,7 +8,6 @@
 // Garou..., "unconciousness").
 
 #include "sheets/werewolf/WolfSheetWindow.h"
-#include "sheets/common/EquipmentAndPortraitHandlers.h"
 
 using namespace sheets;
 using K = sheets::Kind;
@@ -605,6 +604,6 @@ std::vector<EventSpec> WolfSheetWindow::formEvents()
         {"EssenceCanvas2",          E::MouseEnter,              on(this, &W::EssenceCanvas2_MouseEnter)},
     };
     // clang-format on
-    appendEquipmentAndPortraitEvents(rows, this, "ClearImageButton", &W::ClearImageButton_Action);
+    appendEquipmentAndPortraitEvents(rows);
     return rows;
 }

@@ -5,7 +5,6 @@
 // shapes, the health and willpower boxes shown again there, Primal Urge with its Essence
 // pool, and the renown and rituals rows. Auspice, tribe, gifts and rites: WolfSheetGifts.cpp.
 
-#include "sheets/common/EquipmentAndPortraitHandlers.h"
 #include "sheets/werewolf/WolfSheetWindow.h"
 
 #include "data/core/Data.h"
@@ -125,8 +124,6 @@ void WolfSheetWindow::NewCharacter()
 
 // ===== drawing =============================================================================
 
-void WolfSheetWindow::DrawMentalAttributeDots(int index) { traitEditor.drawAttribute(TraitGroup::Mental, index); }
-
 void WolfSheetWindow::DrawPhysicalAttributeDots(int index)
 {
     traitEditor.drawAttribute(TraitGroup::Physical, index);
@@ -149,16 +146,6 @@ void WolfSheetWindow::DrawSocialAttributeDots(int index)
         traits::drawDotRow(traitEditor.canvas(track.canvas), trackLayout(track),
                            std::max(1, chSocialAttributes[Manipulation] + track.modifier));
 }
-
-void WolfSheetWindow::DrawMentalSkillDots(int index) { traitEditor.drawSkill(TraitGroup::Mental, index); }
-void WolfSheetWindow::DrawPhysicalSkillDots(int index) { traitEditor.drawSkill(TraitGroup::Physical, index); }
-void WolfSheetWindow::DrawSocialSkillDots(int index) { traitEditor.drawSkill(TraitGroup::Social, index); }
-// Merit rows and the ladder are drawn while "Other Traits" is shown; showing the page draws
-// them all (TabPanel1_Change).
-void WolfSheetWindow::DrawMeritDots(int index) { traitEditor.drawMerit(index); }
-void WolfSheetWindow::DrawWillpowerDots() { traitEditor.drawWillpowerDots(); }
-void WolfSheetWindow::DrawHealthDots() { traitEditor.drawHealthDots(); }
-void WolfSheetWindow::DrawHumanityDots() { traitEditor.drawLadder(); }
 
 void WolfSheetWindow::DrawWillpowerSpent()
 {
@@ -219,10 +206,6 @@ bool WolfSheetWindow::SocialAttributeDot_MouseDown(int index, int x, int)
     return false;
 }
 
-bool WolfSheetWindow::MentalSkillDot_MouseDown(int index, int x, int) { return traitEditor.skillClicked(TraitGroup::Mental, index, x); }
-bool WolfSheetWindow::PhysicalSkillDot_MouseDown(int index, int x, int) { return traitEditor.skillClicked(TraitGroup::Physical, index, x); }
-bool WolfSheetWindow::SocialSkillDot_MouseDown(int index, int x, int) { return traitEditor.skillClicked(TraitGroup::Social, index, x); }
-
 // While a file is read the shared handler leaves Health as the file has it; the shapes'
 // Size fields follow the file's Size all the same.
 void WolfSheetWindow::SizeField_TextChange()
@@ -249,9 +232,7 @@ void WolfSheetWindow::SpeedField_TextChange()
     modified = true;
 }
 
-void WolfSheetWindow::ArmorField_TextChange() { modified = true; }
 void WolfSheetWindow::PerceptionField_TextChange() { modified = true; }
-void WolfSheetWindow::ExperienceField_TextChange() { traitEditor.experienceChanged(); }
 
 void WolfSheetWindow::FillShapeSizes()
 {
@@ -290,26 +271,7 @@ void WolfSheetWindow::FillShapeSpeed()
     setField(*this, "UrhanSpeedField", speed + 5);
 }
 
-bool WolfSheetWindow::HealthDotsCanvas_MouseDown(int x, int) { return traitEditor.healthDotsClicked(x); }
-bool WolfSheetWindow::HealthCanvas_MouseDown(int x, int) { return traitEditor.healthBoxClicked(x); }
-
-bool WolfSheetWindow::HealthGroupBox_ConstructContextualMenu(platform::MenuItem& base, int, int)
-{
-    traitEditor.appendDamageMenu(base);
-    return false;
-}
-
-bool WolfSheetWindow::HealthGroupBox_ContextualMenuAction(const platform::MenuItem& chosen)
-{
-    traitEditor.damageChosen(chosen);
-    return false;
-}
-
-bool WolfSheetWindow::WillpowerDotsCanvas_MouseDown(int x, int) { return traitEditor.willpowerDotsClicked(x); }
-bool WolfSheetWindow::WillpowerCanvas_MouseDown(int x, int) { return traitEditor.willpowerBoxClicked(x); }
 bool WolfSheetWindow::WillpowerCanvas2_MouseDown(int x, int) { return traitEditor.willpowerBoxClicked(x); }
-bool WolfSheetWindow::HMDotCanvas_MouseDown(int, int y) { return traitEditor.ladderClicked(y); }
-void WolfSheetWindow::HMField_TextChange(int) { modified = true; }
 
 // ===== the Forms page's health boxes =======================================================
 
@@ -480,135 +442,21 @@ void WolfSheetWindow::TabPanel1_Change()
     }
 }
 
-// ===== skills ==============================================================================
-
-void WolfSheetWindow::MentalSkill_TextChange(int) { modified = true; }
-void WolfSheetWindow::PhysicalSkill_TextChange(int) { modified = true; }
-void WolfSheetWindow::SocialSkill_TextChange(int) { modified = true; }
-
-void WolfSheetWindow::MentalSkill_MouseEnter(int index) { traitEditor.skillHover(TraitGroup::Mental, index); }
-void WolfSheetWindow::PhysicalSkill_MouseEnter(int index) { traitEditor.skillHover(TraitGroup::Physical, index); }
-void WolfSheetWindow::SocialSkill_MouseEnter(int index) { traitEditor.skillHover(TraitGroup::Social, index); }
-
-bool WolfSheetWindow::MentalSkill_ConstructContextualMenu(int index, platform::MenuItem& base, int, int)
-{
-    traitEditor.skillMenu(TraitGroup::Mental, index, base);
-    return false;
-}
-
-bool WolfSheetWindow::PhysicalSkill_ConstructContextualMenu(int index, platform::MenuItem& base, int, int)
-{
-    traitEditor.skillMenu(TraitGroup::Physical, index, base);
-    return false;
-}
-
-bool WolfSheetWindow::SocialSkill_ConstructContextualMenu(int index, platform::MenuItem& base, int, int)
-{
-    traitEditor.skillMenu(TraitGroup::Social, index, base);
-    return false;
-}
-
-bool WolfSheetWindow::MentalSkill_ContextualMenuAction(int index, const platform::MenuItem& chosen)
-{
-    traitEditor.skillMenuChosen(TraitGroup::Mental, index, chosen);
-    return true;
-}
-
-bool WolfSheetWindow::PhysicalSkill_ContextualMenuAction(int index, const platform::MenuItem& chosen)
-{
-    traitEditor.skillMenuChosen(TraitGroup::Physical, index, chosen);
-    return true;
-}
-
-bool WolfSheetWindow::SocialSkill_ContextualMenuAction(int index, const platform::MenuItem& chosen)
-{
-    traitEditor.skillMenuChosen(TraitGroup::Social, index, chosen);
-    return true;
-}
-
 // ===== merit rows ==========================================================================
 
-void WolfSheetWindow::ShowMeritPrereqs(int index) { traitEditor.showMeritPrereqs(index); }
-void WolfSheetWindow::MeritField_TextChange(int) { modified = true; }
 void WolfSheetWindow::MeritDot_MouseEnter(int index) { ShowMeritPrereqs(index); }
-
-bool WolfSheetWindow::MeritField_ConstructContextualMenu(int, platform::MenuItem& base, int, int)
-{
-    traitEditor.meritMenu(base);
-    return true;
-}
-
-bool WolfSheetWindow::MeritField_ContextualMenuAction(int index, const platform::MenuItem& chosen)
-{
-    traitEditor.meritMenuChosen(index, chosen);
-    return true;
-}
-
-bool WolfSheetWindow::MeritDot_MouseDown(int index, int x, int) { return traitEditor.meritDotClicked(index, x); }
 
 // ===== text traits =========================================================================
 
-void WolfSheetWindow::NameField_TextChange() { traitEditor.nameChanged(); }
-void WolfSheetWindow::PlayerField_TextChange() { modified = true; }
-void WolfSheetWindow::ChronicleField_TextChange() { modified = true; }
-void WolfSheetWindow::ConceptField_TextChange() { modified = true; }
 void WolfSheetWindow::LodgeField_TextChange() { modified = true; }
-void WolfSheetWindow::VirtuePopup_Change() { modified = true; }
-void WolfSheetWindow::VicePopup_Change() { modified = true; }
-void WolfSheetWindow::SpentExperienceField_TextChange() { modified = true; }
-void WolfSheetWindow::AgeField_TextChange() { modified = true; }
-void WolfSheetWindow::ApparentAgeField_TextChange() { modified = true; }
-void WolfSheetWindow::DoBField_TextChange() { modified = true; }
 void WolfSheetWindow::FirstChangeField_TextChange() { modified = true; }
-void WolfSheetWindow::HairField_TextChange() { modified = true; }
-void WolfSheetWindow::EyesField_TextChange() { modified = true; }
-void WolfSheetWindow::RaceField_TextChange() { modified = true; }
-void WolfSheetWindow::NationalityField_TextChange() { modified = true; }
-void WolfSheetWindow::HeightField_TextChange() { modified = true; }
-void WolfSheetWindow::WeightField_TextChange() { modified = true; }
-void WolfSheetWindow::GenderField_TextChange() { modified = true; }
 
-void WolfSheetWindow::DerangementField_TextChange() { modified = true; }
-void WolfSheetWindow::EquipmentField_TextChange() { modified = true; }
-void WolfSheetWindow::MoreSkillsField_TextChange() { modified = true; }
-void WolfSheetWindow::MoreMeritsField_TextChange() { modified = true; }
-void WolfSheetWindow::LanguageField_TextChange() { modified = true; }
-void WolfSheetWindow::FlawField_TextChange() { modified = true; }
-void WolfSheetWindow::SpentOnField_TextChange() { modified = true; }
-void WolfSheetWindow::AppearanceField_TextChange() { modified = true; }
-void WolfSheetWindow::AlliesField_TextChange() { modified = true; }
-void WolfSheetWindow::MentorField_TextChange() { modified = true; }
-void WolfSheetWindow::ContactsField_TextChange() { modified = true; }
-void WolfSheetWindow::ResourcesField_TextChange() { modified = true; }
-void WolfSheetWindow::RetainersField_TextChange() { modified = true; }
-void WolfSheetWindow::NotesField_TextChange() { modified = true; }
-void WolfSheetWindow::HistoryField_TextChange() { modified = true; }
 // The three styled areas of the line's own mark the sheet also while a file is read; the
 // reader clears the mark when it is done.
 void WolfSheetWindow::AuspiceAbilityField_TextChange() { modified = true; }
 void WolfSheetWindow::MoreGiftsField_TextChange() { modified = true; }
 void WolfSheetWindow::TotemField_TextChange() { modified = true; }
 
-// A contextual click in a styled area offers the menu bar's Edit items and its Format menu.
-bool WolfSheetWindow::DerangementField_MouseDown(int x, int y) { return traitEditor.styledAreaMouseDown("DerangementField", x, y); }
-bool WolfSheetWindow::EquipmentField_MouseDown(int x, int y) { return traitEditor.styledAreaMouseDown("EquipmentField", x, y); }
-bool WolfSheetWindow::MoreSkillsField_MouseDown(int x, int y) { return traitEditor.styledAreaMouseDown("MoreSkillsField", x, y); }
-bool WolfSheetWindow::MoreMeritsField_MouseDown(int x, int y) { return traitEditor.styledAreaMouseDown("MoreMeritsField", x, y); }
-bool WolfSheetWindow::LanguageField_MouseDown(int x, int y) { return traitEditor.styledAreaMouseDown("LanguageField", x, y); }
-bool WolfSheetWindow::FlawField_MouseDown(int x, int y) { return traitEditor.styledAreaMouseDown("FlawField", x, y); }
-bool WolfSheetWindow::SpentOnField_MouseDown(int x, int y) { return traitEditor.styledAreaMouseDown("SpentOnField", x, y); }
-bool WolfSheetWindow::AppearanceField_MouseDown(int x, int y) { return traitEditor.styledAreaMouseDown("AppearanceField", x, y); }
-bool WolfSheetWindow::AlliesField_MouseDown(int x, int y) { return traitEditor.styledAreaMouseDown("AlliesField", x, y); }
-bool WolfSheetWindow::MentorField_MouseDown(int x, int y) { return traitEditor.styledAreaMouseDown("MentorField", x, y); }
-bool WolfSheetWindow::ContactsField_MouseDown(int x, int y) { return traitEditor.styledAreaMouseDown("ContactsField", x, y); }
-bool WolfSheetWindow::ResourcesField_MouseDown(int x, int y) { return traitEditor.styledAreaMouseDown("ResourcesField", x, y); }
-bool WolfSheetWindow::RetainersField_MouseDown(int x, int y) { return traitEditor.styledAreaMouseDown("RetainersField", x, y); }
-bool WolfSheetWindow::NotesField_MouseDown(int x, int y) { return traitEditor.styledAreaMouseDown("NotesField", x, y); }
-bool WolfSheetWindow::HistoryField_MouseDown(int x, int y) { return traitEditor.styledAreaMouseDown("HistoryField", x, y); }
 bool WolfSheetWindow::AuspiceAbilityField_MouseDown(int x, int y) { return traitEditor.styledAreaMouseDown("AuspiceAbilityField", x, y); }
 bool WolfSheetWindow::MoreGiftsField_MouseDown(int x, int y) { return traitEditor.styledAreaMouseDown("MoreGiftsField", x, y); }
 bool WolfSheetWindow::TotemField_MouseDown(int x, int y) { return traitEditor.styledAreaMouseDown("TotemField", x, y); }
-
-// ===== weapons and armor, portrait =========================================================
-
-GLOAMHOLD_EQUIPMENT_AND_PORTRAIT_HANDLERS(WolfSheetWindow)

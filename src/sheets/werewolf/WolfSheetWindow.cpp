@@ -1,6 +1,6 @@
 #include "sheets/werewolf/WolfSheetWindow.h"
 
-WolfSheetWindow::WolfSheetWindow(QWidget* parent) : sheets::CharacterSheet(QSize(885, 585), werewolfLine(), parent)
+WolfSheetWindow::WolfSheetWindow(QWidget* parent) : sheets::TraitSheet(QSize(885, 585), werewolfLine(), parent)
 {
     construct();
 }

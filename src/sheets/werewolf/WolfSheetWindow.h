@@ -8,8 +8,7 @@
 
 #include "platform/core/MenuItem.h"
 #include "platform/core/Xml.h"
-#include "sheets/common/CharacterSheet.h"
-#include "sheets/common/EquipmentAndPortraitHandlers.h"
+#include "sheets/common/TraitSheet.h"
 #include "sheets/common/PictureWell.h"
 #include "sheets/common/TraitEditor.h"
 
@@ -22,7 +21,7 @@
 
 class SelectWindow;
 
-class WolfSheetWindow : public sheets::CharacterSheet {
+class WolfSheetWindow : public sheets::TraitSheet {
     Q_OBJECT
 public:
     explicit WolfSheetWindow(QWidget* parent = nullptr);
@@ -87,59 +86,27 @@ public:
     // --- control events: <Control>_<Event>, in the order of the sheet's method table; an
     // array's handler gets the element's index first. MouseDown returns true to claim the
     // click; isContextualClick() tells a contextual one.
+    // Events every trait sheet handles alike are sheets::TraitSheet's; these are this line's own.
     void TabPanel1_Change();
-    void NameField_TextChange();
-    void PlayerField_TextChange();
-    void ChronicleField_TextChange();
-    void ConceptField_TextChange();
     void AuspicePopup_Change();
     void AuspicePopup_MouseEnter();
     bool TribeField_ConstructContextualMenu(platform::MenuItem& base, int x, int y);
     void TribeField_TextChange();
     void TribeField_MouseEnter();
     bool TribeField_ContextualMenuAction(const platform::MenuItem& chosen);
-    void VirtuePopup_Change();
-    void VicePopup_Change();
     void LodgeField_TextChange();
     bool MentalAttributeDot_MouseDown(int index, int x, int y);
     bool PhysicalAttributeDot_MouseDown(int index, int x, int y);
     bool SocialAttributeDot_MouseDown(int index, int x, int y);
-    bool HealthGroupBox_ConstructContextualMenu(platform::MenuItem& base, int x, int y);
-    bool HealthGroupBox_ContextualMenuAction(const platform::MenuItem& chosen);
-    bool HealthDotsCanvas_MouseDown(int x, int y);
-    bool HealthCanvas_MouseDown(int x, int y);
-    bool WillpowerDotsCanvas_MouseDown(int x, int y);
-    bool WillpowerCanvas_MouseDown(int x, int y);
     bool PrimalUgeCanvas_MouseDown(int x, int y);
     void PrimalUgeCanvas_MouseEnter();
     bool EssenceCanvas_MouseDown(int x, int y);
     void EssenceCanvas_MouseEnter();
-    void MentalSkill_TextChange(int index);
-    void MentalSkill_MouseEnter(int index);
-    bool MentalSkill_ContextualMenuAction(int index, const platform::MenuItem& chosen);
-    bool MentalSkill_ConstructContextualMenu(int index, platform::MenuItem& base, int x, int y);
-    bool MentalSkillDot_MouseDown(int index, int x, int y);
-    void PhysicalSkill_TextChange(int index);
-    void PhysicalSkill_MouseEnter(int index);
-    bool PhysicalSkill_ContextualMenuAction(int index, const platform::MenuItem& chosen);
-    bool PhysicalSkill_ConstructContextualMenu(int index, platform::MenuItem& base, int x, int y);
-    void SocialSkill_TextChange(int index);
-    void SocialSkill_MouseEnter(int index);
-    bool SocialSkill_ContextualMenuAction(int index, const platform::MenuItem& chosen);
-    bool SocialSkill_ConstructContextualMenu(int index, platform::MenuItem& base, int x, int y);
     void SizeField_TextChange();
     void InitiativeModField_TextChange();
     void DefenseField_TextChange();
     void SpeedField_TextChange();
-    void ArmorField_TextChange();
     void PerceptionField_TextChange();
-    void ExperienceField_TextChange();
-    bool SocialSkillDot_MouseDown(int index, int x, int y);
-    bool PhysicalSkillDot_MouseDown(int index, int x, int y);
-    bool MeritField_ConstructContextualMenu(int index, platform::MenuItem& base, int x, int y);
-    bool MeritField_ContextualMenuAction(int index, const platform::MenuItem& chosen);
-    void MeritField_TextChange(int index);
-    bool MeritDot_MouseDown(int index, int x, int y);
     void MeritDot_MouseEnter(int index);
     bool GiftField_ConstructContextualMenu(int index, platform::MenuItem& base, int x, int y);
     bool GiftField_ContextualMenuAction(int index, const platform::MenuItem& chosen);
@@ -150,53 +117,9 @@ public:
     void RitesField_TextChange();
     bool RitesField_ContextualMenuAction(const platform::MenuItem& chosen);
     bool RitesField_ConstructContextualMenu(platform::MenuItem& base, int x, int y);
-    void DerangementField_TextChange();
-    bool DerangementField_MouseDown(int x, int y);
-    void HMField_TextChange(int index);
-    void EquipmentField_TextChange();
-    bool EquipmentField_MouseDown(int x, int y);
     void MoreGiftsField_TextChange();
     bool MoreGiftsField_MouseDown(int x, int y);
-    void MoreSkillsField_TextChange();
-    bool MoreSkillsField_MouseDown(int x, int y);
-    void MoreMeritsField_TextChange();
-    bool MoreMeritsField_MouseDown(int x, int y);
-    void LanguageField_TextChange();
-    bool LanguageField_MouseDown(int x, int y);
-    void FlawField_TextChange();
-    bool FlawField_MouseDown(int x, int y);
-    GLOAMHOLD_EQUIPMENT_AND_PORTRAIT_HANDLER_DECLARATIONS
-    void SpentExperienceField_TextChange();
-    void SpentOnField_TextChange();
-    bool SpentOnField_MouseDown(int x, int y);
-    void AgeField_TextChange();
-    void ApparentAgeField_TextChange();
-    void DoBField_TextChange();
     void FirstChangeField_TextChange();
-    void HairField_TextChange();
-    void EyesField_TextChange();
-    void RaceField_TextChange();
-    void NationalityField_TextChange();
-    void HeightField_TextChange();
-    void WeightField_TextChange();
-    void GenderField_TextChange();
-    void AppearanceField_TextChange();
-    bool AppearanceField_MouseDown(int x, int y);
-    void AlliesField_TextChange();
-    bool AlliesField_MouseDown(int x, int y);
-    void MentorField_TextChange();
-    bool MentorField_MouseDown(int x, int y);
-    void ContactsField_TextChange();
-    bool ContactsField_MouseDown(int x, int y);
-    void ResourcesField_TextChange();
-    bool ResourcesField_MouseDown(int x, int y);
-    void RetainersField_TextChange();
-    bool RetainersField_MouseDown(int x, int y);
-    void NotesField_TextChange();
-    bool NotesField_MouseDown(int x, int y);
-    void HistoryField_TextChange();
-    bool HistoryField_MouseDown(int x, int y);
-    bool HMDotCanvas_MouseDown(int x, int y);
     bool CunningCanvas_MouseDown(int x, int y);
     bool GloryCanvas_MouseDown(int x, int y);
     bool HonorCanvas_MouseDown(int x, int y);
@@ -221,27 +144,21 @@ public:
     // The shared trait editing, on the arrays above, under the Primal Urge cap.
     sheets::TraitLine werewolfTraits();
     sheets::TraitEditor traitEditor{*this, werewolfTraits()};
+    sheets::TraitEditor& editor() override { return traitEditor; }
 
     // A new character: the shared starting values, Primal Urge 1 and its pool, the renown rows.
     void NewCharacter() override;
 
     // --- drawing -------------------------------------------------------------------------
-    void DrawMentalAttributeDots(int index);
+    // The rows every trait sheet draws alike are sheets::TraitSheet's; these are this line's.
     // The physical and social rows draw the shapes' tracks too while "Forms" shows.
     void DrawPhysicalAttributeDots(int index);
     void DrawSocialAttributeDots(int index);
-    void DrawMentalSkillDots(int index);
-    void DrawPhysicalSkillDots(int index);
-    void DrawSocialSkillDots(int index);
-    void DrawMeritDots(int index);
-    void DrawWillpowerDots();
     // The willpower boxes on "Attributes", their copy on every other page.
     void DrawWillpowerSpent();
-    void DrawHealthDots();
     // The health boxes on "Attributes", the Forms page's boxes on "Forms", nothing elsewhere.
     void DrawHealth();
     void ChangeFormsHealth();
-    void DrawHumanityDots();
     // The Primal Urge row; every attribute and skill above the new cap is lowered to it.
     void DrawPrimalUrgeDots();
     // The Essence pool on "Attributes", its copy on every other page.
@@ -260,10 +177,8 @@ public:
 
     // --- hover line and rules-data look-ups (WolfSheetGifts.cpp) -------------------------
     void ShowSAstats();
-    void ShowMeritPrereqs(int index);
     void UpdateAuspiceAbility();
     void UpdateGiftList();
     // The Notes page's lists of the gifts and rites the sheet names.
     void UpdateNotesLists();
-    void DisplayImage();
 };
