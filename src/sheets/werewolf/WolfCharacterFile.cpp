@@ -1,6 +1,7 @@
 // The Werewolf character file: WolfSheetWindow::ExportXML writes it, App::LoadWerewolf reads
 // it. The Forms page's shape fields and tracks and ExperienceField2 follow from what is
-// written and are not written themselves; the Hishu column's Perception is typed, so it is.
+// written and are not written themselves. PerceptionField follows nothing: the user types
+// it, so it is written beside the other Hishu fields.
 
 #include "sheets/werewolf/WolfSheetWindow.h"
 
