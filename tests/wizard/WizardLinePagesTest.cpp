@@ -30,8 +30,7 @@ protected:
     };
     using Wizard = std::unique_ptr<WoDWizard, Deleter>;
 
-    // A wizard on its template page whose every skill has a dot, so each auspice offers its
-    // specialties.
+    // A new wizard whose every skill has a dot, so each auspice offers its specialties.
     static Wizard wizard()
     {
         Wizard w(new WoDWizard);
