@@ -98,12 +98,10 @@ void WoDWizard::ClearTemplatePages()
         case sheets::Kind::Canvas:
             static_cast<platform::Canvas*>(widget)->setBackdrop({});
             break;
-        case sheets::Kind::ListBox: {
-            auto* list = static_cast<sheets::ListBox*>(widget);
-            list->commitEdit();
-            list->setRowCount(0);
-            break;
-        }
+        case sheets::Kind::ListBox:
+            // The chosen rotes are the one choice a line keeps: the list is only ever emptied
+            // by the user, row by row, so rotes picked before a detour are still there.
+            continue;
         default:
             continue;  // captions and frames stay as they are
         }

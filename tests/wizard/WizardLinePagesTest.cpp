@@ -43,7 +43,8 @@ protected:
 void chooseLine(WoDWizard& w, const QString& line) { User{w}.choose("TemplatePopup", line); }
 
 // A user's choices on a line's page: the first row of each popup the page fills, a typed
-// specialty, dots clicked, a rite traded for the last gift dot, a rote added.
+// specialty, dots clicked, a rite traded for the last gift dot. The rotes list has a test of its own:
+// unlike the rest of a page, it keeps its rows through a change of line.
 void useLinePage(WoDWizard& w, const QString& line)
 {
     const User u{w};
@@ -77,9 +78,6 @@ void useLinePage(WoDWizard& w, const QString& line)
         first("OrderPopup");
         first("ArcanaPopup", 1);
         u.dot("ArcanaCanvas", 1, 3);
-        u.pick([&](platform::MenuItem& m) { w.RotesListBox_ConstructContextualMenu(m, 0, 0); },
-               [&](const platform::MenuItem& i) { w.RotesListBox_ContextualMenuAction(i); },
-               QStringLiteral("New") + wizard::dotString(2));
     } else if (line == QLatin1String("Ghoul")) {
         first("RegnantClanPopup");
         first("GhoulDisciplinePopup", 0);
@@ -176,6 +174,23 @@ TEST_F(WizardLinePages, AChangedTemplateLeavesNothingOfTheLinesChosenBefore)
                   wizard::fileText(*fresh->CharacterDocument()).toStdString())
             << path;
     }
+}
+
+// The rotes are the user's to remove, row by row: a detour through another line keeps them.
+TEST_F(WizardLinePages, ChosenRotesStayThroughADetourToAnotherLine)
+{
+    const Wizard w = wizard();
+    const User u{*w};
+    chooseLine(*w, QStringLiteral("Mage"));
+    u.pick([&](platform::MenuItem& m) { w->RotesListBox_ConstructContextualMenu(m, 0, 0); },
+           [&](const platform::MenuItem& i) { w->RotesListBox_ContextualMenuAction(i); },
+           QStringLiteral("New") + wizard::dotString(2));
+    chooseLine(*w, QStringLiteral("Vampire"));
+    chooseLine(*w, QStringLiteral("Mage"));
+    const auto* rotes = u.at<sheets::ListBox>("RotesListBox");
+    ASSERT_EQ(rotes->rowCount(), 1);
+    EXPECT_EQ(rotes->cell(0, 0), QStringLiteral("New"));
+    EXPECT_EQ(rotes->cell(0, 1), wizard::dotString(2));
 }
 
 // Each popup of the wizard, its line's page used, in every style Qt offers here (some leave a
