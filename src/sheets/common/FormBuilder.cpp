@@ -11,6 +11,7 @@
 #include "sheets/common/PictureWell.h"
 #include "sheets/common/FormWindow.h"
 #include "sheets/common/PagePanel.h"
+#include "sheets/common/PopupMenu.h"
 #include "sheets/common/TabPanel.h"
 
 #include <QAbstractButton>
@@ -226,9 +227,9 @@ QWidget* FormBuilder::create(const ControlSpec& spec)
     case Kind::TextField: return platform::keepWholeText(new QLineEdit(parent));
     case Kind::StyledField: return createStyledField(parent);
     case Kind::TextArea: return new QPlainTextEdit(parent);
-    case Kind::PopupMenu: return new QComboBox(parent);
+    case Kind::PopupMenu: return new PopupMenu(parent);
     case Kind::ComboBox: {
-        auto* combo = new QComboBox(parent);
+        auto* combo = new PopupMenu(parent);
         combo->setEditable(true);
         // Typed text is the value; it never becomes a row of the list.
         combo->setInsertPolicy(QComboBox::NoInsert);
