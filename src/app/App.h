@@ -51,9 +51,10 @@ public:
 
     // --- Documents
     // Parses the file and hands it to the reader of its kind; reports a path it cannot read,
-    // a file that does not parse and a document of no kind it knows. loading is true exactly while it runs. A new character (the wizard's file)
-    // opens bound to no file, modified and out of the recent items. Returns the sheet
-    // shown, nullptr when none was (a failed read, or a document that is no sheet).
+    // a file that does not parse and a document of no kind it knows. loading is true exactly
+    // while it runs. A new character (the wizard's file) opens bound to no file, modified
+    // and out of the recent items. Returns the sheet shown, nullptr when none was (a failed
+    // read, or a document that is no sheet).
     enum class Opening { File, NewCharacter };
     QWidget* LoadXMLSheet(const QString& file, Opening opening = Opening::File);
     // Why a path cannot be opened at all (missing, a folder, unreadable), in one message

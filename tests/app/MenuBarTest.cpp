@@ -319,7 +319,7 @@ TEST(MenuBar, openRecentEntryOpensItsFileWithoutTheWaitWindow)
 TEST(MenuBar, aLongRecentNameIsShortenedInTheMiddleAndStillOpensItsFile)
 {
     QTemporaryDir folder;
-    const QString name = "Ilona " + QString(236, 'M') + " Vasquez.xml";  // 250 characters
+    const QString name = "Ilona " + QString(232, 'M') + " Vasquez.xml";  // 250 characters
     const QString path = folder.filePath(name);
     ASSERT_TRUE(QFile::copy(testsupport::fixture("app/not_well_formed.xml"), path));
     QMainWindow w;
