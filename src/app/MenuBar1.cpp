@@ -111,7 +111,16 @@ void MenuBar1::release()
 
 MenuBar1::MenuBar1()
 {
-    connect(qApp, &QApplication::focusChanged, this, [this] { refresh(); });
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget* old, QWidget* now) {
+        // A menu bar takes the focus for keyboard navigation of its menus (Alt, or Escape out
+        // of an open menu) and hands it back when that ends; meanwhile the control it came
+        // from still answers the menus.
+        if (!qobject_cast<QMenuBar*>(now))
+            focusLentToMenuBar = nullptr;
+        else if (old && !qobject_cast<QMenuBar*>(old) && old->window() == now->window())
+            focusLentToMenuBar = old;
+        refresh();
+    });
     connect(qApp, &QGuiApplication::focusWindowChanged, this, [this] { refresh(); });
 }
 
@@ -405,10 +414,18 @@ QWidget* MenuBar1::frontWindow()
     return nullptr;
 }
 
+QWidget* MenuBar1::focusedControl()
+{
+    QWidget* focus = QApplication::focusWidget();
+    if (qobject_cast<QMenuBar*>(focus) && instance().focusLentToMenuBar)
+        return instance().focusLentToMenuBar;
+    return focus;
+}
+
 MenuHandler* MenuBar1::focusedControlHandler()
 {
     // The focused control, or the control it is part of, up to (not including) its window.
-    for (QWidget* w = QApplication::focusWidget(); w && !w->isWindow(); w = w->parentWidget())
+    for (QWidget* w = focusedControl(); w && !w->isWindow(); w = w->parentWidget())
         if (MenuHandler* h = handlerOf(w))
             return h;
     return nullptr;
@@ -463,7 +480,7 @@ void MenuBar1::refresh()
 void MenuBar1::enableEditItems()
 {
     bool undo = false, cut = false, copy = false, paste = false, selectAll = false, clear = false;
-    QWidget* focus = QApplication::focusWidget();
+    QWidget* focus = focusedControl();
     if (auto* line = qobject_cast<QLineEdit*>(focus)) {
         const bool editable = !line->isReadOnly();
         const bool visibleText = line->echoMode() == QLineEdit::Normal;
@@ -523,7 +540,7 @@ void MenuBar1::dispatch(const QString& name, int index)
 
 void MenuBar1::editAction(const QString& name)
 {
-    QWidget* focus = QApplication::focusWidget();
+    QWidget* focus = focusedControl();
     if (!focus)
         return;
     if (name.compare(QLatin1String("EditClear"), Qt::CaseInsensitive) == 0) {

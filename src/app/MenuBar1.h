@@ -97,6 +97,9 @@ public:
 
     // The window in front (the active one, else the front-most visible one).
     static QWidget* frontWindow();
+    // The control with the keyboard focus; while a menu bar holds the focus for keyboard
+    // navigation, the control it took the focus from.
+    static QWidget* focusedControl();
     static MenuHandler* focusedControlHandler();
 
 private:
@@ -132,5 +135,6 @@ private:
         QString name;
     };
     QList<LiveSubmenu> liveSubmenus;
+    QPointer<QWidget> focusLentToMenuBar;
     bool refreshing = false;
 };

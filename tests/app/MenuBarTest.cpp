@@ -15,6 +15,7 @@
 #include <QMenuBar>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTextCursor>
 #include <QTextEdit>
 #include <QVBoxLayout>
 
@@ -343,4 +344,36 @@ TEST(MenuBar, aLongRecentNameIsShortenedInTheMiddleAndStillOpensItsFile)
     ASSERT_EQ(messages.size(), 1);
     EXPECT_TRUE(messages.first().contains("\n At node: ")) << "the file was found and read";
     bar().setOpenRecentItems({});
+}
+
+TEST(MenuBar, itemsFollowTheFocusedFieldAgainAfterAMenuIsClosedWithEscape)
+{
+    QMainWindow w;
+    bar().installOn(&w);
+    auto* field = new StyledControl;
+    field->setPlainText(QStringLiteral("some text"));
+    w.setCentralWidget(field);
+    activate(&w);
+    field->setFocus();
+    QTextCursor selection(field->document());
+    selection.movePosition(QTextCursor::NextWord, QTextCursor::KeepAnchor);
+    field->setTextCursor(selection);
+
+    // Escape leaves the menu bar in its keyboard mode, where it holds the focus itself.
+    auto* format = w.menuBar()->findChild<QMenu*>("FormatMenu");
+    ASSERT_NE(format, nullptr);
+    w.menuBar()->setActiveAction(format->menuAction());
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(format));
+    QTest::keyClick(format, Qt::Key_Escape);
+    QApplication::processEvents();
+    ASSERT_FALSE(format->isVisible());
+    for (const char* item : {"EditCopy", "EditCut", "EditSelectAll", "EditClear", "FormatBold"})
+        EXPECT_TRUE(enabled(item)) << item;
+    EXPECT_FALSE(enabled("EditUndo"));
+
+    // The commands, by shortcut or menu, reach the field.
+    bar().item("FormatBold")->trigger();
+    EXPECT_EQ(field->bold, 1);
+    bar().item("EditClear")->trigger();
+    EXPECT_EQ(field->toPlainText(), QStringLiteral("text"));
 }
