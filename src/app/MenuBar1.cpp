@@ -2,12 +2,15 @@
 
 #include "app/App.h"
 #include "app/MenuHandler.h"
+#include "data/DataUi.h"
+#include "platform/Dialogs.h"
 #include "platform/Application.h"
 #include "platform/WindowRegistry.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QFontMetrics>
 #include <QKeySequence>
 #include <QLineEdit>
 #include <QMainWindow>
@@ -59,19 +62,32 @@ OpenRecentMenuItem::OpenRecentMenuItem(const QString& name, const QString& path,
     : QAction(parent), fileName(name), filePath(path)
 {
     setObjectName(QStringLiteral("OpenRecentMenuItem"));
-    MenuBar1::setPlainCaption(this, name);
+    MenuBar1::setPlainCaption(this, shortenedCaption(name));
+    // Shortened or not, where the file lives tells apart two of one name.
+    setToolTip(path);
+    setStatusTip(path);
     connect(this, &QAction::triggered, this, [this] { Event_Action(); });
+}
+
+QString OpenRecentMenuItem::shortenedCaption(const QString& name)
+{
+    // Cut in the middle, so that the start of the name and its extension both stay.
+    const QFontMetrics metrics(QApplication::font("QMenu"));
+    return metrics.elidedText(name, Qt::ElideMiddle, kMaxCaptionWidth);
 }
 
 bool OpenRecentMenuItem::Event_Action()
 {
-    // A path that no longer resolves (not absolute, or its folder is gone) does nothing and
-    // the entry stays; a missing file in an existing folder is reported by the dispatcher.
     const QFileInfo file(filePath);
-    if (filePath.isEmpty() || !file.isAbsolute() || !file.absoluteDir().exists())
+    if (file.isAbsolute() && file.exists()) {
+        // Opened without the wait window; the reader moves the file to the top of the list.
+        App::instance()->LoadXMLSheet(filePath);
         return false;
-    // Opened without the wait window; the reader moves the file to the top of the list.
-    App::instance()->LoadXMLSheet(filePath);
+    }
+    // The file is gone (or the entry never named one a path can find): an entry that can
+    // never open leaves the list once the user is told.
+    platform::MsgBox(App::fileNotFoundMessage(filePath.isEmpty() ? fileName : filePath));
+    Data::RemoveRecentOpenItem(fileName, filePath);
     return false;
 }
 
@@ -335,6 +351,7 @@ void MenuBar1::populate(QMenu* menu, const QString& parentName)
             QMenu* sub = menu->addMenu(it.caption);
             sub->setObjectName(it.name);
             sub->menuAction()->setEnabled(it.action->isEnabled());
+            sub->setToolTipsVisible(it.name == QLatin1String("FileOpenRecent"));  // the recent files' paths
             connect(sub, &QMenu::aboutToShow, this, [this] { refresh(); });
             liveSubmenus.append({sub, it.name});
             fillDynamic(sub, it.name);

@@ -41,6 +41,12 @@ public:
     QString path() const { return filePath; }  // the tag
     bool Event_Action();
 
+    // The caption of a file name: a name wider than kMaxCaptionWidth pixels in the menu font
+    // loses its middle ("Ilona…Vasquez.xml"), so a long name never makes Open Recent as wide
+    // as the screen. The full path is the entry's tooltip.
+    static constexpr int kMaxCaptionWidth = 400;
+    static QString shortenedCaption(const QString& name);
+
 private:
     QString fileName;
     QString filePath;
