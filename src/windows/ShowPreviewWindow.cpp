@@ -26,6 +26,7 @@ ShowPreviewWindow::ShowPreviewWindow(QWidget* parent) : QMainWindow(parent, Qt::
     setAttribute(Qt::WA_DeleteOnClose);
     Layout();
     CreateControls();
+    fitThePage();
     AddMenuHandlers();
     show();
 }
@@ -79,6 +80,15 @@ void ShowPreviewWindow::CreateControls()
     connect(HTMLViewer1, &platform::HtmlViewer::documentComplete, this, &ShowPreviewWindow::HTMLViewer1_DocumentComplete);
     connect(HTMLViewer1, &platform::HtmlViewer::titleChanged, this, &ShowPreviewWindow::HTMLViewer1_TitleChanged);
     connect(HTMLViewer1, &platform::HtmlViewer::statusChanged, this, &ShowPreviewWindow::HTMLViewer1_StatusChanged);
+}
+
+// The stylesheets' pages are up to 820 px wide, inside the body's margins of 18 px; at the
+// laid-out width of 700 every one of them would open with a horizontal scroll bar. The viewer
+// spans the window's width, so the window opens as wide as the viewer needs for the page.
+void ShowPreviewWindow::fitThePage()
+{
+    constexpr int pageWidth = 820 + 2 * 18;
+    resize(qMax(width(), HTMLViewer1->widthForPage(pageWidth)), height());
 }
 
 void ShowPreviewWindow::Show()
