@@ -35,7 +35,9 @@ int HtmlViewer::widthForPage(int pageWidth) const
 void HtmlViewer::resizeEvent(QResizeEvent* event)
 {
     QTextBrowser::resizeEvent(event);
-    setLineWrapColumnOrWidth(qMax(1, viewport()->width() - roundingRoom));
+    const int pageWidth = qMax(1, viewport()->width() - roundingRoom);
+    if (lineWrapColumnOrWidth() != pageWidth)
+        setLineWrapColumnOrWidth(pageWidth);
 }
 
 void HtmlViewer::doSetSource(const QUrl& name, QTextDocument::ResourceType type)

@@ -82,9 +82,10 @@ void ShowPreviewWindow::CreateControls()
     connect(HTMLViewer1, &platform::HtmlViewer::statusChanged, this, &ShowPreviewWindow::HTMLViewer1_StatusChanged);
 }
 
-// The stylesheets' pages are up to 820 px wide, inside the body's margins of 18 px; at the
-// laid-out width of 700 every one of them would open with a horizontal scroll bar. The viewer
-// spans the window's width, so the window opens as wide as the viewer needs for the page.
+// The stylesheets lay their pages out for up to 820 px, inside the body's margins of 18 px;
+// squeezed into the laid-out 700, a page's columns crowd and may need a horizontal scroll bar.
+// The viewer spans the window's width, so the window opens as wide as the viewer needs for
+// the whole page.
 void ShowPreviewWindow::fitThePage()
 {
     constexpr int pageWidth = 820 + 2 * 18;

@@ -1,6 +1,7 @@
 // Finish: the document a mortal wizard writes, and the sheet it opens as.
 
 #include "TestSupport.h"
+#include "WizardDriver.h"
 
 #include "app/App.h"
 #include "app/WaitWindow.h"
@@ -144,19 +145,13 @@ TEST(WizardExport, FinishAndPreviewWorkAfterTheTemporaryFolderWasRemoved)
     w->FinishButton_Action();
     QApplication::processEvents();
     EXPECT_TRUE(testsupport::dialogs().takeMessages().isEmpty());
-    WodSheetWindow* sheet = nullptr;
-    for (QWidget* top : QApplication::topLevelWidgets())
-        if (auto* s = qobject_cast<WodSheetWindow*>(top); s && s->isVisible())
-            sheet = s;
+    WodSheetWindow* sheet = wizardtest::shownSheet<WodSheetWindow>();
     ASSERT_NE(sheet, nullptr);
 
     removeTheFolder();
     sheet->HTMLExportPreview_Action();
     EXPECT_TRUE(testsupport::dialogs().takeMessages().isEmpty());
-    ShowPreviewWindow* preview = nullptr;
-    for (QWidget* top : QApplication::topLevelWidgets())
-        if (auto* p = qobject_cast<ShowPreviewWindow*>(top); p && p->isVisible())
-            preview = p;
+    ShowPreviewWindow* preview = wizardtest::shownSheet<ShowPreviewWindow>();
     ASSERT_NE(preview, nullptr);
     EXPECT_TRUE(preview->HTMLViewer1->toPlainText().contains(QStringLiteral("Archivist")));
     preview->close();
