@@ -20,9 +20,14 @@ TEST(PreviewPage, ACompleteCharacterOfEveryLineNeedsNoSidewaysScrolling)
     Data::LoadObserver quiet;
     ASSERT_EQ(Data::LoadRulesData(quiet), Data::LoadResult::Completed);
     const char* const files[] = {
-        "charfile/margit.xml",           "charfile/vampire-complete.xml",    "charfile/ghoul-complete.xml",
-        "charfile/skinchanger-complete.xml", "charfile/werewolf-complete.xml", "charfile/mage-complete.xml",
-        "charfile/changeling-complete.xml",  "npc/npc-nine.xml",
+        "charfile/margit.xml",
+        "charfile/vampire-complete.xml",
+        "charfile/ghoul-complete.xml",
+        "charfile/skinchanger-complete.xml",
+        "charfile/werewolf-complete.xml",
+        "charfile/mage-complete.xml",
+        "charfile/changeling-complete.xml",
+        "npc/npc-nine.xml",
     };
     for (const char* file : files) {
         SCOPED_TRACE(file);
