@@ -5,6 +5,7 @@
 
 #include "app/App.h"
 #include "platform/Dialogs.h"
+#include "platform/WindowRegistry.h"
 #include "sheets/changeling/ChangelingSheetWindow.h"
 #include "sheets/common/core/CharacterFile.h"
 #include "sheets/ghoul/GhoulSheetWindow.h"
@@ -213,9 +214,10 @@ TEST_F(SaveDialogs, AFileOpensInOneWindowOnly)
         const QString path = dir.filePath(QFileInfo(QLatin1String(f.fixture)).fileName());
         ASSERT_TRUE(QFile::copy(testsupport::fixture(QLatin1String(f.fixture)), path));
         const int before = shownWindows();
-        QWidget* first = App::instance()->LoadXMLSheet(path);
-        ASSERT_NE(first, nullptr);
+        App::instance()->LoadXMLSheet(path);
         EXPECT_EQ(shownWindows(), before + 1);
+        QWidget* first = platform::WindowRegistry::instance().windowBoundTo(path);
+        ASSERT_NE(first, nullptr);
         // Another spelling of the same file finds the same window.
         EXPECT_EQ(App::instance()->LoadXMLSheet(dir.path() + QStringLiteral("/./") + QFileInfo(path).fileName()), first);
         EXPECT_EQ(shownWindows(), before + 1);
