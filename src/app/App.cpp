@@ -214,6 +214,13 @@ QString App::unopenableFileMessage(const QString& file)
 
 QWidget* App::LoadXMLSheet(const QString& file, Opening opening)
 {
+    // A second window on one file would let the later save silently undo the other's edits.
+    if (QWidget* open = platform::WindowRegistry::instance().windowBoundTo(file)) {
+        open->setWindowState(open->windowState() & ~Qt::WindowMinimized);
+        open->raise();
+        open->activateWindow();
+        return open;
+    }
     sheets::file::ReadScope scope(opening == Opening::NewCharacter);
     // Cleared on every way out, an error passing through included.
     struct LoadingFlag {

@@ -317,23 +317,13 @@ bool CombatReferenceWindow::save(bool askForFile)
     const xml::DocPtr document = ExportXML(false);
     if (!document)
         return false;
-    const QByteArray text = charfile::documentText(*document) + '\n';
-    QString target = saveaspath;
-    if (askForFile || target.isEmpty()) {
-        target = platform::Dialogs::instance().saveFile(
-            QString(), charfile::defaultFileName(CampaignField->text(), QStringLiteral("_cs.xml")),
-            FileTypes::QelXML().dialogFilter(), this);
-        if (target.isEmpty())
-            return false;
-        target = charfile::withExtension(target, QStringLiteral(".xml"));
-    }
-    if (!charfile::writeFile(target, text)) {
-        platform::MsgBox(saveProblemMessage(), this);
-        return false;
-    }
-    saveaspath = QFileInfo(target).absoluteFilePath();
-    modified = false;
-    return true;
+    const FileType& type = FileTypes::CombatSummary();
+    return sheets::file::saveDocument(
+        this, charfile::documentText(*document) + '\n',
+        {.proposedName = charfile::defaultFileName(CampaignField->text(), QStringLiteral("_cs.xml")),
+         .filter = type.dialogFilter(),
+         .defaultSuffix = type.defaultSuffix()},
+        askForFile, saveaspath, modified, saveProblemMessage());
 }
 
 bool CombatReferenceWindow::Event_CancelClose(bool)
