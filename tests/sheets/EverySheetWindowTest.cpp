@@ -80,6 +80,10 @@ TEST(EverySheetWindow, CannotBeMadeSmallerThanItsPagesButGrowsWithThem)
         QCoreApplication::processEvents();
         EXPECT_EQ(w->size(), opened) << line.name << ": shrunk below its designed size";
         EXPECT_EQ(w->content()->size(), design) << line.name;
+        // A window system that ignores the least size forces the content smaller: the page
+        // keeps its designed frame rather than squeezing it under its controls.
+        w->content()->resize(design - QSize(300, 200));
+        EXPECT_EQ(tabs->size(), tabsOpened) << line.name;
 
         const QSize grow(120, 90);
         w->resize(opened + grow);
