@@ -276,13 +276,15 @@ TEST_F(NPCEditing, AnEmptySubmenuIsShownDisabledAndChoosingItAddsNothing)
             for (QAction* a : menu->actions())
                 if (a->text() == QLatin1String(caption))
                     empty = a;
-            ASSERT_NE(empty, nullptr) << caption;
-            ASSERT_NE(empty->menu(), nullptr) << caption << " is a submenu";
-            EXPECT_TRUE(empty->menu()->isEmpty()) << caption;
+            EXPECT_NE(empty, nullptr) << caption;
+            if (!empty)
+                continue;
+            EXPECT_TRUE(empty->menu() && empty->menu()->isEmpty()) << caption << " is an empty submenu";
             EXPECT_FALSE(empty->isEnabled()) << caption;
             QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(empty).center());
         }
         seen = true;
+        // Whatever was found, the menu goes, or the test would wait on it.
         if (QApplication::activePopupWidget() == menu)
             menu->close();
     });
