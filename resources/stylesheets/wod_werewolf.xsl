@@ -391,7 +391,11 @@
       </tr>
       <tr>
         <xsl:call-template name="pair"><xsl:with-param name="label" select="'Armor'"/><xsl:with-param name="value" select="armor"/></xsl:call-template>
+        <xsl:call-template name="pair"><xsl:with-param name="label" select="'Perception'"/><xsl:with-param name="value" select="perception"/></xsl:call-template>
+      </tr>
+      <tr>
         <xsl:call-template name="pair"><xsl:with-param name="label" select="'Experience'"/><xsl:with-param name="value" select="experience"/></xsl:call-template>
+        <td></td><td></td>
       </tr>
     </table>
   </xsl:template>

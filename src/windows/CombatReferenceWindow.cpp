@@ -4,6 +4,7 @@
 #include "app/MenuBar1.h"
 #include "app/core/FileTypes.h"
 #include "platform/ContextMenu.h"
+#include "platform/LineEdits.h"
 #include "platform/Dialogs.h"
 #include "sheets/common/ListBox.h"
 #include "sheets/common/SheetFile.h"
@@ -71,7 +72,7 @@ void CombatReferenceWindow::CreateControls()
     StaticText1->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     anchors.add(StaticText1, {319, 14, 69, 20}, E::RightEdge);
 
-    CampaignField = new QLineEdit(content);
+    CampaignField = platform::keepWholeText(new QLineEdit(content));
     CampaignField->setObjectName(QStringLiteral("CampaignField"));
     CampaignField->setFont(font);
     anchors.add(CampaignField, {400, 15, 120, 20}, E::RightEdge);

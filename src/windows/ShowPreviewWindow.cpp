@@ -1,6 +1,7 @@
 #include "windows/ShowPreviewWindow.h"
 
 #include "app/MenuBar1.h"
+#include "platform/LineEdits.h"
 #include "platform/HtmlViewer.h"
 
 #include <QEvent>
@@ -60,7 +61,7 @@ void ShowPreviewWindow::CreateControls()
     ProgressBar1->hide();
     anchors.add(ProgressBar1, {20, 503, 340, 10}, E::LeftEdge | E::RightEdge | E::BottomEdge);
 
-    EditField1 = new QLineEdit(content);
+    EditField1 = platform::keepWholeText(new QLineEdit(content));
     EditField1->setObjectName(QStringLiteral("EditField1"));
     EditField1->setReadOnly(true);
     EditField1->setEnabled(false);

@@ -17,6 +17,7 @@
 #include <QFile>
 #include <QLineEdit>
 #include <QPointer>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 
 using namespace werewolftest;
@@ -94,6 +95,8 @@ TEST_F(WerewolfCommands, HtmlExportAndStartingPoints)
 {
     QTemporaryDir dir;
     QPointer<WolfSheetWindow> sheet = openSheet(QStringLiteral("Maren"));
+    field(*sheet, "ArmorField")->setText(QStringLiteral("1/0"));
+    field(*sheet, "PerceptionField")->setText(QStringLiteral("+2"));
     const QString page = dir.filePath(QStringLiteral("Maren.html"));
     dialogs().answerSave(page);
     sheet->HTMLExportSaveasHTML_Action();
@@ -103,6 +106,10 @@ TEST_F(WerewolfCommands, HtmlExportAndStartingPoints)
     EXPECT_TRUE(html.contains(QStringLiteral("Essence <span class=\"legend\">(0 of 10 spent")));
     EXPECT_TRUE(html.contains(QStringLiteral("Harmony")));
     EXPECT_TRUE(html.contains(QStringLiteral("Gauru")));
+    // Perception stands beside Armor, as in the Hishu column.
+    QString cells = html;
+    cells.replace(QRegularExpression(QStringLiteral("(<[^>]*>)+")), QStringLiteral("|"));
+    EXPECT_TRUE(cells.contains(QStringLiteral("|Armor|1/0|Perception|+2|")));
     EXPECT_TRUE(sheet->modified) << "exporting is not saving";
 
     sheet->HelpStartingPoints_Action();

@@ -94,6 +94,7 @@ TEST_F(WerewolfReader, TheCompleteFileFillsTheRightControls)
     EXPECT_EQ(field(*sheet, "DaluInitiativeModField")->text(), QStringLiteral("05"));
     EXPECT_EQ(field(*sheet, "UrshulSpeedField")->text(), QStringLiteral("19"));
     EXPECT_EQ(field(*sheet, "ExperienceField2")->text(), QStringLiteral("23"));
+    EXPECT_EQ(field(*sheet, "PerceptionField")->text(), QStringLiteral("+2"));
     EXPECT_EQ(listRow(*sheet, "WeaponsList", 0).first(), QStringLiteral("Boat hook"));
     EXPECT_EQ(styledField(*sheet, "TotemField")->toPlainText(), QStringLiteral("The Grey Heron"));
     EXPECT_EQ(field(*sheet, "FirstChangeField")->text(), QStringLiteral("At sea"));
@@ -120,6 +121,7 @@ TEST_F(WerewolfReader, TheWizardsShorterGroupsAndGroupsTooShortToRead)
     QPointer<WolfSheetWindow> sheet = openText(wizard);
     ASSERT_FALSE(sheet.isNull());
     EXPECT_EQ(styledField(*sheet, "AuspiceAbilityField")->toPlainText(), QStringLiteral("Moon sight"));
+    EXPECT_EQ(field(*sheet, "PerceptionField")->text(), QString()) << "files before Perception was written";
     EXPECT_EQ(sheet->chMerits[8], 1);
     EXPECT_EQ(field(*sheet, "MeritField", 9)->text(), QString());
     EXPECT_EQ(field(*sheet, "GiftField", 0)->text(), QStringLiteral("Warning Growl"));

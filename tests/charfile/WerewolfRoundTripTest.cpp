@@ -159,6 +159,7 @@ TEST_F(WerewolfRoundTrip, AFilledSheetSavesReadsAndSavesAgainByteForByte)
     EXPECT_TRUE(written.contains("<sr b=\"t\""));
     EXPECT_TRUE(written.contains("\n<picture>"));
     EXPECT_TRUE(written.contains("<daluhealthbox damage=\"2\"/>"));
+    EXPECT_TRUE(written.contains("<armor>1/0</armor>\n     <perception>+2</perception>"));
     EXPECT_TRUE(written.contains("<rites ritual=\"2\">Sacred Hunt ●●○○○\nSacred Hunt ●●○○○</rites>"));
 
     QPointer<WolfSheetWindow> reread = openFile(first);
@@ -171,7 +172,7 @@ TEST_F(WerewolfRoundTrip, AFilledSheetSavesReadsAndSavesAgainByteForByte)
     const QString initiative = field(*reread, "InitiativeModField")->text();
     EXPECT_EQ(field(*reread, "DaluInitiativeModField")->text(), initiative);
     EXPECT_EQ(field(*reread, "GarouInitiativeModField")->text(), QString::number(initiative.toInt() + 1));
-    EXPECT_EQ(field(*reread, "PerceptionField")->text(), QString()) << "not written";
+    EXPECT_EQ(field(*reread, "PerceptionField")->text(), QStringLiteral("+2"));
     dialogs().answerSave(second);
     reread->FileSaveAs_Action();
     EXPECT_EQ(readFile(second).toStdString(), written.toStdString());

@@ -59,6 +59,48 @@ TEST_F(Transform, AStylesheetChangedOnDiskIsReadAgain)
     EXPECT_EQ(Data::RunTransform("wod_kept.xsl", character()), "four");
 }
 
+// A line's page imports another (the Ghoul and Skinchanger pages import the mortal one):
+// a change to any stylesheet it was built from, at any depth, is read at the next export.
+TEST_F(Transform, AChangedImportedOrIncludedStylesheetIsReadAgain)
+{
+    QTemporaryDir dir;
+    platform::paths::setStylesheetsFolderOverride(dir.path());
+    const QDateTime start = QDateTime::currentDateTime().addSecs(-60);
+    auto write = [&](const char* file, const QByteArray& body, const QDateTime& modified) {
+        QFile f(dir.filePath(file));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write("<xsl:stylesheet version='1.0' xmlns:xsl='http://www.w3.org/1999/XSL/Transform'>" + body +
+                "</xsl:stylesheet>");
+        f.close();
+        ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+        ASSERT_TRUE(f.setFileTime(modified, QFileDevice::FileModificationTime));
+    };
+    write("wod_line.xsl",
+          "<xsl:import href='imported.xsl'/><xsl:include href='included.xsl'/><xsl:output method='text'/>"
+          "<xsl:template match='/'><xsl:call-template name='a'/>-<xsl:call-template name='b'/>-"
+          "<xsl:call-template name='c'/></xsl:template>",
+          start);
+    write("imported.xsl", "<xsl:include href='deep.xsl'/><xsl:template name='a'>a1</xsl:template>", start);
+    write("included.xsl", "<xsl:template name='b'>b1</xsl:template>", start);
+    write("deep.xsl", "<xsl:template name='c'>c1</xsl:template>", start);
+    ASSERT_EQ(Data::RunTransform("wod_line.xsl", character()), "a1-b1-c1");
+
+    struct Case {
+        const char* file;
+        const char* body;  // of the same size, written a second later
+        const char* expected;
+    };
+    const Case cases[] = {
+        {"imported.xsl", "<xsl:include href='deep.xsl'/><xsl:template name='a'>a2</xsl:template>", "a2-b1-c1"},
+        {"included.xsl", "<xsl:template name='b'>b2</xsl:template>", "a2-b2-c1"},
+        {"deep.xsl", "<xsl:template name='c'>c2</xsl:template>", "a2-b2-c2"},  // included by the imported one
+    };
+    for (const Case& c : cases) {
+        write(c.file, c.body, start.addSecs(1));
+        EXPECT_EQ(Data::RunTransform("wod_line.xsl", character()), c.expected) << c.file;
+    }
+}
+
 TEST_F(Transform, TheCallersDocumentStaysAsItIs)
 {
     QTemporaryDir dir;

@@ -152,7 +152,7 @@ TEST_F(NPCEditing, BoxClicks)
 {
     sheet->chHealth = 3;
     sheet->chWillpower = 2;
-    sheet->chSpendableTraits = 0;
+    sheet->chSpendableTraits = 11;
     struct Case {
         const char* canvas;
         int x;
@@ -165,7 +165,8 @@ TEST_F(NPCEditing, BoxClicks)
         {"HealthCanvas", 40, Qt::LeftButton, false},     // past the rating
         {"WillpowerCanvas", 15, Qt::RightButton, true},  // either click
         {"WillpowerCanvas", 30, Qt::LeftButton, false},
-        {"STCanvas", 125, Qt::RightButton, true},        // past the rating, its own gaps: box 10
+        {"STCanvas", 125, Qt::RightButton, true},        // its own gaps: box 10, the last drawn
+        {"STCanvas", 150, Qt::LeftButton, false},        // box 11: past the rating, not drawn
     };
     for (const Case& c : cases) {
         const auto health = sheet->chHealthDamage;

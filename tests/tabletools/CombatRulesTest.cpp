@@ -136,6 +136,8 @@ TEST(CombatAttacks, NpcSkillsText)
         {"Firearms", 1, 4, 0, 4, 0},                // no blank: no number, still found
         {"Brawl 1.5", 1, 1, 2, 0, 0},               // a fraction counts whole
         {"Brawl 1e20", 1, 1, 2147483647, 0, 0},     // sums cannot overflow
+        {"Firearms 3\nWeaponry 2", 2, 2, 1, 5, 4},  // a line break ends a skill as a comma does
+        {"Brawl 1\r\nFirearms 2\rWeaponry 3", 0, 0, 1, 2, 3},
     };
     for (const Case& c : cases) {
         const AttackPools p = NpcSkillPools(c.skills, c.str, c.dex);

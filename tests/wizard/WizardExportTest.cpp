@@ -165,7 +165,7 @@ TEST(WizardExport, ASheetThatDoesNotOpenKeepsTheWizardOpenAndTheWaitWindowHidden
     w->show();
     w->chCharacterType = QStringLiteral("Centaur");  // a type no sheet opens
     w->FinishButton_Action();
-    EXPECT_TRUE(testsupport::dialogs().takeMessages().isEmpty());
+    EXPECT_EQ(testsupport::dialogs().takeMessages(), QStringList{"This file is not a character file."});
     ASSERT_FALSE(w.isNull());
     EXPECT_TRUE(w->isVisible());
     EXPECT_TRUE(!WaitWindow::existing() || !WaitWindow::existing()->isVisible());

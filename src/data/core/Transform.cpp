@@ -4,6 +4,7 @@
 #include <QFileInfo>
 #include <QHash>
 #include <QRegularExpression>
+#include <QUrl>
 
 #include <libexslt/exslt.h>
 #include <libxml/parser.h>
@@ -16,6 +17,7 @@
 #include <libxslt/xsltInternals.h>
 #include <libxslt/xsltutils.h>
 
+#include <algorithm>
 #include <cstdarg>
 #include <cstdio>
 #include <memory>
@@ -101,16 +103,31 @@ xml::XmlException transformError(const QString& text, const QString& fallback, Q
 
 using Stylesheet = std::shared_ptr<xsltStylesheet>;
 
-// A compiled stylesheet and the state of its file when it was read.
-struct CompiledStylesheet {
+// The state of one file a compiled stylesheet was built from, as it was when read.
+struct FileStamp {
+    QString path;
     QDateTime modified;
     QDateTime metadataChanged;
     qint64 size = -1;
+
+    static FileStamp of(const QString& path)
+    {
+        const QFileInfo file(path);
+        return {path, file.lastModified(), file.metadataChangeTime(), file.exists() ? file.size() : -1};
+    }
+    bool operator==(const FileStamp&) const = default;
+};
+
+// A compiled stylesheet and the files it came from: its own first, then every stylesheet it
+// imports or includes, at any depth.
+struct CompiledStylesheet {
+    QList<FileStamp> sources;
     Stylesheet style;
 
-    bool matches(const QFileInfo& file) const
+    bool current() const
     {
-        return size == file.size() && modified == file.lastModified() && metadataChanged == file.metadataChangeTime();
+        return std::all_of(sources.begin(), sources.end(),
+                           [](const FileStamp& source) { return FileStamp::of(source.path) == source; });
     }
 };
 
@@ -129,19 +146,50 @@ Stylesheet compile(const QString& path)
     return Stylesheet(style, xsltFreeStylesheet);
 }
 
+// libxslt names a document it loaded by the URI it built from the href and the base.
+QString localPath(const xmlChar* uri)
+{
+    const QString text = QString::fromUtf8(reinterpret_cast<const char*>(uri));
+    const QUrl url(text);
+    if (url.isLocalFile())
+        return url.toLocalFile();
+    if (!QFileInfo::exists(text)) {
+        const QString decoded = QUrl::fromPercentEncoding(text.toUtf8());
+        if (QFileInfo::exists(decoded))
+            return decoded;
+    }
+    return text;
+}
+
+// What a compiled stylesheet pulled in: included documents hang on the stylesheet that
+// includes them, imported stylesheets form a chain of their own with their own includes.
+void addPulledIn(xsltStylesheetPtr style, QList<FileStamp>& sources)
+{
+    for (xsltDocumentPtr included = style->docList; included; included = included->next)
+        if (included->doc && included->doc->URL)
+            sources << FileStamp::of(localPath(included->doc->URL));
+    for (xsltStylesheetPtr imported = style->imports; imported; imported = imported->next) {
+        if (imported->doc && imported->doc->URL)
+            sources << FileStamp::of(localPath(imported->doc->URL));
+        addPulledIn(imported, sources);
+    }
+}
+
 // Parsing and compiling cost as much as the transform itself, so each stylesheet is kept
-// compiled until its file changes on disk. The file is looked at before it is read: a change
-// made while it is being read shows as a change at the next export.
+// compiled until its file, or a file it imports or includes, changes on disk. The line's own
+// file is looked at before it is read: a change made while it is being read shows as a
+// change at the next export.
 Stylesheet compiledStylesheet(const QString& path)
 {
     static QHash<QString, CompiledStylesheet> cache;
-    const QFileInfo file(path);
-    const QString key = file.absoluteFilePath();
+    const QString key = QFileInfo(path).absoluteFilePath();
     const auto found = cache.constFind(key);
-    if (found != cache.constEnd() && found->matches(file))
+    if (found != cache.constEnd() && found->current())
         return found->style;
     cache.remove(key);
-    CompiledStylesheet entry{file.lastModified(), file.metadataChangeTime(), file.size(), compile(path)};
+    CompiledStylesheet entry{{FileStamp::of(key)}, nullptr};
+    entry.style = compile(path);
+    addPulledIn(entry.style.get(), entry.sources);
     cache.insert(key, entry);
     return entry.style;
 }

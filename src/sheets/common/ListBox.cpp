@@ -1,5 +1,7 @@
 #include "sheets/common/ListBox.h"
 
+#include "platform/LineEdits.h"
+
 #include <QDropEvent>
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -19,6 +21,7 @@ public:
     {
         QWidget* editor = QStyledItemDelegate::createEditor(parent, option, index);
         if (auto* line = qobject_cast<QLineEdit*>(editor)) {
+            platform::keepWholeText(line);
             line->setAlignment(list->columnAlignment(index.column()));
             // The sheet learns of typing at once, not only when the cell is left.
             QObject::connect(line, &QLineEdit::textEdited, list,

@@ -281,15 +281,15 @@ bool NPCSheetWindow::STDotsCanvas_MouseDown(int x, int)
     return false;
 }
 
-// Any of the 25 boxes flips, also past the rating: the mark shows once the rating reaches it.
+// Only a drawn box flips, as on every other pool: a mark past the rating would change
+// unseen. The boxes keep their own gap thresholds.
 bool NPCSheetWindow::STCanvas_MouseDown(int x, int)
 {
-    const int box = stBoxRow().indexAt(x);
-    if (box < 0 || box >= HealthBoxes)
-        return false;
-    chSpendableTraitsSpent[static_cast<std::size_t>(box)] = !chSpendableTraitsSpent[static_cast<std::size_t>(box)];
-    DrawSTSpent();
-    modified = true;
+    if (traits::toggleSpentBox(std::span<bool>(chSpendableTraitsSpent).first(HealthBoxes), stBoxRow(),
+                               chSpendableTraits, stBoxRow().indexAt(x))) {
+        DrawSTSpent();
+        modified = true;
+    }
     return false;
 }
 

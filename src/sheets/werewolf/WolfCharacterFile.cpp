@@ -1,6 +1,7 @@
 // The Werewolf character file: WolfSheetWindow::ExportXML writes it, App::LoadWerewolf reads
-// it. The Forms page's shape fields and tracks, PerceptionField and ExperienceField2 follow
-// from what is written and are not written themselves.
+// it. The Forms page's shape fields and tracks and ExperienceField2 follow from what is
+// written and are not written themselves. PerceptionField follows nothing: the user types
+// it, so it is written beside the other Hishu fields.
 
 #include "sheets/werewolf/WolfSheetWindow.h"
 
@@ -180,6 +181,7 @@ constexpr Element kElements[] = {
     {"initiative", "InitiativeModField", Kind::Text},
     {"speed", "SpeedField", Kind::Text},
     {"armor", "ArmorField", Kind::Text},
+    {"perception", "PerceptionField", Kind::Text},
     {"experience", "ExperienceField", Kind::Text},
     {"rites", nullptr, Kind::Section, writeRites, readRites},
     {"extragifts", "MoreGiftsField", Kind::Styled},

@@ -2,6 +2,7 @@
 
 #include "platform/core/Xml.h"
 
+#include <QRegularExpression>
 #include <QStringList>
 
 #include <algorithm>
@@ -151,7 +152,10 @@ AttackPools NpcSkillPools(const QString& skillsText, int strength, int dexterity
     static const char* const words[] = {"Brawl", "Firearms", "Weaponry"};
     double pools[3] = {double(strength), double(dexterity), double(strength)};
     bool found[3] = {false, false, false};
-    for (const QString& field : skillsText.split(u',')) {
+    // A line break ends a skill as a comma does: without it, the next line's word would be
+    // read as the rating's end and its number added to the pool above.
+    static const QRegularExpression separators(QStringLiteral("[,\r\n]"));
+    for (const QString& field : skillsText.split(separators)) {
         for (int w = 0; w < 3; ++w) {
             if (!field.contains(QLatin1String(words[w]), Qt::CaseInsensitive))
                 continue;

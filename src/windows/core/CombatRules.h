@@ -45,9 +45,10 @@ struct AttackPools {
 // unskilled. Sums saturate: ratings read from a file are kept as read.
 AttackPools FullSheetPools(int strength, int dexterity, int brawl, int firearms, int weaponry);
 
-// An NPC's skills text ("Athletics 2, Brawl 3"): each comma field that holds a pool's word
-// anywhere (ignoring case) adds the number standing between its first and second blank;
-// a pool whose word no field holds loses 1, not below 0.
+// An NPC's skills text ("Athletics 2, Brawl 3", or one skill a line): each field between
+// commas or line breaks that holds a pool's word anywhere (ignoring case) adds the number
+// standing between its first and second blank; a pool whose word no field holds loses 1,
+// not below 0.
 AttackPools NpcSkillPools(const QString& skillsText, int strength, int dexterity);
 
 // The two cell texts ("Brawl 5", "Weaponry 2"): Brawl wins every tie for the first place;
