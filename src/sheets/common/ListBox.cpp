@@ -159,6 +159,46 @@ QList<int> ListBox::computeWidths(const QString& spec, int columns, int availabl
     return widths;
 }
 
+QList<int> ListBox::widenToMinimums(const QList<int>& widths, const QList<int>& minimums)
+{
+    QList<int> result = widths;
+    qint64 missing = 0, room = 0;
+    for (int c = 0; c < widths.size(); ++c) {
+        const int minimum = minimums.value(c);
+        missing += qMax(0, minimum - widths[c]);
+        room += qMax(0, widths[c] - minimum);
+    }
+    if (missing == 0)
+        return result;
+    const qint64 taken = qMin(missing, room);
+    qint64 given = 0;
+    for (int c = 0; c < widths.size(); ++c) {
+        const int minimum = minimums.value(c);
+        if (widths[c] < minimum) {
+            result[c] = minimum;
+        } else if (room > 0) {
+            const qint64 share = (widths[c] - minimum) * taken / room;
+            result[c] -= static_cast<int>(share);
+            given += share;
+        }
+    }
+    // The shares are rounded down: the pixels still missing come one each from the columns
+    // with room left, first to last.
+    for (int c = 0; c < widths.size() && given < taken; ++c)
+        if (result[c] > minimums.value(c)) {
+            --result[c];
+            ++given;
+        }
+    return result;
+}
+
+void ListBox::setHeadingsWhole(bool whole)
+{
+    headingsWhole = whole;
+    setHorizontalScrollBarPolicy(whole ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff);
+    applyWidths();
+}
+
 void ListBox::setColumnWidths(const QString& spec)
 {
     widthSpec = spec;
@@ -167,12 +207,19 @@ void ListBox::setColumnWidths(const QString& spec)
 
 void ListBox::applyWidths()
 {
-    const QList<int> widths = computeWidths(widthSpec, columnCount(), viewport()->width());
+    QList<int> widths = computeWidths(widthSpec, columnCount(), viewport()->width());
     const QStringList parts = widthSpec.split(QLatin1Char(','), Qt::SkipEmptyParts);
+    // A column designed 0 wide holds what the user never sees: hidden, it cannot be dragged
+    // open either.
+    const auto isUnseen = [&parts](int c) { return c < parts.size() && parts.at(c).trimmed() == QLatin1String("0"); };
+    if (headingsWhole) {
+        QList<int> headingWidths;
+        for (int c = 0; c < widths.size(); ++c)
+            headingWidths.append(isUnseen(c) ? 0 : horizontalHeader()->sectionSizeHint(c));
+        widths = widenToMinimums(widths, headingWidths);
+    }
     for (int c = 0; c < widths.size(); ++c) {
-        // A column designed 0 wide holds what the user never sees: hidden, it cannot be
-        // dragged open either.
-        const bool unseen = c < parts.size() && parts.at(c).trimmed() == QLatin1String("0");
+        const bool unseen = isUnseen(c);
         setColumnHidden(c, unseen);
         horizontalHeader()->setSectionResizeMode(c, unseen || !resizableColumns ? QHeaderView::Fixed
                                                                                 : QHeaderView::Interactive);

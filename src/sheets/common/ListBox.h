@@ -30,6 +30,13 @@ public:
     void setColumnWidths(const QString& spec);
     QString columnWidths() const { return widthSpec; }
     static QList<int> computeWidths(const QString& spec, int columns, int available);
+    // Each width raised to its minimum; what the narrow columns gain comes from the room the
+    // others have above their own minimums, in proportion to it, so the total stays while
+    // the room lasts.
+    static QList<int> widenToMinimums(const QList<int>& widths, const QList<int>& minimums);
+    // Whether every column is kept at least as wide as its heading text (off by default). A
+    // list too narrow for all headings together then scrolls sideways.
+    void setHeadingsWhole(bool whole);
 
     // Lists that only show names go without a heading row and keep their rows in place.
     void setHeadingRowVisible(bool visible);
@@ -125,6 +132,7 @@ private:
     std::optional<RowFills> fills;
     bool quiet = false;
     bool resizableColumns = true;
+    bool headingsWhole = false;
 };
 
 }  // namespace sheets
