@@ -20,7 +20,10 @@ void fill(QMenu* menu, const MenuItem& item)
         if (c.separator) {
             menu->addSeparator();
         } else if (c.isSubmenu()) {
-            fill(menu->addMenu(shownText(c.text)), c);
+            QMenu* submenu = menu->addMenu(shownText(c.text));
+            fill(submenu, c);
+            // Shown, so the menu keeps its shape, but there is nothing in it to choose.
+            submenu->setEnabled(!c.children.isEmpty());
         } else {
             QAction* a = menu->addAction(shownText(c.text));
             a->setData(QVariant::fromValue(reinterpret_cast<quintptr>(&c)));

@@ -18,13 +18,16 @@
 #include "windows/NewOpenWindow.h"
 
 #include <QAbstractButton>
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QComboBox>
 #include <QEnterEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPainter>
 #include <QPointer>
 #include <QPushButton>
+#include <QStandardItemModel>
 #include <QTextEdit>
 #include <QTemporaryDir>
 #include <QTest>
@@ -227,7 +230,7 @@ TEST(GhoulSheetForm, WindowFrameStateAndKind)
     EXPECT_NE(qobject_cast<sheets::CharacterSheet*>(static_cast<QWidget*>(w.get())), nullptr);
     EXPECT_EQ(w->windowTitle(), QStringLiteral("Ghoul"));
     EXPECT_EQ(w->content()->size(), QSize(690, 585));
-    EXPECT_EQ(w->minimumSize(), QSize(64, 64));
+    EXPECT_EQ(w->minimumSize(), w->size()) << "no smaller than it opens";
     EXPECT_EQ(w->maximumSize(), QSize(32000, 32000));
 
     const std::vector<size_t> sizes = {w->chPowers.size(),         w->chHealthDamage.size(), w->chMentalAttributes.size(),
@@ -292,6 +295,42 @@ TEST(GhoulSheetForm, CovenantComboKeepsTypedTextAndReportsChoiceAndTyping)
     EXPECT_TRUE(w->modified);
 }
 
+TEST(GhoulSheetForm, CovenantListRowsLookLikeThePopupRows)
+{
+    const SmallRules rules;
+    const Sheet w = makeSheet();
+    w->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(w.get()));
+    // One row text drawn by each open list as it draws its own rows.
+    QStandardItemModel rows;
+    rows.appendRow(new QStandardItem(QStringLiteral("Circle of the Crone")));
+    const auto openRow = [&](const char* name, int& height) {
+        auto* combo = w->findControl<QComboBox>(QLatin1String(name));
+        combo->showPopup();
+        QAbstractItemView* list = combo->view();
+        height = list->visualRect(list->model()->index(0, 0)).height();
+        QStyleOptionViewItem option;
+        option.initFrom(list);
+        option.font = list->font();
+        option.decorationSize = QSize(16, 16);
+        option.rect = QRect(0, 0, 138, 24);
+        QImage row(option.rect.size(), QImage::Format_ARGB32);
+        row.fill(Qt::transparent);
+        QPainter painter(&row);
+        list->itemDelegate()->paint(&painter, option, rows.index(0, 0));
+        painter.end();
+        combo->hidePopup();
+        return row;
+    };
+    int covenantHeight = 0;
+    const QImage covenant = openRow("CovenantCombo", covenantHeight);
+    for (const char* popup : {"ClanPopup", "VirtuePopup", "VicePopup"}) {
+        int popupHeight = 0;
+        EXPECT_TRUE(openRow(popup, popupHeight) == covenant) << popup;
+        EXPECT_EQ(popupHeight, covenantHeight) << popup;
+    }
+}
+
 TEST(GhoulSheetForm, EachPageShowsExactlyItsOwnControls)
 {
     const Sheet w = makeSheet();
@@ -306,7 +345,7 @@ TEST(GhoulSheetForm, NoControlOutsideTheWindowOrWhollyUnderAnother)
 
 TEST(GhoulSheetForm, ResizingKeepsAnchoredDistances)
 {
-    for (const QSize grow : {QSize(0, 100), QSize(100, 0), QSize(37, -41)}) {
+    for (const QSize grow : {QSize(0, 100), QSize(100, 0), QSize(37, 41)}) {
         SCOPED_TRACE(testing::Message() << "grown by " << grow.width() << " x " << grow.height());
         const Sheet w = makeSheet();
         const int dw = grow.width(), dh = grow.height();

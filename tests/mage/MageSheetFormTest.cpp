@@ -282,7 +282,7 @@ TEST(MageSheetForm, WindowFrameAndCharacterStateBounds)
     EXPECT_EQ(qobject_cast<MageSheetWindow*>(&other), nullptr);
     EXPECT_EQ(w->windowTitle(), QStringLiteral("Mage"));
     EXPECT_EQ(w->content()->size(), QSize(885, 585));
-    EXPECT_EQ(w->minimumSize(), QSize(64, 64));
+    EXPECT_EQ(w->minimumSize(), w->size()) << "no smaller than it opens";
     EXPECT_EQ(w->maximumSize(), QSize(32000, 32000));
     EXPECT_TRUE(w->testAttribute(Qt::WA_DeleteOnClose));
 
@@ -468,7 +468,7 @@ TEST(MageSheetForm, NoControlOutsideTheWindowOrWhollyUnderAnother)
 
 TEST(MageSheetForm, ResizingKeepsAnchoredDistances)
 {
-    for (const QSize grow : {QSize(0, 100), QSize(100, 0), QSize(37, -41)}) {
+    for (const QSize grow : {QSize(0, 100), QSize(100, 0), QSize(37, 41)}) {
         SCOPED_TRACE(testing::Message() << "grown by " << grow.width() << " x " << grow.height());
         const Sheet w = makeSheet();
         const int dw = grow.width(), dh = grow.height();

@@ -26,13 +26,15 @@ xml::DocPtr doc(const char* name)
 
 }  // namespace
 
-TEST(MeritMenus, MeritKindsSortedWithEmptyKindsLeftOut)
+TEST(MeritMenus, MeritKindsSortedWithEmptyKindsShownEmpty)
 {
     platform::MenuItem base;
     appendMeritMenu(base, *doc("menus.xml"));
     // "Capitalised" (type "Mental") and the psychic merits are in no merit submenu; no
-    // merit is "social", so that submenu is left out rather than shown as a choosable item.
-    EXPECT_EQ(dump(base), "[Mental[Alpha,beta,Zeta],Physical[Twice,Twice]]");
+    // merit is "social", so that submenu is empty, and still a submenu, not a choosable item.
+    EXPECT_EQ(dump(base), "[Mental[Alpha,beta,Zeta],Physical[Twice,Twice],Social[]]");
+    EXPECT_TRUE(base.children.last().isSubmenu());
+    EXPECT_EQ(base.find(QStringLiteral("Social")), nullptr);
 }
 
 TEST(MeritMenus, PowerKindsThaumaturgyAndCollections)
@@ -56,6 +58,7 @@ TEST(MeritMenus, CollectionsNeedThaumaturgeMeritsAndEmptyDataGivesNothing)
     platform::MenuItem none;
     const xml::DocPtr empty = xml::XmlDocument::parseText("<merits/>");
     appendPowerMenu(none, *empty);
-    appendMeritMenu(none, *empty);
     EXPECT_TRUE(none.children.isEmpty());
+    appendMeritMenu(none, *empty);
+    EXPECT_EQ(dump(none), "[Mental[],Physical[],Social[]]");
 }

@@ -9,13 +9,18 @@
 #include "sheets/common/PictureWell.h"
 #include "sheets/common/TabPanel.h"
 
+#include <QAction>
+#include <QApplication>
 #include <QCheckBox>
+#include <QContextMenuEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextCursor>
 #include <QTextEdit>
+#include <QTimer>
 
 #include <climits>
 
@@ -233,7 +238,7 @@ TEST_F(NPCEditing, MenusOfTheTextTraitsAppendTheChosenName)
     sheet->SkillsField_ConstructContextualMenu(skillMenu, 0, 0);
     EXPECT_EQ(skillMenu.children.front().text, QStringLiteral("Undo"));
     EXPECT_EQ(ownPart(skillMenu),
-              (QStringList{"Add Mental Skill: Occult,Academics", "Add Physical Skill: Brawl"}));
+              (QStringList{"Add Mental Skill: Occult,Academics", "Add Physical Skill: Brawl", "Add Social Skill: "}));
     platform::MenuItem powerMenu;
     sheet->PowersField_ConstructContextualMenu(powerMenu, 0, 0);
     EXPECT_EQ(ownPart(powerMenu), (QStringList{"Dread: Aura,Mist", "Say \"no\": Ward"}));
@@ -254,6 +259,43 @@ TEST_F(NPCEditing, MenusOfTheTextTraitsAppendTheChosenName)
     EXPECT_EQ(sheet->findControl<QTextEdit>(QStringLiteral("PowersField"))->toPlainText(), QStringLiteral("Mist"));
     Data::skilldata = skills;
     Data::numinadata = numina;
+}
+
+TEST_F(NPCEditing, AnEmptySubmenuIsShownDisabledAndChoosingItAddsNothing)
+{
+    const xml::DocPtr skills = Data::skilldata;
+    Data::skilldata = xml::XmlDocument::parseText(R"(<skills><skill name="Brawl" type="Physical"/></skills>)");
+    auto* field = sheet->findControl<QTextEdit>(QStringLiteral("SkillsField"));
+    sheet->modified = false;
+
+    bool seen = false;
+    QTimer::singleShot(0, [&seen] {
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        ASSERT_NE(menu, nullptr);
+        for (const char* caption : {"Add Mental Skill", "Add Social Skill"}) {
+            QAction* empty = nullptr;
+            for (QAction* a : menu->actions())
+                if (a->text() == QLatin1String(caption))
+                    empty = a;
+            EXPECT_NE(empty, nullptr) << caption;
+            if (!empty)
+                continue;
+            EXPECT_TRUE(empty->menu() && empty->menu()->isEmpty()) << caption << " is an empty submenu";
+            EXPECT_FALSE(empty->isEnabled()) << caption;
+            QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(empty).center());
+        }
+        seen = true;
+        // Whatever was found, the menu goes, or the test would wait on it.
+        if (QApplication::activePopupWidget() == menu)
+            menu->close();
+    });
+    QContextMenuEvent ask(QContextMenuEvent::Mouse, QPoint(10, 10), field->viewport()->mapToGlobal(QPoint(10, 10)));
+    QApplication::sendEvent(field->viewport(), &ask);
+
+    EXPECT_TRUE(seen);
+    EXPECT_TRUE(field->toPlainText().isEmpty());
+    EXPECT_FALSE(sheet->modified);
+    Data::skilldata = skills;
 }
 
 TEST_F(NPCEditing, PortraitDropAndErase)

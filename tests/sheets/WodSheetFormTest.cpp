@@ -190,7 +190,7 @@ TEST(WodSheetForm, WindowSettingsAndCharacterStateBounds)
     const Sheet w = makeSheet(/*loading=*/true);
     EXPECT_EQ(w->windowTitle(), QStringLiteral("Mortal"));
     EXPECT_EQ(w->content()->size(), QSize(690, 585));
-    EXPECT_EQ(w->minimumSize(), QSize(64, 64));
+    EXPECT_EQ(w->minimumSize(), w->size()) << "no smaller than it opens";
     EXPECT_EQ(w->maximumSize(), QSize(32000, 32000));
     EXPECT_TRUE(w->testAttribute(Qt::WA_DeleteOnClose));
 

@@ -223,7 +223,7 @@ TEST(SkinchangerForm, WindowFrameStateAndKind)
     EXPECT_NE(qobject_cast<sheets::CharacterSheet*>(static_cast<QWidget*>(w.get())), nullptr);
     EXPECT_EQ(w->windowTitle(), QStringLiteral("Skinchanger"));
     EXPECT_EQ(w->content()->size(), QSize(690, 585));
-    EXPECT_EQ(w->minimumSize(), QSize(64, 64));
+    EXPECT_EQ(w->minimumSize(), w->size()) << "no smaller than it opens";
     EXPECT_EQ(w->maximumSize(), QSize(32000, 32000));
     const std::vector<size_t> sizes = {w->chPowers.size(),         w->chHealthDamage.size(), w->chMentalAttributes.size(),
                                        w->chMentalSkills.size(),   w->chMerits.size(),       w->chPhysicalAttributes.size(),
@@ -277,7 +277,7 @@ TEST(SkinchangerForm, NoControlOutsideTheWindowOrWhollyUnderAnother)
 
 TEST(SkinchangerForm, ResizingKeepsAnchoredDistances)
 {
-    for (const QSize grow : {QSize(0, 100), QSize(100, 0), QSize(37, -41)}) {
+    for (const QSize grow : {QSize(0, 100), QSize(100, 0), QSize(37, 41)}) {
         SCOPED_TRACE(testing::Message() << "grown by " << grow.width() << " x " << grow.height());
         const Sheet w = makeSheet();
         const int dw = grow.width(), dh = grow.height();

@@ -252,7 +252,7 @@ TEST(VampSheetForm, WindowFrameAndCharacterStateBounds)
     EXPECT_NE(qobject_cast<VampSheetWindow*>(static_cast<QWidget*>(w.get())), nullptr);
     EXPECT_EQ(w->windowTitle(), QStringLiteral("Vampire"));
     EXPECT_EQ(w->content()->size(), QSize(885, 585));
-    EXPECT_EQ(w->minimumSize(), QSize(64, 64));
+    EXPECT_EQ(w->minimumSize(), w->size()) << "no smaller than it opens";
     EXPECT_EQ(w->maximumSize(), QSize(32000, 32000));
     EXPECT_TRUE(w->testAttribute(Qt::WA_DeleteOnClose));
 

@@ -14,7 +14,15 @@ void Anchors::add(QWidget* control, unsigned edges, const QRect& designRect)
     if (edges == AnchorNone)
         return;
     entries.append({control, edges, designRect});
-    control->setGeometry(place(designRect, edges, designSize, content->size()));
+    control->setGeometry(place(designRect, edges, designSize, laidOutSize()));
+}
+
+QSize Anchors::laidOutSize() const
+{
+    // The window keeps the designed size as its least, but a window system without a window
+    // manager may still force it smaller: the controls then keep their designed places and the
+    // window cuts them off, rather than squeezing the frames under the controls they hold.
+    return content->size().expandedTo(designSize);
 }
 
 QRect Anchors::place(const QRect& r, unsigned edges, QSize design, QSize now)
@@ -41,7 +49,7 @@ void Anchors::apply()
 {
     for (const Entry& e : entries)
         if (e.control)
-            e.control->setGeometry(place(e.designRect, e.edges, designSize, content->size()));
+            e.control->setGeometry(place(e.designRect, e.edges, designSize, laidOutSize()));
 }
 
 bool Anchors::eventFilter(QObject* watched, QEvent* event)

@@ -28,6 +28,8 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    QSize laidOutSize() const;
+
     struct Entry {
         QPointer<QWidget> control;
         unsigned edges;

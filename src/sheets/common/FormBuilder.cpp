@@ -15,7 +15,9 @@
 #include "sheets/common/TabPanel.h"
 
 #include <QAbstractButton>
+#include <QAbstractItemView>
 #include <QAction>
+#include <QApplication>
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
@@ -27,8 +29,11 @@
 #include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QPointer>
+#include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStyleOptionMenuItem>
+#include <QStyledItemDelegate>
 #include <QTextEdit>
 
 #include <stdexcept>
@@ -61,6 +66,60 @@ template <class H> const H& unguardedHandlerAs(const EventSpec& e)
 template <class H> H handlerAs(const EventSpec& e) { return platform::guarded(unguardedHandlerAs<H>(e)); }
 
 QString text(const char* utf8) { return QString::fromUtf8(utf8 ? utf8 : ""); }
+
+// A toggle that is down reads so at a glance: a dark fill with light text, not the style's
+// faint tint of the raised button.
+const char* const downToggleLook =
+    "QPushButton:checked { color: white; background-color: #34495e; border: 1px solid #1c2833; border-radius: 3px; }"
+    "QPushButton:checked:hover { background-color: #41597a; }";
+
+// The open list of an editable combo box draws its rows as the popup menus beside it draw
+// theirs, in the combo box's own font; the style's plain list rows would look like another font.
+class MenuRowDelegate : public QStyledItemDelegate {
+public:
+    explicit MenuRowDelegate(QComboBox* owner) : QStyledItemDelegate(owner), combo(owner) {}
+
+    void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override
+    {
+        const QStyleOptionMenuItem row = menuRow(option, index);
+        painter->fillRect(option.rect, row.palette.window());
+        combo->style()->drawControl(QStyle::CE_MenuItem, &row, painter, combo);
+    }
+
+    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override
+    {
+        const QStyleOptionMenuItem row = menuRow(option, index);
+        return combo->style()->sizeFromContents(QStyle::CT_MenuItem, &row, option.rect.size(), combo);
+    }
+
+private:
+    QStyleOptionMenuItem menuRow(const QStyleOptionViewItem& option, const QModelIndex& index) const
+    {
+        QStyleOptionMenuItem row;
+        row.palette = option.palette.resolve(QApplication::palette("QMenu"));
+        row.state = combo->window()->isActiveWindow() ? QStyle::State_Active : QStyle::State_None;
+        if ((option.state & QStyle::State_Enabled) && (index.flags() & Qt::ItemIsEnabled))
+            row.state |= QStyle::State_Enabled;
+        else
+            row.palette.setCurrentColorGroup(QPalette::Disabled);
+        if (option.state & QStyle::State_Selected)
+            row.state |= QStyle::State_Selected;
+        row.checkType = QStyleOptionMenuItem::NonExclusive;
+        row.checked = combo->currentIndex() == index.row();
+        row.menuItemType = QStyleOptionMenuItem::Normal;
+        // Names from the rules data are shown as written, never as shortcuts.
+        row.text = index.data(Qt::DisplayRole).toString().replace(QLatin1Char('&'), QLatin1String("&&"));
+        row.reservedShortcutWidth = 0;
+        row.maxIconWidth = option.decorationSize.width() + 4;
+        row.menuRect = option.rect;
+        row.rect = option.rect;
+        row.font = combo->font();
+        row.fontMetrics = QFontMetrics(row.font);
+        return row;
+    }
+
+    QComboBox* combo;
+};
 
 }  // namespace
 
@@ -331,6 +390,7 @@ void FormBuilder::applySettings(QWidget* control, const ControlSpec& spec)
         if (st.noneChosen)
             combo->setCurrentIndex(-1);
         if (combo->isEditable()) {
+            combo->setItemDelegate(new MenuRowDelegate(combo));
             // What is typed stays as typed: no completion from the rows, and nothing chosen yet.
             combo->setCompleter(nullptr);
             combo->setCurrentIndex(-1);
@@ -359,8 +419,10 @@ void FormBuilder::applySettings(QWidget* control, const ControlSpec& spec)
         button->setText(text(spec.text));
         button->setCheckable(st.toggle);
         button->setAutoDefault(false);
-        if (st.toggle)
+        if (st.toggle) {
             button->setFocusPolicy(Qt::NoFocus);
+            button->setStyleSheet(QLatin1String(downToggleLook));
+        }
         break;
     }
     case Kind::ImageWell:

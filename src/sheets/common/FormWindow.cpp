@@ -49,7 +49,7 @@ void FormWindow::construct()
     Event_Open();
 }
 
-void FormWindow::applyWindowSettings(const QString& title, QSize minimum, QSize maximum)
+void FormWindow::applyWindowSettings(const QString& title)
 {
     MenuBar1::instance().installOn(this);
     setAttribute(Qt::WA_DeleteOnClose);
@@ -57,8 +57,8 @@ void FormWindow::applyWindowSettings(const QString& title, QSize minimum, QSize 
     const auto* bar = qobject_cast<const QMenuBar*>(menuWidget());
     const int menuHeight = bar && !bar->isNativeMenuBar() ? bar->sizeHint().height() : 0;
     const QSize windowSize(design.width(), design.height() + menuHeight);
-    setMinimumSize(minimum);
-    setMaximumSize(maximum);
+    setMinimumSize(windowSize);
+    setMaximumSize(32000, 32000);
     resize(windowSize);
     contentArea->resize(design);
     move(nextStaggeredPlace(windowSize));

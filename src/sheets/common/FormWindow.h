@@ -50,8 +50,9 @@ protected:
     virtual void Event_Open() = 0;
 
     // Window settings every form window shares: the shared menu bar, title, content size,
-    // resizable within limits, staggered placement, deleted when closed.
-    void applyWindowSettings(const QString& title, QSize minimum = {64, 64}, QSize maximum = {32000, 32000});
+    // resizable from the designed size up (smaller, the controls would spill over their
+    // frames), staggered placement, deleted when closed.
+    void applyWindowSettings(const QString& title);
     // After applyWindowSettings: the window keeps its designed size and offers no maximise.
     void keepDesignedSize();
 

@@ -313,14 +313,6 @@ void beginFieldMenu(QWidget* field, platform::MenuItem& base)
     traits::appendEditFormatMenu(base);
 }
 
-platform::MenuItem namesMenu(const QString& caption, const QStringList& names)
-{
-    platform::MenuItem menu(caption);
-    for (const QString& name : names)
-        menu.append(name);
-    return menu;
-}
-
 QStringList sortedIgnoringCase(QStringList names)
 {
     std::stable_sort(names.begin(), names.end(),
@@ -339,9 +331,7 @@ bool NPCSheetWindow::SkillsField_ConstructContextualMenu(platform::MenuItem& bas
         QStringList names;
         for (const xml::XmlNode& skill : Data::skilldata->xql(QStringLiteral("//skill[@type=$t]"), {{QStringLiteral("t"), QLatin1String(type)}}))
             names << skill.attribute(QStringLiteral("name"));
-        // An empty submenu would show as an item that adds its own caption.
-        if (!names.isEmpty())
-            base.append(namesMenu(QStringLiteral("Add %1 Skill").arg(QLatin1String(type)), names));
+        base.append(sheets::submenuOf(QStringLiteral("Add %1 Skill").arg(QLatin1String(type)), names));
     }
     return true;
 }
@@ -376,8 +366,7 @@ bool NPCSheetWindow::PowersField_ConstructContextualMenu(platform::MenuItem& bas
             QStringList names;
             for (const xml::XmlNode& power : Data::numinadata->xql(QStringLiteral("//power[@type=$t]"), {{QStringLiteral("t"), type}}))
                 names << power.attribute(QStringLiteral("name"));
-            if (!names.isEmpty())
-                base.append(namesMenu(type, sortedIgnoringCase(names)));
+            base.append(sheets::submenuOf(type, sortedIgnoringCase(names)));
         }
     } catch (const xml::XmlException& e) {
         platform::MsgBox(e.displayText(), this);

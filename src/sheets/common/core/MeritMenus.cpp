@@ -6,17 +6,13 @@
 
 namespace sheets {
 
-namespace {
-
 platform::MenuItem submenuOf(const QString& title, const QStringList& names)
 {
-    platform::MenuItem menu(title);
+    platform::MenuItem menu = platform::MenuItem::submenuNamed(title);
     for (const QString& name : names)
         menu.append(name);
     return menu;
 }
-
-}  // namespace
 
 void sortMenuNames(QStringList& names)
 {
@@ -38,11 +34,8 @@ QStringList meritNamesOfType(const xml::XmlDocument& doc, const QString& type)
 void appendMeritMenu(platform::MenuItem& base, const xml::XmlDocument& doc)
 {
     static const QStringList kinds{QStringLiteral("Mental"), QStringLiteral("Physical"), QStringLiteral("Social")};
-    for (const QString& kind : kinds) {
-        const QStringList names = meritNamesOfType(doc, kind.toLower());
-        if (!names.isEmpty())
-            base.append(submenuOf(kind, names));
-    }
+    for (const QString& kind : kinds)
+        base.append(submenuOf(kind, meritNamesOfType(doc, kind.toLower())));
 }
 
 void appendPowerMenu(platform::MenuItem& base, const xml::XmlDocument& doc)

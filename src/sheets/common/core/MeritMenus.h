@@ -10,6 +10,10 @@
 
 namespace sheets {
 
+// A submenu titled so with one item per name, in the order given; without names it is still
+// a submenu (shown empty and disabled), never an item that chooses its own title.
+platform::MenuItem submenuOf(const QString& title, const QStringList& names);
+
 // Sorts names as every menu of names is sorted: ignoring case, names that differ only in
 // case in a fixed order, names defined twice kept twice.
 void sortMenuNames(QStringList& names);
@@ -19,8 +23,7 @@ void sortMenuNames(QStringList& names);
 QStringList meritNamesOfType(const xml::XmlDocument& doc, const QString& type);
 
 // Appends "Mental", "Physical" and "Social", each a submenu of the merits of that type
-// ("mental", "physical", "social") sorted by name. A kind without merits is left out: an
-// empty submenu would show as an item that puts the kind's name into the row.
+// ("mental", "physical", "social") sorted by name; a kind without merits is an empty submenu.
 void appendMeritMenu(platform::MenuItem& base, const xml::XmlDocument& doc);
 
 // Appends the psychic kinds "ESP", "Mediumist", "Psychokinetic", "Telepathic" (each only
