@@ -6,6 +6,7 @@
 #include <QLineEdit>
 #include <QScrollBar>
 #include <QStyledItemDelegate>
+#include <QTimer>
 
 namespace sheets {
 
@@ -93,6 +94,29 @@ ListBox::ListBox(QWidget* parent) : QTableWidget(parent)
     connect(model(), &QAbstractItemModel::dataChanged, this, &ListBox::contentChanged);
     connect(model(), &QAbstractItemModel::rowsInserted, this, &ListBox::contentChanged);
     connect(model(), &QAbstractItemModel::rowsRemoved, this, &ListBox::contentChanged);
+    // Each change measures only the cells it touched, so filling a long list stays linear.
+    connect(model(), &QAbstractItemModel::dataChanged, this, [this](const QModelIndex& from, const QModelIndex& to) {
+        measureCells(from.row(), to.row(), from.column(), to.column());
+    });
+    connect(model(), &QAbstractItemModel::rowsInserted, this,
+            [this](const QModelIndex&, int first, int last) { measureCells(first, last, 0, columnCount() - 1); });
+    // A long text removed gives its room back, once the rows have settled: a list rebuilt row
+    // by row keeps its widths and its scroll position.
+    connect(model(), &QAbstractItemModel::rowsRemoved, this, [this] {
+        if (remeasurePending)
+            return;
+        remeasurePending = true;
+        QTimer::singleShot(0, this, [this] {
+            remeasurePending = false;
+            needs.clear();
+            layoutColumns();
+        });
+    });
+    connect(horizontalHeader(), &QHeaderView::sectionResized, this, [this](int column, int, int width) {
+        // A column the user sized keeps that width, as long as its texts fit.
+        if (!sizingColumns && column < designed.size())
+            designed[column] = width;
+    });
     connect(selectionModel(), &QItemSelectionModel::selectionChanged, this, &ListBox::selectionChange);
 }
 
@@ -107,6 +131,7 @@ void ListBox::setHeadings(const QString& tabSeparated)
     const QStringList headings = tabSeparated.split(QLatin1Char('\t'));
     setColumnCount(static_cast<int>(headings.size()));
     setHorizontalHeaderLabels(headings);
+    needs.clear();
     while (alignments.size() < headings.size())
         alignments.append(Qt::AlignLeft);
     applyWidths();
@@ -118,14 +143,12 @@ QString ListBox::heading(int column) const
     return h ? h->text() : QString();
 }
 
-QList<int> ListBox::computeWidths(const QString& spec, int columns, int available)
+QList<int> ListBox::designedWidths(const QString& spec, int columns, int available)
 {
     QList<int> widths(columns, -1);
     const QStringList parts = spec.split(QLatin1Char(','), Qt::SkipEmptyParts);
-    int used = 0;
-    int stars = 0;
-    for (int c = 0; c < columns; ++c) {
-        const QString part = c < parts.size() ? parts.at(c).trimmed() : QStringLiteral("*");
+    for (int c = 0; c < columns && c < parts.size(); ++c) {
+        const QString part = parts.at(c).trimmed();
         bool ok = false;
         if (part.endsWith(QLatin1Char('%'))) {
             const double share = part.chopped(1).toDouble(&ok);
@@ -136,24 +159,55 @@ QList<int> ListBox::computeWidths(const QString& spec, int columns, int availabl
             if (ok)
                 widths[c] = pixels;
         }
-        if (widths[c] < 0)
-            ++stars;
-        else
-            used += widths[c];
-    }
-    if (stars > 0) {
-        const int rest = qMax(0, available - used);
-        int given = 0;
-        int left = stars;
-        for (int c = 0; c < columns; ++c) {
-            if (widths[c] >= 0)
-                continue;
-            // Hand the rounding remainder to the last star column, so the columns fill the list.
-            widths[c] = --left == 0 ? rest - given : rest / stars;
-            given += widths[c];
-        }
     }
     return widths;
+}
+
+QList<int> ListBox::fittedWidths(const QList<int>& designed, const QList<int>& needs, int available)
+{
+    QList<int> widths(designed.size(), -1);
+    QList<int> sharing;
+    int rest = available;
+    for (int c = 0; c < designed.size(); ++c) {
+        const int need = needs.value(c);
+        if (designed.at(c) < 0) {
+            sharing.append(c);
+            continue;
+        }
+        widths[c] = qMax(designed.at(c), need);
+        rest -= widths[c];
+    }
+    // A sharing column whose texts need more than an equal share takes what they need; the
+    // others share what that leaves.
+    for (bool took = true; took && !sharing.isEmpty();) {
+        took = false;
+        const int share = qMax(0, rest) / static_cast<int>(sharing.size());
+        for (qsizetype i = 0; i < sharing.size();) {
+            const int c = sharing.at(i);
+            if (needs.value(c) > share) {
+                widths[c] = needs.value(c);
+                rest -= widths[c];
+                sharing.remove(i);
+                took = true;
+            } else {
+                ++i;
+            }
+        }
+    }
+    rest = qMax(0, rest);
+    int given = 0;
+    for (qsizetype i = 0; i < sharing.size(); ++i) {
+        // Hand the rounding remainder to the last of them, so the columns fill the list.
+        const int share = i + 1 == sharing.size() ? rest - given : rest / static_cast<int>(sharing.size());
+        widths[sharing.at(i)] = share;
+        given += share;
+    }
+    return widths;
+}
+
+QList<int> ListBox::computeWidths(const QString& spec, int columns, int available)
+{
+    return fittedWidths(designedWidths(spec, columns, available), {}, available);
 }
 
 void ListBox::setColumnWidths(const QString& spec)
@@ -164,18 +218,91 @@ void ListBox::setColumnWidths(const QString& spec)
 
 void ListBox::applyWidths()
 {
-    const QList<int> widths = computeWidths(widthSpec, columnCount(), viewport()->width());
+    designed = designedWidths(widthSpec, columnCount(), viewport()->width());
     const QStringList parts = widthSpec.split(QLatin1Char(','), Qt::SkipEmptyParts);
-    for (int c = 0; c < widths.size(); ++c) {
+    for (int c = 0; c < designed.size(); ++c) {
         // A column designed 0 wide holds what the user never sees: hidden, it cannot be
         // dragged open either.
         const bool unseen = c < parts.size() && parts.at(c).trimmed() == QLatin1String("0");
         setColumnHidden(c, unseen);
         horizontalHeader()->setSectionResizeMode(c, unseen || !resizableColumns ? QHeaderView::Fixed
                                                                                 : QHeaderView::Interactive);
-        if (!unseen)
-            setColumnWidth(c, widths.at(c));
     }
+    layoutColumns();
+}
+
+void ListBox::layoutColumns()
+{
+    if (designed.size() != columnCount())
+        designed = designedWidths(widthSpec, columnCount(), viewport()->width());
+    if (needs.size() != columnCount()) {
+        needs.clear();
+        for (int c = 0; c < columnCount(); ++c)
+            needs.append(contentWidth(c));
+    }
+    QList<int> shown = needs;
+    for (int c = 0; c < shown.size(); ++c)
+        if (isColumnHidden(c))
+            shown[c] = 0;
+    const QList<int> widths = fittedWidths(designed, shown, viewport()->width());
+    sizingColumns = true;
+    for (int c = 0; c < widths.size(); ++c)
+        if (!isColumnHidden(c))
+            setColumnWidth(c, widths.at(c));
+    sizingColumns = false;
+    // The columns keep their texts whole rather than the list's width: what no longer fits
+    // is reached by scrolling.
+    if (horizontalScrollBarPolicy() == Qt::ScrollBarAlwaysOff && horizontalHeader()->length() > viewport()->width())
+        setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+}
+
+void ListBox::measureCells(int top, int bottom, int first, int last)
+{
+    if (needs.size() != columnCount()) {
+        layoutColumns();
+        return;
+    }
+    QStyleOptionViewItem option;
+    initViewItemOption(&option);
+    const int grid = showGrid() ? 1 : 0;
+    bool grew = false;
+    for (int c = qMax(0, first); c <= last && c < needs.size(); ++c) {
+        for (int r = top; r <= bottom; ++r) {
+            const int width = itemDelegate()->sizeHint(option, model()->index(r, c)).width() + grid;
+            if (width > needs.at(c)) {
+                needs[c] = width;
+                grew = true;
+            }
+        }
+    }
+    if (grew)
+        layoutColumns();
+}
+
+// The width that shows the column's heading and its widest cell without cutting either.
+int ListBox::contentWidth(int column) const
+{
+    const int cells = sizeHintForColumn(column);
+    return isHeadingRowVisible() ? qMax(cells, horizontalHeader()->sectionSizeHint(column)) : cells;
+}
+
+int ListBox::widthShowingEveryColumn() const
+{
+    const int frame = 2 * frameWidth();
+    if (horizontalHeader()->length() <= viewport()->width())
+        return width();
+    // Every column as wide as its texts need, and none narrower than its designed width at
+    // the list's present size.
+    const QList<int> least = computeWidths(widthSpec, columnCount(), viewport()->width());
+    int columns = 0;
+    for (int c = 0; c < columnCount(); ++c)
+        if (!isColumnHidden(c))
+            columns += qMax(least.value(c), needs.value(c));
+    const int heading = isHeadingRowVisible() ? horizontalHeader()->sizeHint().height() : 0;
+    const Qt::ScrollBarPolicy policy = verticalScrollBarPolicy();
+    const bool rowsOverflow = verticalHeader()->length() > height() - frame - heading;
+    const bool scrollBar = policy == Qt::ScrollBarAlwaysOn || (policy == Qt::ScrollBarAsNeeded && rowsOverflow);
+    return frame + columns + (scrollBar ? verticalScrollBar()->sizeHint().width() : 0);
 }
 
 void ListBox::setHeadingRowVisible(bool visible) { horizontalHeader()->setVisible(visible); }
@@ -398,8 +525,11 @@ void ListBox::resizeEvent(QResizeEvent* event)
 void ListBox::changeEvent(QEvent* event)
 {
     QTableWidget::changeEvent(event);
-    if (event->type() == QEvent::FontChange)
+    if (event->type() == QEvent::FontChange) {
         applyRowHeight();
+        needs.clear();
+        layoutColumns();
+    }
 }
 
 // Rows as tall as a line of the list's font, as in the equipment picker, so the designed

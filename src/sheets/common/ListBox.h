@@ -27,9 +27,15 @@ public:
 
     // Each column's width: "20%" a share of the list's width, a plain number pixels, "*" an
     // equal share of what is left; columns beyond the list count as "*". Empty: all equal.
+    // These are least widths: a column grows to show its heading and every cell whole, and a
+    // list whose columns outgrow it scrolls sideways.
     void setColumnWidths(const QString& spec);
     QString columnWidths() const { return widthSpec; }
     static QList<int> computeWidths(const QString& spec, int columns, int available);
+    // The widths the columns get: a designed width (-1: an equal share of what is left) grows
+    // to what its texts need; a sharing column whose texts need more than its share takes
+    // that from the other sharing columns' part. What still does not fit scrolls.
+    static QList<int> fittedWidths(const QList<int>& designed, const QList<int>& needs, int available);
 
     // Lists that only show names go without a heading row and keep their rows in place.
     void setHeadingRowVisible(bool visible);
@@ -39,6 +45,8 @@ public:
     // Whether the user may drag a column's border to widen it.
     void setColumnsResizable(bool resizable);
     bool columnsResizable() const { return resizableColumns; }
+    // How wide the list must be to show every column whole, frame and scroll bar included.
+    int widthShowingEveryColumn() const;
 
     void setColumnAlignment(int column, Qt::Alignment alignment);
     Qt::Alignment columnAlignment(int column) const;
@@ -116,11 +124,23 @@ protected:
 
 private:
     friend class ListBoxDelegate;
+    // Each column's width from the spec: pixels, or -1 for an equal share of what is left.
+    static QList<int> designedWidths(const QString& spec, int columns, int available);
     void applyWidths();
+    void layoutColumns();
+    // Notes what these cells need; the columns follow when that grew.
+    void measureCells(int top, int bottom, int first, int last);
+    int contentWidth(int column) const;
     void applyRowHeight();
     void contentChanged();
 
     QString widthSpec;
+    // Each column's designed width (-1: a share), or the width the user dragged it to.
+    QList<int> designed;
+    // What each column's heading and widest cell need; empty: to be measured.
+    QList<int> needs;
+    bool sizingColumns = false;
+    bool remeasurePending = false;
     QList<Qt::Alignment> alignments;
     std::optional<RowFills> fills;
     bool quiet = false;
