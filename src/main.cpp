@@ -1,10 +1,11 @@
 #include "app/App.h"
 #include "app/SingleInstance.h"
+#include "app/core/CommandLine.h"
 #include "app/core/FileTypes.h"
 
-#include <QFileInfo>
-#include <QUrl>
+#include <QDir>
 
+#include <cstdio>
 #include <exception>
 
 namespace {
@@ -19,21 +20,6 @@ void preferX11()
         qputenv("QT_QPA_PLATFORM", "xcb;wayland");
 }
 
-// Files named on the command line, as absolute paths (a file manager may pass file: URLs).
-QStringList documentArguments(const QStringList& arguments)
-{
-    QStringList files;
-    for (qsizetype i = 1; i < arguments.size(); ++i) {
-        const QString& arg = arguments.at(i);
-        if (arg.startsWith(QLatin1Char('-')))
-            continue;
-        const QUrl url(arg);
-        const QString path = url.isLocalFile() ? url.toLocalFile() : arg;
-        files.append(QFileInfo(path).absoluteFilePath());
-    }
-    return files;
-}
-
 }  // namespace
 
 int main(int argc, char** argv)
@@ -43,7 +29,10 @@ int main(int argc, char** argv)
     ImageTypes::_Initialize();
     App app(argc, argv);
 
-    const QStringList files = documentArguments(QCoreApplication::arguments());
+    const commandline::Request request = commandline::parse(QCoreApplication::arguments(), QDir::currentPath());
+    for (const QString& option : request.unknownOptions)
+        std::fprintf(stderr, "gloamhold: unknown option \"%s\" ignored\n", qUtf8Printable(option));
+    const QStringList& files = request.files;
     const QString serverName = SingleInstance::defaultServerName();
     if (SingleInstance::handOver(serverName, files))
         return 0;

@@ -15,6 +15,8 @@
 
 #include <QCollator>
 #include <QEvent>
+#include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QFontDatabase>
 #include <QLineEdit>
@@ -140,10 +142,10 @@ void App::Event_OpenDocument(const QString& file)
             wait->hide();
         return;
     }
-    // The rules data are not loaded yet: the file waits in the loading window (the last one
-    // handed over wins) and is opened after the load.
+    // The rules data are not loaded yet: the file waits in the loading window, behind any
+    // handed over before it, and all are opened after the load.
     LoadingWindow* loadingWindow = LoadingWindow::instance();
-    loadingWindow->item = file;
+    loadingWindow->items.append(file);
     loadingWindow->filedrop = true;
 }
 
@@ -191,8 +193,34 @@ App::Reader App::readerFor(const xml::DocPtr& doc)
     return nullptr;
 }
 
+QString App::fileNotFoundMessage(const QString& file)
+{
+    return QStringLiteral("The file \"%1\" could not be found.").arg(QDir::toNativeSeparators(file));
+}
+
+QString App::unopenableFileMessage(const QString& file)
+{
+    const QFileInfo info(file);
+    const QString shown = QDir::toNativeSeparators(file);
+    if (!info.exists())
+        return fileNotFoundMessage(file);
+    if (info.isDir())
+        return QStringLiteral("\"%1\" is a folder, not a character file.").arg(shown);
+    QFile probe(file);
+    if (!probe.open(QIODevice::ReadOnly))
+        return QStringLiteral("The file \"%1\" could not be opened: %2.").arg(shown, probe.errorString());
+    return {};
+}
+
 QWidget* App::LoadXMLSheet(const QString& file, Opening opening)
 {
+    // A second window on one file would let the later save silently undo the other's edits.
+    if (QWidget* open = platform::WindowRegistry::instance().windowBoundTo(file)) {
+        open->setWindowState(open->windowState() & ~Qt::WindowMinimized);
+        open->raise();
+        open->activateWindow();
+        return open;
+    }
     sheets::file::ReadScope scope(opening == Opening::NewCharacter);
     // Cleared on every way out, an error passing through included.
     struct LoadingFlag {
@@ -201,10 +229,16 @@ QWidget* App::LoadXMLSheet(const QString& file, Opening opening)
         ~LoadingFlag() { flag = false; }
     } raised(loading);
 
+    if (const QString problem = unopenableFileMessage(file); !problem.isEmpty()) {
+        platform::MsgBox(problem);
+        return nullptr;
+    }
     try {
         const xml::DocPtr doc = xml::XmlDocument::parseFile(file, xml::Whitespace::DropFormatting);
         if (const Reader reader = readerFor(doc))
             (this->*reader)(doc, file);
+        else
+            platform::MsgBox(sheets::file::notACharacterFileMessage());
     } catch (const xml::XmlException& e) {
         platform::MsgBox(e.displayText());
     }

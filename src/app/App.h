@@ -50,12 +50,17 @@ public:
     bool HelpViewChangeLog_Action();
 
     // --- Documents
-    // Parses the file and hands it to the reader of its kind; reports a file that does not
-    // parse. loading is true exactly while it runs. A new character (the wizard's file)
-    // opens bound to no file, modified and out of the recent items. Returns the sheet
-    // shown, nullptr when none was (a failed read, or a document that is no sheet).
+    // Parses the file and hands it to the reader of its kind; reports a path it cannot read,
+    // a file that does not parse and a document of no kind it knows. loading is true exactly
+    // while it runs. A new character (the wizard's file) opens bound to no file, modified
+    // and out of the recent items. Returns the sheet shown, nullptr when none was (a failed
+    // read, or a document that is no sheet).
     enum class Opening { File, NewCharacter };
     QWidget* LoadXMLSheet(const QString& file, Opening opening = Opening::File);
+    // Why a path cannot be opened at all (missing, a folder, unreadable), in one message
+    // naming it; empty when it can be read.
+    static QString unopenableFileMessage(const QString& file);
+    static QString fileNotFoundMessage(const QString& file);
     // The reader a parsed document goes to: by the type of a wod_ulm root (ignoring case),
     // LoadVampire for any other root, nullptr for a type no reader knows.
     using Reader = void (App::*)(const xml::DocPtr& doc, const QString& file);

@@ -21,7 +21,7 @@
 
 bool App::FileOpen_Action()
 {
-    const QString file = platform::Dialogs::instance().openFile(QStringLiteral("Open"), FileTypes::QelXML().dialogFilter());
+    const QString file = platform::askOpenFile(QStringLiteral("Open"), FileTypes::QelXML().dialogFilter());
     if (file.isEmpty())
         return false;
     WaitWindow* wait = WaitWindow::instance();

@@ -2,12 +2,15 @@
 
 #include "app/App.h"
 #include "app/MenuHandler.h"
+#include "data/DataUi.h"
+#include "platform/Dialogs.h"
 #include "platform/Application.h"
 #include "platform/WindowRegistry.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QFontMetrics>
 #include <QKeySequence>
 #include <QLineEdit>
 #include <QMainWindow>
@@ -59,19 +62,32 @@ OpenRecentMenuItem::OpenRecentMenuItem(const QString& name, const QString& path,
     : QAction(parent), fileName(name), filePath(path)
 {
     setObjectName(QStringLiteral("OpenRecentMenuItem"));
-    MenuBar1::setPlainCaption(this, name);
+    MenuBar1::setPlainCaption(this, shortenedCaption(name));
+    // Shortened or not, where the file lives tells apart two of one name.
+    setToolTip(path);
+    setStatusTip(path);
     connect(this, &QAction::triggered, this, [this] { Event_Action(); });
+}
+
+QString OpenRecentMenuItem::shortenedCaption(const QString& name)
+{
+    // Cut in the middle, so that the start of the name and its extension both stay.
+    const QFontMetrics metrics(QApplication::font("QMenu"));
+    return metrics.elidedText(name, Qt::ElideMiddle, kMaxCaptionWidth);
 }
 
 bool OpenRecentMenuItem::Event_Action()
 {
-    // A path that no longer resolves (not absolute, or its folder is gone) does nothing and
-    // the entry stays; a missing file in an existing folder is reported by the dispatcher.
     const QFileInfo file(filePath);
-    if (filePath.isEmpty() || !file.isAbsolute() || !file.absoluteDir().exists())
+    if (file.isAbsolute() && file.exists()) {
+        // Opened without the wait window; the reader moves the file to the top of the list.
+        App::instance()->LoadXMLSheet(filePath);
         return false;
-    // Opened without the wait window; the reader moves the file to the top of the list.
-    App::instance()->LoadXMLSheet(filePath);
+    }
+    // The file is gone (or the entry never named one a path can find): an entry that can
+    // never open leaves the list once the user is told.
+    platform::MsgBox(App::fileNotFoundMessage(filePath.isEmpty() ? fileName : filePath));
+    Data::RemoveRecentOpenItem(fileName, filePath);
     return false;
 }
 
@@ -95,7 +111,16 @@ void MenuBar1::release()
 
 MenuBar1::MenuBar1()
 {
-    connect(qApp, &QApplication::focusChanged, this, [this] { refresh(); });
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget* old, QWidget* now) {
+        // A menu bar takes the focus for keyboard navigation of its menus (Alt, or Escape out
+        // of an open menu) and hands it back when that ends; meanwhile the control it came
+        // from still answers the menus.
+        if (!qobject_cast<QMenuBar*>(now))
+            focusLentToMenuBar = nullptr;
+        else if (old && !qobject_cast<QMenuBar*>(old) && old->window() == now->window())
+            focusLentToMenuBar = old;
+        refresh();
+    });
     connect(qApp, &QGuiApplication::focusWindowChanged, this, [this] { refresh(); });
 }
 
@@ -326,6 +351,7 @@ void MenuBar1::populate(QMenu* menu, const QString& parentName)
             QMenu* sub = menu->addMenu(it.caption);
             sub->setObjectName(it.name);
             sub->menuAction()->setEnabled(it.action->isEnabled());
+            sub->setToolTipsVisible(it.name == QLatin1String("FileOpenRecent"));  // the recent files' paths
             connect(sub, &QMenu::aboutToShow, this, [this] { refresh(); });
             liveSubmenus.append({sub, it.name});
             fillDynamic(sub, it.name);
@@ -388,10 +414,18 @@ QWidget* MenuBar1::frontWindow()
     return nullptr;
 }
 
+QWidget* MenuBar1::focusedControl()
+{
+    QWidget* focus = QApplication::focusWidget();
+    if (qobject_cast<QMenuBar*>(focus) && instance().focusLentToMenuBar)
+        return instance().focusLentToMenuBar;
+    return focus;
+}
+
 MenuHandler* MenuBar1::focusedControlHandler()
 {
     // The focused control, or the control it is part of, up to (not including) its window.
-    for (QWidget* w = QApplication::focusWidget(); w && !w->isWindow(); w = w->parentWidget())
+    for (QWidget* w = focusedControl(); w && !w->isWindow(); w = w->parentWidget())
         if (MenuHandler* h = handlerOf(w))
             return h;
     return nullptr;
@@ -446,7 +480,7 @@ void MenuBar1::refresh()
 void MenuBar1::enableEditItems()
 {
     bool undo = false, cut = false, copy = false, paste = false, selectAll = false, clear = false;
-    QWidget* focus = QApplication::focusWidget();
+    QWidget* focus = focusedControl();
     if (auto* line = qobject_cast<QLineEdit*>(focus)) {
         const bool editable = !line->isReadOnly();
         const bool visibleText = line->echoMode() == QLineEdit::Normal;
@@ -506,7 +540,7 @@ void MenuBar1::dispatch(const QString& name, int index)
 
 void MenuBar1::editAction(const QString& name)
 {
-    QWidget* focus = QApplication::focusWidget();
+    QWidget* focus = focusedControl();
     if (!focus)
         return;
     if (name.compare(QLatin1String("EditClear"), Qt::CaseInsensitive) == 0) {

@@ -41,6 +41,12 @@ public:
     QString path() const { return filePath; }  // the tag
     bool Event_Action();
 
+    // The caption of a file name: a name wider than kMaxCaptionWidth pixels in the menu font
+    // loses its middle ("Ilona…Vasquez.xml"), so a long name never makes Open Recent as wide
+    // as the screen. The full path is the entry's tooltip.
+    static constexpr int kMaxCaptionWidth = 400;
+    static QString shortenedCaption(const QString& name);
+
 private:
     QString fileName;
     QString filePath;
@@ -91,6 +97,9 @@ public:
 
     // The window in front (the active one, else the front-most visible one).
     static QWidget* frontWindow();
+    // The control with the keyboard focus; while a menu bar holds the focus for keyboard
+    // navigation, the control it took the focus from.
+    static QWidget* focusedControl();
     static MenuHandler* focusedControlHandler();
 
 private:
@@ -126,5 +135,6 @@ private:
         QString name;
     };
     QList<LiveSubmenu> liveSubmenus;
+    QPointer<QWidget> focusLentToMenuBar;
     bool refreshing = false;
 };

@@ -15,6 +15,7 @@ void StartingPtsText::setText(const QString& text)
     shown.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     shown.replace(QLatin1Char('\r'), QLatin1Char('\n'));
     QLabel::setText(shown);
+    emit textReplaced();
 }
 
 namespace {
@@ -62,15 +63,28 @@ StartingPtsWindow::StartingPtsWindow() : QMainWindow(nullptr)
     StaticText1->setTextFormat(Qt::PlainText);
     StaticText1->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     StaticText1->setWordWrap(true);
-    // A text taller than the label is cut off at its bottom edge, not allowed to grow the window.
+    // The user may make the window smaller than its text; the text then is cut at the bottom.
     StaticText1->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Ignored);
-    StaticText1->setText(QString::fromUtf16(VampireStartingPoints));
     layout->addWidget(StaticText1);
     setCentralWidget(content);
     content->setMinimumSize(64, 64);
     resize(481, 282 + menuBar()->sizeHint().height());
+    connect(StaticText1, &StartingPtsText::textReplaced, this, &StartingPtsWindow::fitToText);
+    StaticText1->setText(QString::fromUtf16(VampireStartingPoints));
 
     AddMenuHandlers();
+}
+
+// The longer summaries, with their wrapped lines, need more room than the laid-out label
+// has: each new text makes the window tall enough for all of it at the label's present
+// width. It never shrinks, so a window the user enlarged stays as it is.
+void StartingPtsWindow::fitToText()
+{
+    layout()->activate();
+    centralWidget()->layout()->activate();
+    const int missing = StaticText1->heightForWidth(StaticText1->width()) - StaticText1->height();
+    if (missing > 0)
+        resize(width(), height() + missing);
 }
 
 void StartingPtsWindow::AddMenuHandlers()

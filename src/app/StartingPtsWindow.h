@@ -13,6 +13,9 @@ public:
     void setText(const QString& text);
     QString text() const { return original; }
 
+signals:
+    void textReplaced();
+
 private:
     QString original;
 };
@@ -37,4 +40,5 @@ protected:
 private:
     StartingPtsWindow();
     void AddMenuHandlers();
+    void fitToText();
 };

@@ -42,10 +42,11 @@ void RebuildOpenRecentMenu(const QList<RecentItem>& items)
     MenuBar1::instance().setOpenRecentItems(entries);
 }
 
-void AddRecentOpenItem(const QString& name, const QString& path)
+namespace {
+
+// The submenu is already rebuilt; the preferences document and the file follow it.
+void storeRecentItems(const QList<RecentItem>& items)
 {
-    const QList<RecentItem> items = PushRecentItem(OpenRecentMenuEntries(), name, path);
-    RebuildOpenRecentMenu(items);
     try {
         WriteRecentItemsToPreferences(items);
     } catch (const xml::XmlException& e) {
@@ -56,6 +57,25 @@ void AddRecentOpenItem(const QString& name, const QString& path)
     if (!failure.isEmpty())
         platform::MsgBox(QStringLiteral("The recent items could not be saved in the preferences file \"") +
                          PreferencesFilePath() + QStringLiteral("\": ") + failure);
+}
+
+}  // namespace
+
+void AddRecentOpenItem(const QString& name, const QString& path)
+{
+    const QList<RecentItem> items = PushRecentItem(OpenRecentMenuEntries(), name, path);
+    RebuildOpenRecentMenu(items);
+    storeRecentItems(items);
+}
+
+void RemoveRecentOpenItem(const QString& name, const QString& path)
+{
+    QList<RecentItem> items = OpenRecentMenuEntries();
+    items.removeIf([&](const RecentItem& r) {
+        return r.name.compare(name, Qt::CaseInsensitive) == 0 && r.path.compare(path, Qt::CaseInsensitive) == 0;
+    });
+    RebuildOpenRecentMenu(items);
+    storeRecentItems(items);
 }
 
 QString RunTransform(const QString& name, const xml::DocPtr& document)

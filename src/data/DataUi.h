@@ -17,6 +17,10 @@ namespace Data {
 // this still completes.
 void AddRecentOpenItem(const QString& name, const QString& path);
 
+// Takes every entry of that name and path (ignoring case) out of the recent items, in the
+// submenu, the preferences document and the file alike.
+void RemoveRecentOpenItem(const QString& name, const QString& path);
+
 // The Open Recent submenu: its entries newest first, and refilling it (with the first
 // kMaxRecentItemsShown items).
 QList<RecentItem> OpenRecentMenuEntries();

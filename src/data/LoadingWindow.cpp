@@ -14,6 +14,8 @@
 #include <QProgressBar>
 #include <QTimer>
 
+#include <utility>
+
 namespace {
 
 // What the data load shows while it runs.
@@ -37,12 +39,14 @@ private:
     LoadingWindow* window;
 };
 
-// The document handed over during the load, opened with the wait window where it stands.
-void openHandedOverDocument(const QString& path)
+// The documents handed over during the load, opened in turn with the wait window where it
+// stands.
+void openHandedOverDocuments(const QStringList& paths)
 {
     WaitWindow* wait = WaitWindow::instance();
     wait->showNow();
-    App::instance()->LoadXMLSheet(path);
+    for (const QString& path : paths)
+        App::instance()->LoadXMLSheet(path);
     if ((wait = WaitWindow::existing()))
         wait->hide();
 }
@@ -146,8 +150,8 @@ void LoadingWindow::Timer1_Action()
         close();
         return;
     }
-    if (!item.isEmpty() && filedrop)
-        openHandedOverDocument(item);
+    if (!items.isEmpty() && filedrop)
+        openHandedOverDocuments(std::exchange(items, {}));
     else if (!AnySheetWindowVisible())
         showStartWindow();
     close();

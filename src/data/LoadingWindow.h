@@ -2,11 +2,12 @@
 
 // The window that loads the rules data: at start-up, and again each time the preferences
 // are saved. It shows a status line, a progress bar and the banner, loads one second after
-// it opens, then opens a document handed over meanwhile or shows the start window, and
+// it opens, then opens the documents handed over meanwhile or shows the start window, and
 // closes itself. Every reload is a new window.
 
 #include <QPointer>
 #include <QString>
+#include <QStringList>
 #include <QWidget>
 
 class QLabel;
@@ -27,9 +28,9 @@ public:
 
     ~LoadingWindow() override;
 
-    // A document the operating system handed over before the rules data were loaded;
-    // opened once the load is done when filedrop is set.
-    QString item;
+    // Documents named at start-up or handed over before the rules data were loaded, in the
+    // order they came; all opened, in that order, once the load is done when filedrop is set.
+    QStringList items;
     bool filedrop = false;
 
     QLabel* StaticText1 = nullptr;

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QColorDialog>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QMessageBox>
 #include <QPushButton>
 
@@ -43,9 +44,13 @@ public:
         return QFileDialog::getOpenFileName(parent, title, QString(), filter);
     }
 
-    QString saveFile(const QString& title, const QString& suggestedName, const QString& filter, QWidget* parent) override
+    QString saveFile(const SaveDialog& dialog, QWidget* parent) override
     {
-        return QFileDialog::getSaveFileName(parent, title, suggestedName, filter);
+        const std::unique_ptr<QFileDialog> shown = makeSaveDialog(dialog, parent);
+        if (shown->exec() != QDialog::Accepted)
+            return {};
+        const QStringList chosen = shown->selectedFiles();
+        return chosen.isEmpty() ? QString() : chosen.first();
     }
 
     std::optional<QColor> pickColor(const QColor& initial, QWidget* parent, const QString& title) override
@@ -57,6 +62,18 @@ public:
     }
 };
 
+QString& rememberedFolder()
+{
+    static QString folder;
+    return folder;
+}
+
+void remember(const QString& chosenPath)
+{
+    if (!chosenPath.isEmpty())
+        rememberedFolder() = QFileInfo(chosenPath).absolutePath();
+}
+
 std::unique_ptr<Dialogs>& current()
 {
     static std::unique_ptr<Dialogs> dialogs = std::make_unique<QtDialogs>();
@@ -64,6 +81,35 @@ std::unique_ptr<Dialogs>& current()
 }
 
 }  // namespace
+
+std::unique_ptr<QFileDialog> makeSaveDialog(const SaveDialog& dialog, QWidget* parent)
+{
+    auto shown = std::make_unique<QFileDialog>(parent, dialog.title, dialog.folder, dialog.filter);
+    // Qt's own dialog, not the desktop's: only it adds the default suffix before it asks
+    // whether to replace a file, so the question is about the file that will be written.
+    shown->setOption(QFileDialog::DontUseNativeDialog);
+    shown->setAcceptMode(QFileDialog::AcceptSave);
+    shown->setFileMode(QFileDialog::AnyFile);
+    shown->setDefaultSuffix(dialog.defaultSuffix);
+    shown->selectFile(dialog.proposedName);
+    return shown;
+}
+
+QString askSaveFile(SaveDialog dialog, QWidget* parent)
+{
+    if (dialog.folder.isEmpty())
+        dialog.folder = rememberedFolder();
+    const QString chosen = Dialogs::instance().saveFile(dialog, parent);
+    remember(chosen);
+    return chosen;
+}
+
+QString askOpenFile(const QString& title, const QString& filter, QWidget* parent)
+{
+    const QString chosen = Dialogs::instance().openFile(title, filter, parent);
+    remember(chosen);
+    return chosen;
+}
 
 Dialogs& Dialogs::instance() { return *current(); }
 

@@ -9,6 +9,7 @@
 #include <memory>
 #include <optional>
 
+class QFileDialog;
 class QWidget;
 
 namespace platform {
@@ -24,6 +25,16 @@ struct CautionDialog {
 
 enum class CautionAnswer { Action, Alternate, Cancel };
 
+// A save dialog. The dialog adds the suffix to a name typed without one before it asks about
+// replacing a file, so its question always covers the file that will be written.
+struct SaveDialog {
+    QString title;
+    QString proposedName;  // a file name without folder
+    QString filter;        // Qt's "Name (*.ext)" form
+    QString defaultSuffix; // "xml", without the dot
+    QString folder;        // where the dialog starts; empty: the dialog's own choice
+};
+
 class Dialogs {
 public:
     virtual ~Dialogs() = default;
@@ -33,8 +44,7 @@ public:
     virtual CautionAnswer caution(const CautionDialog& dialog, QWidget* parent = nullptr) = 0;
     // File dialogs answer an empty path when cancelled. filter is in Qt's "Name (*.ext)" form.
     virtual QString openFile(const QString& title, const QString& filter, QWidget* parent = nullptr) = 0;
-    virtual QString saveFile(const QString& title, const QString& suggestedName, const QString& filter,
-                             QWidget* parent = nullptr) = 0;
+    virtual QString saveFile(const SaveDialog& dialog, QWidget* parent = nullptr) = 0;
     // The colour picker, with its prompt as the title.
     virtual std::optional<QColor> pickColor(const QColor& initial, QWidget* parent = nullptr,
                                             const QString& title = {}) = 0;
@@ -46,5 +56,14 @@ public:
 
 // Shorthand for the message box every subsystem uses.
 inline void MsgBox(const QString& text, QWidget* parent = nullptr) { Dialogs::instance().message(text, parent); }
+
+// The file dialogs as the windows ask them: a save dialog given no folder starts in the folder
+// of the last file dialog the user confirmed in this session, and each confirmed dialog's
+// folder is remembered for the next.
+QString askSaveFile(SaveDialog dialog, QWidget* parent = nullptr);
+QString askOpenFile(const QString& title, const QString& filter, QWidget* parent = nullptr);
+
+// The save dialog QtDialogs shows, configured and not yet shown.
+std::unique_ptr<QFileDialog> makeSaveDialog(const SaveDialog& dialog, QWidget* parent = nullptr);
 
 }  // namespace platform

@@ -15,6 +15,9 @@ public:
 
     void LoadPage(const QString& file);
 
+    // The width at which a page this wide shows whole beside the vertical scroll bar.
+    int widthForPage(int pageWidth) const;
+
 signals:
     void documentBegin(const QString& url);
     void documentProgressChanged(const QString& url, int percent);  // -1: unknown
@@ -24,6 +27,7 @@ signals:
 
 protected:
     void doSetSource(const QUrl& name, QTextDocument::ResourceType type) override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
     QString lastTitle;

@@ -1,7 +1,9 @@
 #include "platform/WindowRegistry.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QEvent>
+#include <QFileInfo>
 #include <QScreen>
 
 namespace platform {
@@ -47,6 +49,32 @@ void WindowRegistry::bringToFront(QWidget* w)
 {
     order.removeIf([w](const QPointer<QWidget>& p) { return p.isNull() || p.data() == w; });
     order.prepend(w);
+}
+
+namespace {
+
+QString resolved(const QString& file)
+{
+    const QFileInfo info(file);
+    const QString canonical = info.canonicalFilePath();
+    return canonical.isEmpty() ? QDir::cleanPath(info.absoluteFilePath()) : canonical;
+}
+
+}  // namespace
+
+QWidget* WindowRegistry::windowBoundTo(const QString& file, const QWidget* except)
+{
+    if (file.isEmpty())
+        return nullptr;
+    const QString wanted = resolved(file);
+    for (QWidget* w : windows()) {
+        if (w == except || w->isHidden())
+            continue;
+        const QString bound = w->property("saveaspath").toString();
+        if (!bound.isEmpty() && resolved(bound) == wanted)
+            return w;
+    }
+    return nullptr;
 }
 
 QList<QWidget*> WindowRegistry::windows()

@@ -22,6 +22,11 @@ public:
     QWidget* window(int index);  // nullptr when out of range
     void bringToFront(QWidget* w);
 
+    // The open window other than `except` bound to the file: a window names its file in
+    // the property "saveaspath". Paths are compared as the file system resolves them, so
+    // another spelling or a link to the same file counts. nullptr when none.
+    QWidget* windowBoundTo(const QString& file, const QWidget* except = nullptr);
+
     // Available size of the main screen.
     static QRect screenAvailable();
 

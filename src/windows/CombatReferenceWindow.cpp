@@ -4,6 +4,7 @@
 #include "app/MenuBar1.h"
 #include "app/core/FileTypes.h"
 #include "platform/ContextMenu.h"
+#include "platform/LineEdits.h"
 #include "platform/Dialogs.h"
 #include "platform/WindowRegistry.h"
 #include "sheets/common/ListBox.h"
@@ -72,7 +73,7 @@ void CombatReferenceWindow::CreateControls()
     StaticText1->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     anchors.add(StaticText1, {319, 14, 69, 20}, E::RightEdge);
 
-    CampaignField = new QLineEdit(content);
+    CampaignField = platform::keepWholeText(new QLineEdit(content));
     CampaignField->setObjectName(QStringLiteral("CampaignField"));
     CampaignField->setFont(font);
     anchors.add(CampaignField, {400, 15, 120, 20}, E::RightEdge);
@@ -329,23 +330,13 @@ bool CombatReferenceWindow::save(bool askForFile)
     const xml::DocPtr document = ExportXML(false);
     if (!document)
         return false;
-    const QByteArray text = charfile::documentText(*document) + '\n';
-    QString target = saveaspath;
-    if (askForFile || target.isEmpty()) {
-        target = platform::Dialogs::instance().saveFile(
-            QString(), charfile::defaultFileName(CampaignField->text(), QStringLiteral("_cs.xml")),
-            FileTypes::QelXML().dialogFilter(), this);
-        if (target.isEmpty())
-            return false;
-        target = charfile::withExtension(target, QStringLiteral(".xml"));
-    }
-    if (!charfile::writeFile(target, text)) {
-        platform::MsgBox(saveProblemMessage(), this);
-        return false;
-    }
-    saveaspath = QFileInfo(target).absoluteFilePath();
-    modified = false;
-    return true;
+    const FileType& type = FileTypes::CombatSummary();
+    return sheets::file::saveDocument(
+        this, charfile::documentText(*document) + '\n',
+        {.proposedName = charfile::defaultFileName(CampaignField->text(), QStringLiteral("_cs.xml")),
+         .filter = type.dialogFilter(),
+         .defaultSuffix = type.defaultSuffix()},
+        askForFile, saveaspath, modified, saveProblemMessage());
 }
 
 bool CombatReferenceWindow::Event_CancelClose(bool)

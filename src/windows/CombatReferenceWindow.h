@@ -23,6 +23,8 @@ struct Table;
 // row menu's "Edit" opened (editing_row); any number of these windows may be open.
 class CombatReferenceWindow : public QMainWindow, public MenuHandler {
     Q_OBJECT
+    // Names the bound file to the window registry (see WindowRegistry::windowBoundTo).
+    Q_PROPERTY(QString saveaspath MEMBER saveaspath)
 public:
     explicit CombatReferenceWindow(QWidget* parent = nullptr);
 

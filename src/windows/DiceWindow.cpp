@@ -1,6 +1,7 @@
 #include "windows/DiceWindow.h"
 
 #include "app/MenuBar1.h"
+#include "platform/LineEdits.h"
 
 #include <QCheckBox>
 #include <QEvent>
@@ -59,7 +60,7 @@ void DiceWindow::CreateControls()
     StaticText1->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     anchors.add(StaticText1, {20, 14, 70, 20}, topLeft);
 
-    DicetoRollField = new QLineEdit(content);
+    DicetoRollField = platform::keepWholeText(new QLineEdit(content));
     DicetoRollField->setObjectName(QStringLiteral("DicetoRollField"));
     DicetoRollField->setFont(ten);
     anchors.add(DicetoRollField, {98, 16, 39, 22}, topLeft);

@@ -288,7 +288,7 @@ void NewOpenWindow::CheckForOpenTimer_Action() {}
 
 void NewOpenWindow::LoadButton_Action()
 {
-    const QString file = platform::Dialogs::instance().openFile(QStringLiteral("Open"), FileTypes::QelXML().dialogFilter(), this);
+    const QString file = platform::askOpenFile(QStringLiteral("Open"), FileTypes::QelXML().dialogFilter(), this);
     if (!file.isEmpty()) {
         WaitWindowShown wait(this);
         App::instance()->LoadXMLSheet(file);

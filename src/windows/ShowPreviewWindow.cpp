@@ -1,6 +1,7 @@
 #include "windows/ShowPreviewWindow.h"
 
 #include "app/MenuBar1.h"
+#include "platform/LineEdits.h"
 #include "platform/HtmlViewer.h"
 
 #include <QEvent>
@@ -26,6 +27,7 @@ ShowPreviewWindow::ShowPreviewWindow(QWidget* parent) : QMainWindow(parent, Qt::
     setAttribute(Qt::WA_DeleteOnClose);
     Layout();
     CreateControls();
+    fitThePage();
     AddMenuHandlers();
     show();
 }
@@ -60,7 +62,7 @@ void ShowPreviewWindow::CreateControls()
     ProgressBar1->hide();
     anchors.add(ProgressBar1, {20, 503, 340, 10}, E::LeftEdge | E::RightEdge | E::BottomEdge);
 
-    EditField1 = new QLineEdit(content);
+    EditField1 = platform::keepWholeText(new QLineEdit(content));
     EditField1->setObjectName(QStringLiteral("EditField1"));
     EditField1->setReadOnly(true);
     EditField1->setEnabled(false);
@@ -79,6 +81,16 @@ void ShowPreviewWindow::CreateControls()
     connect(HTMLViewer1, &platform::HtmlViewer::documentComplete, this, &ShowPreviewWindow::HTMLViewer1_DocumentComplete);
     connect(HTMLViewer1, &platform::HtmlViewer::titleChanged, this, &ShowPreviewWindow::HTMLViewer1_TitleChanged);
     connect(HTMLViewer1, &platform::HtmlViewer::statusChanged, this, &ShowPreviewWindow::HTMLViewer1_StatusChanged);
+}
+
+// The stylesheets lay their pages out for up to 820 px, inside the body's margins of 18 px;
+// squeezed into the laid-out 700, a page's columns crowd and may need a horizontal scroll bar.
+// The viewer spans the window's width, so the window opens as wide as the viewer needs for
+// the whole page.
+void ShowPreviewWindow::fitThePage()
+{
+    constexpr int pageWidth = 820 + 2 * 18;
+    resize(qMax(width(), HTMLViewer1->widthForPage(pageWidth)), height());
 }
 
 void ShowPreviewWindow::Show()

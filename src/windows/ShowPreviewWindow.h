@@ -42,5 +42,6 @@ protected:
 private:
     void Layout();
     void CreateControls();
+    void fitThePage();
     formkit::EdgeAnchors anchors{QSize(700, 520)};
 };

@@ -84,6 +84,9 @@ public:
     void CalculateTraits();
 
     // --- template pages (WoDWizardTemplates.cpp) -------------------------------------------
+    // Every template page back as the wizard opened it: no rows, texts, captions, choices or
+    // dots of a line chosen earlier. Run on every change of the template.
+    void ClearTemplatePages();
     void ShowVampireTemplate();
     void DrawDisciplineDots();
     void ShowGhoulTemplate();

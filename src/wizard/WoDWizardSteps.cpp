@@ -15,8 +15,6 @@
 #include "sheets/common/core/TraitRules.h"
 #include "wizard/core/WizardRules.h"
 
-#include <QAbstractButton>
-#include <QButtonGroup>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -220,20 +218,7 @@ void WoDWizard::TemplatePopup_Change()
     const QString chosen = findControl<QComboBox>(QStringLiteral("TemplatePopup"))->currentText();
     templates->setValue(0);
 
-    // The favored attribute belongs to the line that chose it; a new line starts without.
-    chAttributeBonus.clear();
-    for (const char* name : {"AttributeRadio1", "AttributeRadio2"}) {
-        auto* radio = findControl<QAbstractButton>(QString::fromLatin1(name));
-        QButtonGroup* group = radio->group();
-        if (group)
-            group->setExclusive(false);
-        radio->setChecked(false);
-        if (group)
-            group->setExclusive(true);
-    }
-    findControl<QLineEdit>(QStringLiteral("FavoredResistanceField"))->clear();
-    // The discipline ratings too: the Vampire's and the Ghoul's rows share their cells.
-    chDisciplines.fill(0);
+    ClearTemplatePages();
 
     if (chosen == QLatin1String("Ghoul")) {
         chCharacterType = QStringLiteral("Ghoul");

@@ -58,6 +58,64 @@ void uncheck(QAbstractButton* radio)
 
 }  // namespace
 
+// --- every template page -------------------------------------------------------------------
+
+void WoDWizard::ClearTemplatePages()
+{
+    const QString panel = QStringLiteral("TemplatePanel");
+    const auto onTemplatePanel = [&](const QWidget* widget) {
+        for (QString container = controls().parentOf(widget); !container.isEmpty();
+             container = controls().parentOf(control(container)))
+            if (container == panel)
+                return true;
+        return false;
+    };
+    // Each control of the line pages as the form made it: what a page fills from its line's
+    // rules data and the user's choices on it go with the line. Emptying a popup is no choice
+    // of the user's, so no Change handler runs.
+    for (const sheets::ControlSpec& spec : formTable()) {
+        QWidget* widget = control(QString::fromLatin1(spec.name), spec.index);
+        if (!onTemplatePanel(widget))
+            continue;
+        const QString formText = QString::fromUtf8(spec.text);
+        switch (spec.kind) {
+        case sheets::Kind::PopupMenu: {
+            auto* popup = static_cast<QComboBox*>(widget);
+            const QSignalBlocker quiet(popup);
+            popup->clear();
+            break;
+        }
+        case sheets::Kind::TextField:
+            static_cast<QLineEdit*>(widget)->setText(formText);
+            break;
+        case sheets::Kind::TextArea:
+            static_cast<QPlainTextEdit*>(widget)->setPlainText(formText);
+            break;
+        case sheets::Kind::RadioButton:
+            uncheck(static_cast<QAbstractButton*>(widget));
+            static_cast<QAbstractButton*>(widget)->setText(formText);
+            break;
+        case sheets::Kind::Canvas:
+            static_cast<platform::Canvas*>(widget)->setBackdrop({});
+            break;
+        case sheets::Kind::ListBox:
+            // The chosen rotes are the one choice a line keeps: the list is only ever emptied
+            // by the user, row by row, so rotes picked before a detour are still there.
+            continue;
+        default:
+            continue;  // captions and frames stay as they are
+        }
+        widget->setEnabled(!spec.style.disabled);
+    }
+    // The cells the pages keep their choices in.
+    chAttributeBonus.clear();
+    chDisciplines.fill(0);  // the Vampire's and the Ghoul's rows share them
+    for (int* cell : renownCells())
+        *cell = 0;
+    chWerewolfRitual = 0;
+    chArcana.fill(0);
+}
+
 // --- Vampire -----------------------------------------------------------------------------
 
 void WoDWizard::ShowVampireTemplate()

@@ -10,6 +10,13 @@
 #include "platform/Canvas.h"
 #include "platform/WindowRegistry.h"
 #include "platform/core/Paths.h"
+#include "sheets/changeling/ChangelingSheetWindow.h"
+#include "sheets/ghoul/GhoulSheetWindow.h"
+#include "sheets/mage/MageSheetWindow.h"
+#include "sheets/mortal/WodSheetWindow.h"
+#include "sheets/skinchanger/SkinchangerWindow.h"
+#include "sheets/vampire/VampSheetWindow.h"
+#include "sheets/werewolf/WolfSheetWindow.h"
 
 #include <QFile>
 #include <QLabel>
@@ -18,6 +25,9 @@
 #include <QTextEdit>
 
 #include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
 
 namespace {
 
@@ -136,6 +146,42 @@ TEST(StartingPtsWindow, fileCloseHidesAndTheNextCallerRefillsTheSameWindow)
     EXPECT_EQ(fresh->windowTitle(), "Vampire Starting Points");
     fresh->close();
     flushDeletes();
+}
+
+// Every line's summary shows whole in a window that has just been made, whether it is
+// filled before it is first shown or while it shows.
+TEST(StartingPtsWindow, everyLinesSummaryShowsWhole)
+{
+    struct Case {
+        const char* line;
+        std::function<sheets::CharacterSheet*()> make;
+    } const cases[] = {
+        {"Mortal", [] { return new WodSheetWindow; }},
+        {"Vampire", [] { return new VampSheetWindow; }},
+        {"Ghoul", [] { return new GhoulSheetWindow; }},
+        {"Skinchanger", [] { return new SkinchangerWindow; }},
+        {"Werewolf", [] { return new WolfSheetWindow; }},
+        {"Mage", [] { return new MageSheetWindow; }},
+        {"Changeling", [] { return new ChangelingSheetWindow; }},
+    };
+    for (const bool shownFirst : {false, true}) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(c.line) + (shownFirst ? ", window already shown" : ", new window"));
+            const std::unique_ptr<sheets::CharacterSheet> sheet(c.make());
+            if (shownFirst)
+                StartingPtsWindow::instance()->show();
+            sheet->HelpStartingPoints_Action();
+            StartingPtsWindow* w = StartingPtsWindow::existing();
+            ASSERT_NE(w, nullptr);
+            ASSERT_EQ(w->StaticText1->text(), sheet->line().startingPointsText);
+            QApplication::processEvents();
+            const QLabel* label = w->StaticText1;
+            EXPECT_LE(label->heightForWidth(label->width()), label->height());
+            EXPECT_TRUE(w->centralWidget()->rect().contains(label->geometry()));
+            w->close();
+            flushDeletes();
+        }
+    }
 }
 
 TEST(FileOpen, cancelledDialogShowsNoWaitWindow)

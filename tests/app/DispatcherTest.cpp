@@ -3,6 +3,7 @@
 #include "app/App.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 
@@ -56,19 +57,34 @@ TEST(Dispatcher, fileThatDoesNotParseShowsTheParserMessageAndClearsLoading)
     EXPECT_EQ(testsupport::dialogs().takeMessages(), QStringList{expected});
     EXPECT_FALSE(app->loading);
 
-    // A missing file takes the same road.
-    app->LoadXMLSheet(testsupport::fixture("app/no_such_file.xml"));
-    EXPECT_EQ(testsupport::dialogs().takeMessages().size(), 1);
-    EXPECT_FALSE(app->loading);
 }
 
-TEST(Dispatcher, unknownTypeOpensNothingAndSaysNothing)
+TEST(Dispatcher, aPathThatCannotBeReadIsNamedInOneMessage)
+{
+    App* app = App::instance();
+    struct Case {
+        QString path;
+        QString message;
+    };
+    const QString folder = testsupport::fixture("app/ulmdata");
+    const QString missing = testsupport::fixture("app/no_such_file.xml");
+    const Case cases[] = {
+        {missing, "The file \"" + QDir::toNativeSeparators(missing) + "\" could not be found."},
+        {folder, "\"" + QDir::toNativeSeparators(folder) + "\" is a folder, not a character file."},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(app->LoadXMLSheet(c.path), nullptr);
+        EXPECT_EQ(testsupport::dialogs().takeMessages(), QStringList{c.message}) << c.path.toStdString();
+        EXPECT_FALSE(app->loading);
+    }
+}
+
+TEST(Dispatcher, unknownTypeOpensNothingAndSaysSo)
 {
     App* app = App::instance();
     const int windowsBefore = static_cast<int>(QApplication::topLevelWidgets().size());
     app->LoadXMLSheet(testsupport::fixture("app/unknown_type.xml"));
-    EXPECT_TRUE(testsupport::dialogs().takeMessages().isEmpty());
+    EXPECT_EQ(testsupport::dialogs().takeMessages(), QStringList{"This file is not a character file."});
     EXPECT_FALSE(app->loading);
     EXPECT_EQ(QApplication::topLevelWidgets().size(), windowsBefore);
 }
-

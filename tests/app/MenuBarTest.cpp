@@ -4,12 +4,18 @@
 #include "app/MenuBar1.h"
 #include "app/MenuHandler.h"
 #include "app/WaitWindow.h"
+#include "data/core/Preferences.h"
 
+#include <QDir>
+#include <QFile>
+#include <QFontMetrics>
 #include <QLineEdit>
 #include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
+#include <QTemporaryDir>
 #include <QTest>
+#include <QTextCursor>
 #include <QTextEdit>
 #include <QVBoxLayout>
 
@@ -276,15 +282,98 @@ TEST(MenuBar, openRecentEntryOpensItsFileWithoutTheWaitWindow)
     }
     bar().setOpenRecentItems({{"broken.xml", testsupport::fixture("app/not_well_formed.xml")},
                               {"gone.xml", "/no/such/folder/gone.xml"},
-                              {"relative.xml", "app/not_well_formed.xml"}});
+                              {"relative.xml", "app/not_well_formed.xml"},
+                              {"folder.xml", testsupport::fixture("app/ulmdata")}});
     const QList<OpenRecentMenuItem*> entries = bar().openRecentMenuItems();
-    ASSERT_EQ(entries.size(), 3);
+    ASSERT_EQ(entries.size(), 4);
     entries.at(0)->trigger();
-    EXPECT_EQ(testsupport::dialogs().takeMessages().size(), 1);  // dispatched: it does not parse
+    const QStringList parsed = testsupport::dialogs().takeMessages();
+    ASSERT_EQ(parsed.size(), 1);
+    EXPECT_TRUE(parsed.first().contains("\n At node: ")) << "dispatched: it does not parse";
     EXPECT_EQ(WaitWindow::existing(), nullptr);
-    entries.at(1)->trigger();  // a path that no longer resolves does nothing
+
+    // An entry whose file is gone says so and leaves the menu and the preferences file.
+    entries.at(1)->trigger();
     entries.at(2)->trigger();
-    EXPECT_TRUE(testsupport::dialogs().takeMessages().isEmpty());
-    EXPECT_EQ(bar().openRecentItems().size(), 3);
+    EXPECT_EQ(testsupport::dialogs().takeMessages(),
+              QStringList({"The file \"/no/such/folder/gone.xml\" could not be found.",
+                           "The file \"app/not_well_formed.xml\" could not be found."}));
+    const QList<OpenRecentEntry> left = {{"broken.xml", testsupport::fixture("app/not_well_formed.xml")},
+                                         {"folder.xml", testsupport::fixture("app/ulmdata")}};
+    EXPECT_EQ(bar().openRecentItems(), left);
+    QFile prefs(Data::PreferencesFilePath());
+    ASSERT_TRUE(prefs.open(QIODevice::ReadOnly));
+    const QByteArray written = prefs.readAll();
+    EXPECT_TRUE(written.contains("broken.xml"));
+    EXPECT_FALSE(written.contains("gone.xml"));
+
+    // A folder is no file to open; it stays, as it may hold the file again later.
+    entries.at(3)->trigger();
+    EXPECT_EQ(testsupport::dialogs().takeMessages(),
+              QStringList("\"" + QDir::toNativeSeparators(testsupport::fixture("app/ulmdata")) +
+                          "\" is a folder, not a character file."));
+    EXPECT_EQ(bar().openRecentItems(), left);
     bar().setOpenRecentItems({});
+    QFile::remove(Data::PreferencesFilePath());
+}
+
+TEST(MenuBar, aLongRecentNameIsShortenedInTheMiddleAndStillOpensItsFile)
+{
+    QTemporaryDir folder;
+    const QString name = "Ilona " + QString(232, 'M') + " Vasquez.xml";  // 250 characters
+    const QString path = folder.filePath(name);
+    ASSERT_TRUE(QFile::copy(testsupport::fixture("app/not_well_formed.xml"), path));
+    QMainWindow w;
+    bar().installOn(&w);
+    bar().setOpenRecentItems({{name, path}, {"Carl.xml", "/tmp/Carl.xml"}});
+    auto* recent = w.menuBar()->actions().first()->menu()->findChild<QMenu*>("FileOpenRecent");
+    ASSERT_NE(recent, nullptr);
+    const QString caption = MenuBar1::caption(recent->actions().first());
+    EXPECT_TRUE(caption.startsWith("Ilona ")) << caption.toStdString();
+    EXPECT_TRUE(caption.endsWith(" Vasquez.xml")) << caption.toStdString();
+    EXPECT_TRUE(caption.contains(QChar(0x2026)));
+    EXPECT_LE(QFontMetrics(recent->font()).horizontalAdvance(caption), OpenRecentMenuItem::kMaxCaptionWidth);
+    EXPECT_LT(recent->sizeHint().width(), 600);
+    EXPECT_EQ(recent->actions().first()->toolTip(), path);
+    EXPECT_EQ(MenuBar1::caption(recent->actions().at(1)), "Carl.xml") << "a short name stays whole";
+
+    // The list and the file opened keep the whole name.
+    EXPECT_EQ(bar().openRecentItems().first(), (OpenRecentEntry{name, path}));
+    recent->actions().first()->trigger();
+    const QStringList messages = testsupport::dialogs().takeMessages();
+    ASSERT_EQ(messages.size(), 1);
+    EXPECT_TRUE(messages.first().contains("\n At node: ")) << "the file was found and read";
+    bar().setOpenRecentItems({});
+}
+
+TEST(MenuBar, itemsFollowTheFocusedFieldAgainAfterAMenuIsClosedWithEscape)
+{
+    QMainWindow w;
+    bar().installOn(&w);
+    auto* field = new StyledControl;
+    field->setPlainText(QStringLiteral("some text"));
+    w.setCentralWidget(field);
+    activate(&w);
+    field->setFocus();
+    QTextCursor selection(field->document());
+    selection.movePosition(QTextCursor::NextWord, QTextCursor::KeepAnchor);
+    field->setTextCursor(selection);
+
+    // Escape leaves the menu bar in its keyboard mode, where it holds the focus itself.
+    auto* format = w.menuBar()->findChild<QMenu*>("FormatMenu");
+    ASSERT_NE(format, nullptr);
+    w.menuBar()->setActiveAction(format->menuAction());
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(format));
+    QTest::keyClick(format, Qt::Key_Escape);
+    QApplication::processEvents();
+    ASSERT_FALSE(format->isVisible());
+    for (const char* item : {"EditCopy", "EditCut", "EditSelectAll", "EditClear", "FormatBold"})
+        EXPECT_TRUE(enabled(item)) << item;
+    EXPECT_FALSE(enabled("EditUndo"));
+
+    // The commands, by shortcut or menu, reach the field.
+    bar().item("FormatBold")->trigger();
+    EXPECT_EQ(field->bold, 1);
+    bar().item("EditClear")->trigger();
+    EXPECT_EQ(field->toPlainText(), QStringLiteral("text"));
 }

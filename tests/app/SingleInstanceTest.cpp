@@ -68,13 +68,19 @@ TEST(SingleInstance, aSecondLaunchOfTheProgramForwardsItsFileAndEnds)
     env.insert("QT_QPA_PLATFORM", "offscreen");
     second.setProcessEnvironment(env);
     second.setWorkingDirectory(testsupport::fixture("app"));
-    second.start(QDir(QCoreApplication::applicationDirPath()).filePath("gloamhold"), {"unknown_type.xml"});
+    // Qt's own options are Qt's; only an option nobody knows is reported.
+    second.start(QDir(QCoreApplication::applicationDirPath()).filePath("gloamhold"),
+                 {"-style", "Fusion", "--bogus", "unknown_type.xml", "--", "-dashed.xml"});
     ASSERT_TRUE(second.waitForStarted(5000));
     ASSERT_TRUE(QTest::qWaitFor([&] { return received.count() == 1; }, 10000));
     // A relative name is made absolute against the second launch's folder.
-    EXPECT_EQ(received.first().first().toStringList(), QStringList{testsupport::fixture("app/unknown_type.xml")});
+    EXPECT_EQ(received.first().first().toStringList(),
+              QStringList({testsupport::fixture("app/unknown_type.xml"), testsupport::fixture("app/-dashed.xml")}));
     ASSERT_TRUE(QTest::qWaitFor([&] { return second.state() == QProcess::NotRunning; }, 10000));
     EXPECT_EQ(second.exitCode(), 0);
+    const QString errors = QString::fromUtf8(second.readAllStandardError());
+    EXPECT_TRUE(errors.contains("unknown option \"--bogus\"")) << errors.toStdString();
+    EXPECT_FALSE(errors.contains("-style")) << errors.toStdString();
 }
 
 TEST(SingleInstance, theSocketNameBelongsToTheDisplay)

@@ -1,14 +1,18 @@
 // The start-up chain as main() runs it: the loading window loads the rules data, documents
-// handed over meanwhile wait for it, and the program never stays on with no window.
+// handed over meanwhile wait for it and all open in order, and the program never stays on with no window.
 
 #include "TestSupport.h"
 
 #include "app/App.h"
+#include "app/MenuBar1.h"
 #include "data/LoadingWindow.h"
+#include "platform/WindowRegistry.h"
 #include "platform/core/Paths.h"
 #include "windows/NewOpenWindow.h"
 
 #include <QCloseEvent>
+#include <QFile>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -34,10 +38,11 @@ bool startWindowShown()
 
 }  // namespace
 
-TEST(Startup, documentsHandedOverDuringTheLoadWaitAndTheLastOneIsOpenedAfterIt)
+TEST(Startup, documentsHandedOverDuringTheLoadWaitAndAllOpenInOrderAfterIt)
 {
     RulesData data;
     testsupport::closeAllWindows();
+    MenuBar1::instance().setOpenRecentItems({});
     App* app = App::instance();
     ASSERT_FALSE(app->dataLoaded);
     app->start();
@@ -45,28 +50,43 @@ TEST(Startup, documentsHandedOverDuringTheLoadWaitAndTheLastOneIsOpenedAfterIt)
     ASSERT_NE(loading, nullptr);
     EXPECT_TRUE(loading->isVisible());
 
-    // Two files named on the command line: both wait, the last one wins.
-    const QString character = testsupport::fixture("charfile/margit.xml");
-    app->openDocuments({testsupport::fixture("app/not_well_formed.xml"), character});
-    EXPECT_EQ(loading->item, character);
+    // Files named on the command line, one that does not parse among them: all wait, in order.
+    QTemporaryDir folder;
+    QStringList files;
+    for (const char* name : {"a.xml", "b.xml", "c.xml"}) {
+        files << folder.filePath(name);
+        ASSERT_TRUE(QFile::copy(testsupport::fixture("charfile/margit.xml"), files.last()));
+    }
+    files.insert(1, testsupport::fixture("app/not_well_formed.xml"));
+    app->openDocuments(files);
+    EXPECT_EQ(loading->items, files);
     EXPECT_TRUE(loading->filedrop);
 
-    auto sheetShown = [] {
-        QWidget* sheet = App::firstVisibleSheetWindow();
-        return sheet && sheet->windowTitle() == QLatin1String("Mortal: Margit Olsen");
+    auto sheetsShown = [] {
+        int shown = 0;
+        for (QWidget* w : platform::WindowRegistry::instance().windows())
+            shown += w->isVisible() && w->windowTitle() == QLatin1String("Mortal: Margit Olsen");
+        return shown;
     };
-    EXPECT_FALSE(sheetShown());  // nothing is opened before the rules data are in
-    ASSERT_TRUE(QTest::qWaitFor(sheetShown, 5000));
+    EXPECT_EQ(sheetsShown(), 0);  // nothing is opened before the rules data are in
+    ASSERT_TRUE(QTest::qWaitFor([&] { return sheetsShown() == 3; }, 5000));
     EXPECT_TRUE(app->dataLoaded);
     EXPECT_FALSE(app->loading);
-    EXPECT_TRUE(testsupport::dialogs().takeMessages().isEmpty());  // the first file was never opened
+    EXPECT_EQ(testsupport::dialogs().takeMessages().size(), 1);  // the one that does not parse
+    // Each reader puts its file on top of the recent list: the last opened is first.
+    QStringList recent;
+    for (const OpenRecentEntry& e : MenuBar1::instance().openRecentItems())
+        recent << e.name;
+    EXPECT_EQ(recent, QStringList({"c.xml", "b.xml", "a.xml"}));
     EXPECT_TRUE(QTest::qWaitFor([] { return !LoadingWindow::existing(); }, 2000));
     EXPECT_FALSE(startWindowShown());
 
-    // Once the sheet, the last window, is closed the start window comes up rather than
+    // Once the sheets, the last windows, are closed the start window comes up rather than
     // leaving the program running with no window.
-    App::firstVisibleSheetWindow()->close();
+    while (QWidget* sheet = App::firstVisibleSheetWindow())
+        sheet->close();
     EXPECT_TRUE(QTest::qWaitFor(startWindowShown, 2000));
+    MenuBar1::instance().setOpenRecentItems({});
 
     // A document handed over after the load is opened at once.
     app->Event_OpenDocument(testsupport::fixture("app/not_well_formed.xml"));

@@ -182,6 +182,10 @@ TEST_F(ChangelingRoundTrip, AFilledSheetSavesReadsAndSavesAgainByteForByte)
         EXPECT_TRUE(written.contains(part)) << part;
     EXPECT_EQ(written.count("checked=\"True\""), 2);  // the first and the hidden twelfth
 
+    // A file opens in one window only: the saved sheet steps aside for the reread.
+
+    sheet->hide();
+
     QPointer<ChangelingSheetWindow> reread = openFile(first);
     ASSERT_FALSE(reread.isNull());
     EXPECT_FALSE(reread->modified);

@@ -52,12 +52,12 @@ TEST_F(GhoulCommands, SaveBindsTheSheetAndExportUsesTheGhoulStylesheet)
 {
     QTemporaryDir dir;
     QPointer<GhoulSheetWindow> sheet = openSheet(new GhoulSheetWindow, QStringLiteral("Tobias"));
-    const QString target = dir.filePath(QStringLiteral("Tobias"));
+    const QString target = dir.filePath(QStringLiteral("Tobias.xml"));
     dialogs().answerSave(target);
     EXPECT_FALSE(sheet->FileSave_Action());
     EXPECT_EQ(dialogs().saveSuggestions, QStringList{QStringLiteral("Tobias.xml")});
     EXPECT_EQ(dialogs().saveFilters, QStringList{FileTypes::QelGhoul().dialogFilter()});
-    EXPECT_EQ(sheet->saveaspath, target + QStringLiteral(".xml"));
+    EXPECT_EQ(sheet->saveaspath, target);
     EXPECT_FALSE(sheet->modified);
     EXPECT_TRUE(readFile(sheet->saveaspath).startsWith("\n<wod_ulm type=\"Ghoul\">\n     <name>Tobias</name>"));
 

@@ -177,6 +177,10 @@ TEST_F(GhoulRoundTrip, AFilledSheetSavesReadsAndSavesAgainByteForByte)
     EXPECT_TRUE(written.contains("<sr b=\"t\""));
     EXPECT_TRUE(written.contains("\n<picture>"));
 
+    // A file opens in one window only: the saved sheet steps aside for the reread.
+
+    sheet->hide();
+
     QPointer<GhoulSheetWindow> reread = openFile(first);
     ASSERT_FALSE(reread.isNull());
     EXPECT_FALSE(reread->modified);

@@ -115,12 +115,14 @@ TEST_F(MortalCommands, AFailedSaveKeepsTheSheetModifiedAndTheOldFileWhole)
     EXPECT_EQ(dialogs().takeMessages(), QStringList{kProblem});
     EXPECT_EQ(sheet->saveaspath, dir.filePath(QStringLiteral("gone/Ann.xml")));
 
-    // A read-only folder: the old file stays whole (the superuser writes anywhere).
+    // A read-only file in a read-only folder: the old file stays whole (the superuser
+    // writes anywhere).
     if (geteuid() != 0) {
         const QString folder = dir.filePath(QStringLiteral("locked"));
         ASSERT_TRUE(QDir().mkpath(folder));
         const QString bound = folder + QStringLiteral("/Ann.xml");
         writeBytes(bound, "old character");
+        QFile::setPermissions(bound, QFileDevice::ReadOwner);
         QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::ExeOwner);
         sheet->saveaspath = bound;
         sheet->FileSave_Action();
@@ -164,8 +166,8 @@ TEST_F(MortalCommands, ClosePromptClosesOnlyWhenTheCharacterIsSafe)
         const auto cautions = dialogs().takeCautions();
         ASSERT_EQ(cautions.size(), c.answers.size());
         if (!cautions.isEmpty()) {
-            // An empty name leaves two blanks between the words.
-            EXPECT_EQ(cautions[0].dialog.message, QStringLiteral("Do you want to save changes to  before closing?"));
+            // A character without a name is "Untitled", never a gap between the words.
+            EXPECT_EQ(cautions[0].dialog.message, QStringLiteral("Do you want to save changes to Untitled before closing?"));
             EXPECT_EQ(cautions[0].dialog.explanation, QStringLiteral("If you don't save, your changes will be lost."));
             EXPECT_EQ(cautions[0].dialog.actionCaption, QStringLiteral("Save"));
             EXPECT_EQ(cautions[0].dialog.alternateCaption, QStringLiteral("Don't Save"));
@@ -189,7 +191,7 @@ TEST_F(MortalCommands, SaveAsHtmlWritesOnlyATransformedPage)
 
     dialogs().answerSave(QString());
     EXPECT_FALSE(sheet->HTMLExportSaveasHTML_Action());
-    EXPECT_EQ(dialogs().saveSuggestions, QStringList{QStringLiteral(".html")});
+    EXPECT_EQ(dialogs().saveSuggestions, QStringList{QStringLiteral("Untitled.html")});
 
     dialogs().answerSave(page);
     sheet->HTMLExportSaveasHTML_Action();
@@ -364,19 +366,21 @@ TEST_F(MortalCommands, TextTypedIntoAnOpenCellIsWhatTheCommandsRead)
     delete sheet.data();
 }
 
-TEST_F(MortalCommands, SaveDialogsAddTheTypesExtensionToANameWithoutOne)
+// The dialog adds the extension before it asks about replacing a file; adding one after it
+// would write a file nobody confirmed.
+TEST_F(MortalCommands, SaveDialogsWriteExactlyTheConfirmedFile)
 {
     QTemporaryDir dir;
     QPointer<WodSheetWindow> sheet = openSheet(QStringLiteral("Ann"));
     dialogs().answerSave(dir.filePath(QStringLiteral("noext")));
     sheet->FileSaveAs_Action();
-    EXPECT_EQ(sheet->saveaspath, dir.filePath(QStringLiteral("noext.xml")));
+    EXPECT_EQ(sheet->saveaspath, dir.filePath(QStringLiteral("noext")));
     dialogs().answerSave(dir.filePath(QStringLiteral("kept.chr")));
     sheet->FileSaveAs_Action();
     EXPECT_EQ(sheet->saveaspath, dir.filePath(QStringLiteral("kept.chr")));
     dialogs().answerSave(dir.filePath(QStringLiteral("page")));
     sheet->HTMLExportSaveasHTML_Action();
-    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), (QStringList{"kept.chr", "noext.xml", "page.html"}));
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), (QStringList{"kept.chr", "noext", "page"}));
     delete sheet.data();
 }
 

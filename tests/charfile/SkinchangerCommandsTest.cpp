@@ -51,12 +51,12 @@ TEST_F(SkinchangerCommands, SaveBindsTheSheetAndExportUsesTheSkinchangerStyleshe
 {
     QTemporaryDir dir;
     QPointer<SkinchangerWindow> sheet = openSheet(new SkinchangerWindow, QStringLiteral("Sigrun"));
-    const QString target = dir.filePath(QStringLiteral("Sigrun"));
+    const QString target = dir.filePath(QStringLiteral("Sigrun.xml"));
     dialogs().answerSave(target);
     EXPECT_FALSE(sheet->FileSave_Action());
     EXPECT_EQ(dialogs().saveSuggestions, QStringList{QStringLiteral("Sigrun.xml")});
     EXPECT_EQ(dialogs().saveFilters, QStringList{FileTypes::QelSkinchanger().dialogFilter()});
-    EXPECT_EQ(sheet->saveaspath, target + QStringLiteral(".xml"));
+    EXPECT_EQ(sheet->saveaspath, target);
     EXPECT_FALSE(sheet->modified);
     EXPECT_TRUE(readFile(sheet->saveaspath).startsWith("\n<wod_ulm type=\"Skinchanger\">\n     <name>Sigrun</name>"));
 

@@ -194,6 +194,10 @@ TEST_F(SkinchangerRoundTrip, AFilledSheetSavesReadsAndSavesAgainByteForByte)
                              "</willpower>\n     <essence>", "</history>\n     \n    <notes", "\n<picture>"})
         EXPECT_TRUE(written.contains(part)) << part;
 
+    // A file opens in one window only: the saved sheet steps aside for the reread.
+
+    sheet->hide();
+
     QPointer<SkinchangerWindow> reread = openFile(first);
     ASSERT_FALSE(reread.isNull());
     EXPECT_FALSE(reread->modified);

@@ -133,8 +133,8 @@ TEST_F(VampireCommands, ClosePromptClosesOnlyWhenTheCharacterIsSafe)
         settle();
         const auto cautions = dialogs().takeCautions();
         ASSERT_EQ(cautions.size(), 1);
-        // An empty name leaves two blanks between the words.
-        EXPECT_EQ(cautions[0].dialog.message, QStringLiteral("Do you want to save changes to  before closing?"));
+        // A character without a name is "Untitled", never a gap between the words.
+        EXPECT_EQ(cautions[0].dialog.message, QStringLiteral("Do you want to save changes to Untitled before closing?"));
         EXPECT_EQ(cautions[0].dialog.explanation, QStringLiteral("If you don't save, your changes will be lost."));
         EXPECT_EQ(cautions[0].dialog.actionCaption, QStringLiteral("Save"));
         EXPECT_EQ(cautions[0].dialog.alternateCaption, QStringLiteral("Don't Save"));

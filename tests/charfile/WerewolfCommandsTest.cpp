@@ -50,7 +50,7 @@ TEST_F(WerewolfCommands, SaveUsesTheWerewolfFileTypeAndSaysItsProblem)
     sheet->FileSave_Action();
     EXPECT_EQ(dialogs().saveSuggestions, QStringList{QStringLiteral("Maren.xml")});
     EXPECT_EQ(dialogs().saveFilters, QStringList{FileTypes::QelWerewolf().dialogFilter()});
-    EXPECT_EQ(sheet->saveaspath, dir.filePath(QStringLiteral("noext.xml")));
+    EXPECT_EQ(sheet->saveaspath, dir.filePath(QStringLiteral("noext")));  // as the dialog confirmed it
     EXPECT_FALSE(sheet->modified);
 
     sheet->modified = true;

@@ -162,6 +162,10 @@ TEST_F(WerewolfRoundTrip, AFilledSheetSavesReadsAndSavesAgainByteForByte)
     EXPECT_TRUE(written.contains("<armor>1/0</armor>\n     <perception>+2</perception>"));
     EXPECT_TRUE(written.contains("<rites ritual=\"2\">Sacred Hunt ●●○○○\nSacred Hunt ●●○○○</rites>"));
 
+    // A file opens in one window only: the saved sheet steps aside for the reread.
+
+    sheet->hide();
+
     QPointer<WolfSheetWindow> reread = openFile(first);
     ASSERT_FALSE(reread.isNull());
     EXPECT_FALSE(reread->modified);

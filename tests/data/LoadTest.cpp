@@ -5,6 +5,7 @@
 #include "Version.h"
 #include "platform/core/Paths.h"
 
+#include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 
@@ -95,6 +96,11 @@ protected:
         QFile::remove(Data::PreferencesFilePath());
         ASSERT_TRUE(QFile::copy(testsupport::fixture(fixtureFile), Data::PreferencesFilePath()));
     }
+    static QByteArray fileText(const QString& path)
+    {
+        QFile f(path);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    }
     static QStringList entryNames(const xml::DocPtr& doc)
     {
         QStringList out;
@@ -180,18 +186,25 @@ TEST_F(DataLoad, BrokenSourcebookListStopsTheLoadWithEmptyDocuments)
     EXPECT_EQ(Data::skilldata->root().childCount(), 0);
 }
 
-TEST_F(DataLoad, BrokenPreferencesAreReportedAndTheRulesLoadAsOnAFirstRun)
+TEST_F(DataLoad, BrokenPreferencesAreSetAsideReportedAndTheRulesLoadAsOnAFirstRun)
 {
     useData("data/load/ulmdata");
     usePreferences("data/badbooks/ulmdata/books.xml");
+    const QByteArray damaged = fileText(Data::PreferencesFilePath());
     Recorder observer;
     EXPECT_EQ(Data::LoadRulesData(observer), Data::LoadResult::Completed);
     const QStringList messages = testsupport::dialogs().takeMessages();
     ASSERT_GE(messages.size(), 1);
-    EXPECT_TRUE(messages[0].contains("\n At node: "));
-    EXPECT_TRUE(Data::PreferencesFileDamaged());
+    EXPECT_EQ(messages[0], "The preferences file \"" + QDir::toNativeSeparators(Data::PreferencesFilePath()) +
+                               "\" could not be read, so your sourcebook choices and recent files start afresh. The "
+                               "damaged file is kept beside it as \"Qel Preferences.xml.damaged\".");
+    EXPECT_EQ(fileText(prefsFolder.filePath("Qel Preferences.xml.damaged")), damaged);
+    EXPECT_FALSE(Data::PreferencesFileDamaged());
     ASSERT_TRUE(Data::prefsdata);
-    EXPECT_FALSE(Data::prefsdata->root()) << "nothing of the bad file is kept";
+    EXPECT_EQ(Data::prefsdata->root().name(), "Gloamhold") << "nothing of the bad file is kept";
+    EXPECT_EQ(Data::prefsdata->root().childCount(), 0);
+    EXPECT_EQ(xml::XmlDocument::parseFile(Data::PreferencesFilePath())->root().name(), "Gloamhold")
+        << "a fresh file is written at once";
     EXPECT_TRUE(observer.recentRead);
     EXPECT_EQ(entryNames(Data::skilldata), QStringList({"Academics", "Brawl"}));
     EXPECT_EQ(entryNames(Data::sknchngrmeritdata), QStringList({"Shared Merit", "Aspect A"}));

@@ -80,22 +80,25 @@ TEST_F(LoadingWindowTest, LoadsRebuildsOpenRecentAndClosesItself)
 
     // The next reference is a new window that loads everything again.
     LoadingWindow* again = window();
-    EXPECT_TRUE(again->item.isEmpty());
+    EXPECT_TRUE(again->items.isEmpty());
     EXPECT_FALSE(again->filedrop);
 }
 
-TEST_F(LoadingWindowTest, ADocumentHandedOverDuringTheLoadIsOpenedAfterIt)
+TEST_F(LoadingWindowTest, DocumentsHandedOverDuringTheLoadAreOpenedAfterItInOrder)
 {
-    App::instance()->Event_OpenDocument(testsupport::fixture("data/load/ulmdata/skills.xml"));
-    App::instance()->Event_OpenDocument(testsupport::fixture("data/broken_sheet.xml"));
+    const QStringList files = {testsupport::fixture("data/load/ulmdata/skills.xml"),
+                               testsupport::fixture("data/broken_sheet.xml")};
+    for (const QString& file : files)
+        App::instance()->Event_OpenDocument(file);
     LoadingWindow* w = LoadingWindow::existing();
     ASSERT_TRUE(w);
     w->Timer1->stop();
-    EXPECT_EQ(w->item, testsupport::fixture("data/broken_sheet.xml")) << "the last one handed over wins";
+    EXPECT_EQ(w->items, files);
     EXPECT_TRUE(w->filedrop);
     w->Timer1_Action();
     const QStringList messages = testsupport::dialogs().takeMessages();
-    ASSERT_FALSE(messages.isEmpty());
+    ASSERT_GE(messages.size(), 2);
+    EXPECT_EQ(messages.at(messages.size() - 2), "This file is not a character file.") << "the skills list came first";
     EXPECT_TRUE(messages.last().contains("\n At node: ")) << "the dispatcher read the broken file";
     ASSERT_TRUE(WaitWindow::existing());
     EXPECT_FALSE(WaitWindow::existing()->isVisible());

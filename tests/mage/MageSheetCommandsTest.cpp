@@ -86,12 +86,12 @@ TEST_F(MageSheetTest, SavingWritesTheCharacterFileAndAFailureKeepsTheChanges)
     EXPECT_TRUE(w->modified);
     EXPECT_TRUE(w->saveaspath.isEmpty());
 
-    const QString path = dir.filePath(QStringLiteral("Iris"));
+    const QString path = dir.filePath(QStringLiteral("Iris.xml"));
     dialogs().answerSave(path);
     EXPECT_FALSE(w->FileSaveAs_Action());
     EXPECT_EQ(dialogs().saveSuggestions.value(1), QStringLiteral("Iris.xml"));
     EXPECT_FALSE(w->modified);
-    EXPECT_EQ(w->saveaspath, path + QStringLiteral(".xml"));
+    EXPECT_EQ(w->saveaspath, path);
     QFile saved(w->saveaspath);
     ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
     EXPECT_TRUE(saved.readAll().contains("<wod_ulm type=\"Mage\">\n     <name>Iris</name>"));

@@ -144,6 +144,7 @@ TEST_F(NPCFile, AFilledSheetSavesToTheGoldenBytesReadsBackAndSavesAgain)
                   readFile(fixture(QStringLiteral("npc/") + name + QStringLiteral("-html.xml")))) << qPrintable(name);
         EXPECT_FALSE(sheet->modified);
 
+        sheet->hide();  // a file opens in one window only: the saved sheet steps aside
         NPCSheetWindow* again = openFile(dir.filePath(name + QStringLiteral(".xml")));
         ASSERT_NE(again, nullptr);
         EXPECT_FALSE(again->modified);
@@ -296,5 +297,5 @@ TEST_F(NPCFile, SaveInTheClosePromptClosesOnlyAfterASave)
     dialogs().answerSave(dir.filePath(QStringLiteral("warden")));
     EXPECT_TRUE(sheet->close());
     EXPECT_EQ(dialogs().takeCautions().size(), 1);
-    EXPECT_TRUE(QFile::exists(dir.filePath(QStringLiteral("warden.xml"))));
+    EXPECT_TRUE(QFile::exists(dir.filePath(QStringLiteral("warden"))));
 }

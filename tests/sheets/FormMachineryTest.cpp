@@ -566,6 +566,22 @@ TEST(FormMachinery, ListBoxColumnWidths)
         EXPECT_EQ(ListBox::computeWidths(QString::fromLatin1(c.spec), c.columns, c.available), c.widths) << c.spec;
 }
 
+TEST(FormMachinery, ListBoxColumnsWidenedToTheirMinimums)
+{
+    struct Case {
+        const char* what;
+        QList<int> widths, minimums, expected;
+    };
+    const QList<Case> cases = {
+        {"all wide enough", {50, 50}, {10, 50}, {50, 50}},
+        {"taken from the room in proportion, the rounding from the first", {100, 20, 80}, {30, 40, 30}, {88, 40, 72}},
+        {"too little room: all at their minimums", {40, 10}, {30, 30}, {30, 30}},
+        {"no room at all", {20, 20}, {30, 25}, {30, 25}},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(ListBox::widenToMinimums(c.widths, c.minimums), c.expected) << c.what;
+}
+
 TEST(FormMachinery, AnchorsKeepTheAnchoredEdgesDistance)
 {
     const QRect r(100, 50, 200, 80);

@@ -13,7 +13,7 @@ platform::CautionAnswer QuietDialogs::caution(const platform::CautionDialog& dia
 
 QString QuietDialogs::openFile(const QString&, const QString&, QWidget*) { return {}; }
 
-QString QuietDialogs::saveFile(const QString&, const QString&, const QString&, QWidget*) { return saveAnswer; }
+QString QuietDialogs::saveFile(const platform::SaveDialog&, QWidget*) { return saveAnswer; }
 
 std::optional<QColor> QuietDialogs::pickColor(const QColor&, QWidget*, const QString&) { return std::nullopt; }
 

@@ -20,7 +20,7 @@ public:
     void message(const QString& text, QWidget* parent) override;
     platform::CautionAnswer caution(const platform::CautionDialog& dialog, QWidget* parent) override;
     QString openFile(const QString& title, const QString& filter, QWidget* parent) override;
-    QString saveFile(const QString& title, const QString& suggestedName, const QString& filter, QWidget* parent) override;
+    QString saveFile(const platform::SaveDialog& dialog, QWidget* parent) override;
     std::optional<QColor> pickColor(const QColor& initial, QWidget* parent, const QString& title) override;
 
     QStringList messages;  // every message box text, in order

@@ -18,9 +18,10 @@ platform::CautionAnswer ScriptedDialogs::caution(const platform::CautionDialog& 
     return answer;
 }
 
-QString ScriptedDialogs::openFile(const QString& title, const QString&, QWidget*)
+QString ScriptedDialogs::openFile(const QString& title, const QString& filter, QWidget*)
 {
     openTitles.append(title);
+    openFilters.append(filter);
     if (openAnswers.isEmpty()) {
         ADD_FAILURE() << "Unexpected open dialog: " << title.toStdString();
         return {};
@@ -28,12 +29,13 @@ QString ScriptedDialogs::openFile(const QString& title, const QString&, QWidget*
     return openAnswers.dequeue();
 }
 
-QString ScriptedDialogs::saveFile(const QString& title, const QString& suggestedName, const QString& filter, QWidget*)
+QString ScriptedDialogs::saveFile(const platform::SaveDialog& dialog, QWidget*)
 {
-    saveSuggestions.append(suggestedName);
-    saveFilters.append(filter);
+    saveDialogs.append(dialog);
+    saveSuggestions.append(dialog.proposedName);
+    saveFilters.append(dialog.filter);
     if (saveAnswers.isEmpty()) {
-        ADD_FAILURE() << "Unexpected save dialog: " << title.toStdString();
+        ADD_FAILURE() << "Unexpected save dialog: " << dialog.title.toStdString();
         return {};
     }
     return saveAnswers.dequeue();
@@ -75,8 +77,10 @@ void ScriptedDialogs::verifyAndReset()
     openAnswers.clear();
     saveAnswers.clear();
     colorAnswers.clear();
+    saveDialogs.clear();
     saveSuggestions.clear();
     openTitles.clear();
+    openFilters.clear();
     colorRequests.clear();
     saveFilters.clear();
 }

@@ -23,7 +23,7 @@ public:
     void message(const QString& text, QWidget* parent) override;
     platform::CautionAnswer caution(const platform::CautionDialog& dialog, QWidget* parent) override;
     QString openFile(const QString& title, const QString& filter, QWidget* parent) override;
-    QString saveFile(const QString& title, const QString& suggestedName, const QString& filter, QWidget* parent) override;
+    QString saveFile(const platform::SaveDialog& dialog, QWidget* parent) override;
     std::optional<QColor> pickColor(const QColor& initial, QWidget* parent, const QString& title) override;
 
     // Answers for the next questions, in order. An empty path answers "cancelled".
@@ -35,8 +35,10 @@ public:
     // The message box texts shown since the last call; taking them marks them seen.
     QStringList takeMessages();
     QList<Caution> takeCautions();
-    QStringList saveSuggestions;  // suggested names of the save dialogs shown
+    QList<platform::SaveDialog> saveDialogs;  // every save dialog shown, as it was asked
+    QStringList saveSuggestions;  // their proposed names
     QStringList openTitles;
+    QStringList openFilters;
     struct ColorRequest {
         QColor initial;
         QString title;

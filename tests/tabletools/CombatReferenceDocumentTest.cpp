@@ -95,10 +95,10 @@ TEST_F(CombatDocumentTest, ATableFilledThroughTheUiSavesReadsBackAndSavesTheSame
     w->ListBox1_ContextualMenuAction("Add Lethal");
 
     const QString first = dir.filePath("ember");
-    dialogs().answerSave(first);
+    dialogs().answerSave(first + ".xml");
     EXPECT_TRUE(w->SaveFileAs());
-    EXPECT_EQ(dialogs().saveSuggestions.takeLast(), "Ash & \"Ember\"_cs.xml");
-    EXPECT_EQ(w->saveaspath, first + ".xml");  // the extension is added
+    EXPECT_EQ(dialogs().saveSuggestions.takeLast(), "Ash & 'Ember'_cs.xml");
+    EXPECT_EQ(w->saveaspath, first + ".xml");
     EXPECT_FALSE(w->modified);
     EXPECT_EQ(w->windowTitle(), "Combat Summary");
     const QByteArray written = readFile(first + ".xml");
@@ -106,6 +106,7 @@ TEST_F(CombatDocumentTest, ATableFilledThroughTheUiSavesReadsBackAndSavesTheSame
     EXPECT_TRUE(written.contains("<character name=\"Ghoul &lt;2&gt;\" initiative=\"\" attack1=\"\" attack2=\"\" "
                                  "defense=\"\" armor=\"\" speed=\"\" health=\"6\" damage=\"XOOOO O \" notes=\"\"/>"));
 
+    w->hide();  // a file opens in one window only: the saved table steps aside for the reread
     CombatReferenceWindow* back = open(first + ".xml");
     ASSERT_NE(back, nullptr);
     EXPECT_EQ(back->windowTitle(), "Ash & \"Ember\"");
@@ -123,7 +124,7 @@ TEST_F(CombatDocumentTest, DefaultNamesAndFailedWritesChangeNothing)
     auto* w = new CombatReferenceWindow;
     dialogs().answerSave(QString());
     EXPECT_FALSE(w->SaveFile());
-    EXPECT_EQ(dialogs().saveSuggestions.takeLast(), "_cs.xml");
+    EXPECT_EQ(dialogs().saveSuggestions.takeLast(), "Untitled_cs.xml");
     w->CampaignField->setText("East/West");
     dialogs().answerSave(QString());
     w->SaveFileAs();

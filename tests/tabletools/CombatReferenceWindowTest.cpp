@@ -4,6 +4,7 @@
 #include "app/MenuBar1.h"
 #include "sheets/common/ListBox.h"
 #include "windows/CombatReferenceWindow.h"
+#include "windows/core/CombatReferenceFile.h"
 
 #include <QApplication>
 #include <QDir>
@@ -268,4 +269,20 @@ TEST_F(CombatReferenceTest, EvenAndSelectedRowsAreFilled)
     EXPECT_EQ(colourAt(1), QColor(66, 82, 255));
     EXPECT_EQ(colourAt(2), QColor(232, 235, 255));
     EXPECT_EQ(list()->palette().color(QPalette::HighlightedText), QColor(Qt::white));
+}
+
+TEST_F(CombatReferenceTest, LongTextsStayWholeInTheCampaignAndThroughACellEdit)
+{
+    // Longer than the 32,767 characters Qt's line edits keep unless told otherwise.
+    const QString campaign = QStringLiteral("Harbour") + QString(50000, u'r') + QStringLiteral("End");
+    const QString notes = QStringLiteral("Notes") + QString(50000, u's') + QStringLiteral("End");
+    combatfile::Table table{campaign, {}};
+    table.rows.append({"Ann", "", "", "", "", "", "", "", "", notes});
+    window->fill(table);
+    EXPECT_TRUE(window->CampaignField->text() == campaign);
+    window->editing_row = 0;
+    list()->editCell(0, 9);
+    ASSERT_NE(editor(), nullptr);
+    list()->commitEdit();
+    EXPECT_TRUE(list()->cell(0, 9) == notes);
 }

@@ -4,6 +4,7 @@
 #include "sheets/mortal/WodSheetWindow.h"
 #include "windows/DescriptionWindows.h"
 #include "windows/SelectWindow.h"
+#include "windows/core/EquipmentLayouts.h"
 
 #include "TestSupport.h"
 
@@ -15,6 +16,7 @@
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
+#include <QStyle>
 #include <QTest>
 #include <QTextBlock>
 #include <QTextEdit>
@@ -145,6 +147,28 @@ TEST_F(EquipmentPicker, EachCategoryGetsItsColumnLayout)
         }
         EXPECT_EQ(headings, c.headings);
         EXPECT_EQ(items->columnWidths(), c.widths);
+    }
+}
+
+// At the size the picker opens with, every heading shows whole ("Capacity" has 5% of the list)
+// and the columns still fit the list.
+TEST_F(EquipmentPicker, EveryCategorysHeadingsShowWhole)
+{
+    SelectWindow* picker = openPicker(newSheet());
+    const sheets::ListBox* items = picker->ItemListBox;
+    const QHeaderView* header = items->horizontalHeader();
+    const int margins = 2 * header->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, header);
+    for (const equipment::Layout& layout : equipment::Layouts()) {
+        SCOPED_TRACE(layout.category.toStdString());
+        picker->CategoryPopupMenu->setCurrentIndex(picker->CategoryPopupMenu->findText(layout.category));
+        ASSERT_EQ(items->columnCount(), layout.columns.size());
+        int total = 0;
+        for (int c = 0; c < items->columnCount(); ++c) {
+            EXPECT_GE(header->sectionSize(c), header->fontMetrics().horizontalAdvance(items->heading(c)) + margins)
+                << items->heading(c).toStdString();
+            total += header->sectionSize(c);
+        }
+        EXPECT_LE(total, items->viewport()->width());
     }
 }
 

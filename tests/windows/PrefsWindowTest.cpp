@@ -1,5 +1,6 @@
 #include "data/DataUi.h"
 #include "app/App.h"
+#include "app/MenuBar1.h"
 #include "data/LoadingWindow.h"
 #include "data/core/Data.h"
 #include "data/core/Preferences.h"
@@ -188,7 +189,7 @@ TEST_F(Preferences, WhatShowsTickedIsWhatLoads)
     }
 }
 
-TEST_F(Preferences, ADamagedFileIsReportedAndTheRulesLoadAsOnAFirstRun)
+TEST_F(Preferences, ADamagedFileIsSetAsideAndWhatTheSessionOpensIsRemembered)
 {
     removePreferences();
     const QByteArray damaged = "<Gloamhold><WoD><book name=\"Sample Book One\" use=\"False\"></WoD>";
@@ -200,24 +201,22 @@ TEST_F(Preferences, ADamagedFileIsReportedAndTheRulesLoadAsOnAFirstRun)
     reload();
     const QStringList messages = dialogs().takeMessages();
     ASSERT_EQ(messages.size(), 1);
-    EXPECT_TRUE(messages[0].contains("\n At node: "));
+    EXPECT_TRUE(messages[0].contains(QDir::toNativeSeparators(Data::PreferencesFilePath())));
+    EXPECT_TRUE(messages[0].contains("start afresh"));
     EXPECT_TRUE(hasMerit("Iron Stamina"));
     EXPECT_TRUE(hasMerit("Lantern Eyes"));
     EXPECT_EQ(rows(PrefsWindow::instance()->WoDListBox), QStringList({"Sample Book One [x]", "The \"Quoted\" Companion [x]"}));
+    QFile aside(Data::DamagedPreferencesFilePath());
+    ASSERT_TRUE(aside.open(QIODevice::ReadOnly));
+    EXPECT_EQ(aside.readAll(), damaged);
 
-    // Opening a file records it in the menu but leaves the damaged file alone ...
+    // A file opened in this session is still in Open Recent after a restart.
     Data::AddRecentOpenItem("Ada.xml", "/home/u/Ada.xml");
-    EXPECT_EQ(Data::OpenRecentMenuEntries().size(), 1);
-    EXPECT_EQ(preferencesFile(), damaged);
     EXPECT_TRUE(dialogs().takeMessages().isEmpty());
-
-    // ... until the user saves the preferences.
-    PrefsWindow::instance()->SaveButton->click();
+    MenuBar1::instance().setOpenRecentItems({});
     reload();
     EXPECT_TRUE(dialogs().takeMessages().isEmpty());
-    EXPECT_TRUE(preferencesFile().contains("<book name=\"Sample Book One\" use=\"True\"/>"));
-    Data::AddRecentOpenItem("Bea.xml", "/home/u/Bea.xml");
-    EXPECT_TRUE(preferencesFile().contains("Bea.xml"));
+    EXPECT_EQ(Data::OpenRecentMenuEntries(), QList<Data::RecentItem>({{"Ada.xml", "/home/u/Ada.xml"}}));
 }
 
 TEST_F(Preferences, AFailedWriteIsReportedAndNothingIsReloaded)

@@ -1,13 +1,19 @@
 #include "app/MenuBar1.h"
 #include "platform/HtmlViewer.h"
+#include "platform/core/Paths.h"
 #include "windows/ShowPreviewWindow.h"
 
 #include "TestSupport.h"
 
+#include <QApplication>
+#include <QDir>
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
 #include <QProgressBar>
+#include <QRegularExpression>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -46,6 +52,31 @@ TEST_F(PreviewWindow, LoadsAPageTakesItsTitleAndHidesTheBarOnCompletion)
     preview->HTMLViewer1->LoadPage(testsupport::fixture("windows/second.html"));
     EXPECT_EQ(begun.size(), 2);
     EXPECT_EQ(preview->windowTitle(), "Second Page");
+}
+
+// The widest page a stylesheet makes, its body's margins included, fits the viewer's text
+// width at the size the window opens with, beside the scroll bar a long page brings.
+TEST_F(PreviewWindow, OpensWideEnoughForTheWidestPageOfTheStylesheets)
+{
+    const QRegularExpression pageWidth(QStringLiteral(R"(\.sheet\s*\{[^}]*max-width:\s*(\d+)px)"));
+    const QRegularExpression bodyMargin(QStringLiteral(R"(\bbody\s*\{[^}]*margin:\s*(\d+)px)"));
+    int widest = 0;
+    const QDir stylesheets(platform::paths::stylesheetsFolder());
+    for (const QString& name : stylesheets.entryList({QStringLiteral("*.xsl")})) {
+        QFile file(stylesheets.filePath(name));
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << name.toStdString();
+        const QString text = QString::fromUtf8(file.readAll());
+        if (const QRegularExpressionMatch page = pageWidth.match(text); page.hasMatch())
+            widest = qMax(widest, page.captured(1).toInt() + 2 * bodyMargin.match(text).captured(1).toInt());
+    }
+    ASSERT_GT(widest, 700);
+
+    auto* preview = new ShowPreviewWindow;
+    preview->HTMLViewer1->setHtml(QStringLiteral("<p>A line</p>").repeated(300));
+    QApplication::processEvents();
+    ASSERT_TRUE(preview->HTMLViewer1->verticalScrollBar()->isVisible());
+    const QTextDocument* page = preview->HTMLViewer1->document();
+    EXPECT_GE(page->textWidth() - 2 * page->documentMargin(), widest);
 }
 
 TEST_F(PreviewWindow, APageWithoutTitleKeepsPreviewUntilATitleIsReported)
@@ -99,6 +130,8 @@ TEST_F(PreviewWindow, HoveredLinkBecomesTheStatusAndLeavingClearsIt)
 TEST_F(PreviewWindow, ControlsFollowTheWindowEdgesOnResize)
 {
     ShowPreviewWindow preview;
+    preview.resize(700, preview.height());  // the laid-out size: the window opens wider, for the page
+    QApplication::processEvents();
     ASSERT_EQ(preview.centralWidget()->size(), QSize(700, 520));
     preview.resize(preview.width() + 100, preview.height() + 80);
     QApplication::processEvents();

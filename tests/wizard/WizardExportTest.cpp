@@ -1,11 +1,13 @@
 // Finish: the document a mortal wizard writes, and the sheet it opens as.
 
 #include "TestSupport.h"
+#include "WizardDriver.h"
 
 #include "app/App.h"
 #include "app/WaitWindow.h"
 #include "data/DataUi.h"
 #include "data/core/Data.h"
+#include "platform/HtmlViewer.h"
 #include "platform/WindowRegistry.h"
 #include "platform/core/Paths.h"
 #include "sheets/common/SheetWindow.h"
@@ -14,6 +16,7 @@
 #include "sheets/mortal/WodSheetWindow.h"
 #include "sheets/vampire/VampSheetWindow.h"
 #include "sheets/werewolf/WolfSheetWindow.h"
+#include "windows/ShowPreviewWindow.h"
 #include "wizard/WoDWizard.h"
 #include "wizard/core/WizardDocument.h"
 
@@ -22,6 +25,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QPointer>
 #include <QRandomGenerator>
@@ -122,6 +126,40 @@ TEST(WizardExport, AMortalIsWrittenInTheFileLayoutAndOpensAsANewUnsavedSheet)
     delete w.data();
 }
 
+// A cleaner of the temporary area may remove the private folder during a session: every later
+// request makes a private one again, and Finish and a preview work as before.
+TEST(WizardExport, FinishAndPreviewWorkAfterTheTemporaryFolderWasRemoved)
+{
+    const auto removeTheFolder = [] { ASSERT_TRUE(QDir(platform::paths::tempFolder()).removeRecursively()); };
+    removeTheFolder();
+    const QFileInfo folder(platform::paths::tempFolder());
+    EXPECT_TRUE(folder.isDir());
+    const QFileDevice::Permissions forTheCurrentUser = QFileDevice::ReadUser | QFileDevice::WriteUser | QFileDevice::ExeUser;
+    EXPECT_EQ(folder.permissions() & ~forTheCurrentUser,
+              QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+
+    removeTheFolder();
+    QPointer<WoDWizard> w = new WoDWizard;
+    fillMortal(*w);
+    w->show();
+    w->FinishButton_Action();
+    QApplication::processEvents();
+    EXPECT_TRUE(testsupport::dialogs().takeMessages().isEmpty());
+    WodSheetWindow* sheet = wizardtest::shownSheet<WodSheetWindow>();
+    ASSERT_NE(sheet, nullptr);
+
+    removeTheFolder();
+    sheet->HTMLExportPreview_Action();
+    EXPECT_TRUE(testsupport::dialogs().takeMessages().isEmpty());
+    ShowPreviewWindow* preview = wizardtest::shownSheet<ShowPreviewWindow>();
+    ASSERT_NE(preview, nullptr);
+    EXPECT_TRUE(preview->HTMLViewer1->toPlainText().contains(QStringLiteral("Archivist")));
+    preview->close();
+    sheet->modified = false;
+    sheet->close();
+    delete w.data();
+}
+
 // The lines' additions follow `notes` in the document; each line's reader must take them and
 // open its own sheet, new and unsaved.
 TEST(WizardExport, EveryLineOpensInItsOwnSheet)
@@ -165,7 +203,7 @@ TEST(WizardExport, ASheetThatDoesNotOpenKeepsTheWizardOpenAndTheWaitWindowHidden
     w->show();
     w->chCharacterType = QStringLiteral("Centaur");  // a type no sheet opens
     w->FinishButton_Action();
-    EXPECT_TRUE(testsupport::dialogs().takeMessages().isEmpty());
+    EXPECT_EQ(testsupport::dialogs().takeMessages(), QStringList{"This file is not a character file."});
     ASSERT_FALSE(w.isNull());
     EXPECT_TRUE(w->isVisible());
     EXPECT_TRUE(!WaitWindow::existing() || !WaitWindow::existing()->isVisible());

@@ -7,8 +7,10 @@ QString FileType::dialogFilter() const
     QStringList patterns;
     for (const QString& ext : extensionList())
         patterns.append(QLatin1Char('*') + ext);
-    return name + QStringLiteral(" (") + patterns.join(QLatin1Char(' ')) + QLatin1Char(')');
+    return (label.isEmpty() ? name : label) + QStringLiteral(" (") + patterns.join(QLatin1Char(' ')) + QLatin1Char(')');
 }
+
+QString FileType::defaultSuffix() const { return extensionList().value(0).mid(1); }
 
 bool FileType::matches(const QString& fileName) const
 {
@@ -23,15 +25,23 @@ namespace FileTypes {
 namespace {
 
 struct DocumentTypes {
-    FileType xml{QStringLiteral("XML Document"), QStringLiteral(".xml"), {}, QStringLiteral("QelE")};
-    FileType wod{QStringLiteral("QelWoD"), QStringLiteral(".xml"), {}, QStringLiteral("QelE")};
-    FileType vampire{QStringLiteral("QelVampire"), QStringLiteral(".xml"), {}, QStringLiteral("QelE")};
-    FileType ghoul{QStringLiteral("QelGhoul"), QStringLiteral(".xml"), {}, QStringLiteral("QelE")};
-    FileType mage{QStringLiteral("QelMage"), QStringLiteral(".xml"), {}, QStringLiteral("QelE")};
-    FileType skinchanger{QStringLiteral("QelSkinchanger"), QStringLiteral(".xml"), {}, QStringLiteral("QelE")};
-    FileType werewolf{QStringLiteral("QelWerewolf"), QStringLiteral(".xml"), {}, QStringLiteral("QelE")};
-    FileType npc{QStringLiteral("QelNPC"), QStringLiteral(".xml"), {}, QStringLiteral("QelE")};
-    FileType changeling{QStringLiteral("QelChangeling"), QStringLiteral(".xml"), {}, QStringLiteral("QelE")};
+    // The type codes are the files' own and stay as data; people see the labels.
+    FileType xml = xmlDocument(QStringLiteral("XML Document"), QStringLiteral("Character files"));
+    FileType wod = xmlDocument(QStringLiteral("QelWoD"), QStringLiteral("Mortal character"));
+    FileType vampire = xmlDocument(QStringLiteral("QelVampire"), QStringLiteral("Vampire character"));
+    FileType ghoul = xmlDocument(QStringLiteral("QelGhoul"), QStringLiteral("Ghoul character"));
+    FileType mage = xmlDocument(QStringLiteral("QelMage"), QStringLiteral("Mage character"));
+    FileType skinchanger = xmlDocument(QStringLiteral("QelSkinchanger"), QStringLiteral("Skinchanger character"));
+    FileType werewolf = xmlDocument(QStringLiteral("QelWerewolf"), QStringLiteral("Werewolf character"));
+    FileType npc = xmlDocument(QStringLiteral("QelNPC"), QStringLiteral("NPC character"));
+    FileType changeling = xmlDocument(QStringLiteral("QelChangeling"), QStringLiteral("Changeling character"));
+    FileType combat = xmlDocument(QStringLiteral("QelCombat"), QStringLiteral("Combat summary"));
+    FileType html{QStringLiteral("HTML"), QStringLiteral(".html; .htm"), {}, {}, QStringLiteral("HTML page")};
+
+    static FileType xmlDocument(const QString& name, const QString& label)
+    {
+        return {name, QStringLiteral(".xml"), {}, QStringLiteral("QelE"), label};
+    }
 };
 
 const DocumentTypes& types()
@@ -53,6 +63,8 @@ const FileType& QelSkinchanger() { return types().skinchanger; }
 const FileType& QelWerewolf() { return types().werewolf; }
 const FileType& QelNPC() { return types().npc; }
 const FileType& QelChangeling() { return types().changeling; }
+const FileType& CombatSummary() { return types().combat; }
+const FileType& HTMLPage() { return types().html; }
 
 }  // namespace FileTypes
 
@@ -63,11 +75,11 @@ void _Initialize() { types(); }
 const QList<FileType>& types()
 {
     static const QList<FileType> created = {
-        {QStringLiteral("Image/JPEG"), QStringLiteral(".jpg; .jpeg"), QStringLiteral("JPEG"), {}},
-        {QStringLiteral("Image/GIF"), QStringLiteral(".gif"), {}, {}},
-        {QStringLiteral("Image/PICT"), QStringLiteral(".pict"), {}, {}},
-        {QStringLiteral("Image/BMP"), QStringLiteral(".bmp"), {}, {}},
-        {QStringLiteral("Image/PNG"), QStringLiteral(".png"), {}, {}},
+        {QStringLiteral("Image/JPEG"), QStringLiteral(".jpg; .jpeg"), QStringLiteral("JPEG"), {}, {}},
+        {QStringLiteral("Image/GIF"), QStringLiteral(".gif"), {}, {}, {}},
+        {QStringLiteral("Image/PICT"), QStringLiteral(".pict"), {}, {}, {}},
+        {QStringLiteral("Image/BMP"), QStringLiteral(".bmp"), {}, {}, {}},
+        {QStringLiteral("Image/PNG"), QStringLiteral(".png"), {}, {}, {}},
     };
     return created;
 }

@@ -13,10 +13,13 @@ struct FileType {
     QString extensions;  // each with its leading ".", separated by "; "
     QString macType;
     QString macCreator;
+    QString label;  // what the dialogs call the kind for people; empty: the name
 
     QStringList extensionList() const;  // ".jpg", ".jpeg"
-    // The filter of a Qt file dialog: "XML Document (*.xml)".
+    // The filter of a Qt file dialog: "Vampire character (*.xml)".
     QString dialogFilter() const;
+    // The first extension without its dot: what a save dialog adds to a bare name.
+    QString defaultSuffix() const;
     // Whether a file name carries one of the extensions (ignoring case).
     bool matches(const QString& fileName) const;
 };
@@ -34,6 +37,8 @@ const FileType& QelSkinchanger();
 const FileType& QelWerewolf();
 const FileType& QelNPC();
 const FileType& QelChangeling();
+const FileType& CombatSummary();
+const FileType& HTMLPage();
 
 }  // namespace FileTypes
 

@@ -5,6 +5,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QSaveFile>
 
 namespace Data {
@@ -46,19 +47,47 @@ bool BookInUse(const xml::DocPtr& prefs, const QString& prefsElement, const QStr
     return book.attribute(QStringLiteral("use")).compare(QStringLiteral("False"), Qt::CaseInsensitive) != 0;
 }
 
-void GetPreferences()
+QString DamagedPreferencesFilePath() { return PreferencesFilePath() + QStringLiteral(".damaged"); }
+
+namespace {
+
+QString setDamagedFileAside()
+{
+    const QString path = QDir::toNativeSeparators(PreferencesFilePath());
+    QString text = QStringLiteral("The preferences file \"%1\" could not be read, so your sourcebook choices and "
+                                  "recent files start afresh.")
+                       .arg(path);
+    // The newest damaged copy is the one worth keeping.
+    QFile::remove(DamagedPreferencesFilePath());
+    if (!QFile::rename(PreferencesFilePath(), DamagedPreferencesFilePath())) {
+        fileDamaged = true;
+        return text + QStringLiteral(" The file could not be set aside and is left as it is; recent files are not "
+                                     "remembered until the preferences are saved.");
+    }
+    text += QStringLiteral(" The damaged file is kept beside it as \"%1\".")
+                .arg(QFileInfo(DamagedPreferencesFilePath()).fileName());
+    prefsdata = xml::XmlDocument::create(QStringLiteral("Gloamhold"));
+    const QString failure = SavePreferencesFile();
+    if (!failure.isEmpty())
+        text += QStringLiteral(" A new preferences file could not be written: ") + failure;
+    return text;
+}
+
+}  // namespace
+
+QString GetPreferences()
 {
     const QString path = PreferencesFilePath();
     prefsdata = xml::XmlDocument::create();
     fileDamaged = false;
     if (!QFile::exists(path))
-        return;
+        return {};
     try {
         prefsdata = xml::XmlDocument::parseFile(path, xml::Whitespace::Keep);
     } catch (const xml::XmlException&) {
-        fileDamaged = true;
-        throw;
+        return setDamagedFileAside();
     }
+    return {};
 }
 
 bool PreferencesFileDamaged() { return fileDamaged; }

@@ -43,12 +43,16 @@ QList<xml::XmlNode> LineOptions(const xml::DocPtr& books, const BookLine& line);
 bool BookInUse(const xml::DocPtr& prefs, const QString& prefsElement, const QString& bookName);
 
 // Makes Data::prefsdata a new document (whitespace kept), read from the preferences file
-// when it exists, else empty without a root. A file that does not parse throws its
-// xml::XmlException; prefsdata is then the new, empty document and the file counts as
-// damaged until the preferences window writes it again.
-void GetPreferences();
+// when it exists, else empty without a root. A file that cannot be read is set aside as
+// DamagedPreferencesFilePath() and a fresh one (the root alone, as on a first run) is
+// written at once, so what the session records survives a restart. Returns the message
+// that tells the user so; empty when the file was read or there was none.
+QString GetPreferences();
 
-// A damaged preferences file is the user's to look at or mend: only saving the
+// Where an unreadable preferences file is kept for the user to look at or mend.
+QString DamagedPreferencesFilePath();
+
+// When an unreadable file could not be set aside it stays as it is: only saving the
 // preferences window replaces it, the recent items are not written into it.
 bool PreferencesFileDamaged();
 void PreferencesFileRewritten();

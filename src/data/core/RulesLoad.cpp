@@ -169,13 +169,10 @@ LoadResult LoadRulesData(LoadObserver& observer)
     }
     try {
         booksdata = xml::XmlDocument::create(QStringLiteral("books"));
-        try {
-            GetPreferences();
-        } catch (const xml::XmlException& e) {
-            // The rules data do not depend on a readable preferences file: load as on a
-            // first run, and leave the file as it is for the user.
-            ShowMessage(e.displayText());
-        }
+        // The rules data do not depend on a readable preferences file: a damaged one is
+        // reported and the load goes on as on a first run.
+        if (const QString problem = GetPreferences(); !problem.isEmpty())
+            ShowMessage(problem);
         observer.recentItemsRead(RecentItemsInPreferences());
         ResetRulesDocuments();
 

@@ -92,6 +92,10 @@ StyledText StyledText::fromDocument(const QTextDocument& document)
 
 void StyledText::fillDocument(QTextDocument& document) const
 {
+    // Filling is no edit of the user's: with undo on, the first Undo would empty the field.
+    // Turning it off also drops what could be undone of the text filled over.
+    const bool undoable = document.isUndoRedoEnabled();
+    document.setUndoRedoEnabled(false);
     document.clear();
     QTextCursor cursor(&document);
     cursor.beginEditBlock();
@@ -111,6 +115,7 @@ void StyledText::fillDocument(QTextDocument& document) const
         cursor.insertText(text, fmt);
     }
     cursor.endEditBlock();
+    document.setUndoRedoEnabled(undoable);
 }
 
 }  // namespace Data

@@ -2,10 +2,15 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFileInfo>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 
 #include <memory>
+
+#ifdef Q_OS_UNIX
+#include <unistd.h>
+#endif
 
 namespace platform::paths {
 
@@ -47,6 +52,22 @@ QString besideProgram(const QString& name)
     return beside;
 }
 
+// The folder we made is still there as we made it: a real folder (no link), ours, that only
+// we may enter. Anything else under its name, after a cleaner took it, is not used.
+bool stillOurFolder(const QString& path)
+{
+    const QFileInfo info(path);
+    if (!info.isDir() || info.isSymLink())
+        return false;
+#ifdef Q_OS_UNIX
+    const QFileDevice::Permissions others = QFileDevice::ReadGroup | QFileDevice::WriteGroup | QFileDevice::ExeGroup |
+                                            QFileDevice::ReadOther | QFileDevice::WriteOther | QFileDevice::ExeOther;
+    return info.ownerId() == ::getuid() && !(info.permissions() & others);
+#else
+    return true;
+#endif
+}
+
 }  // namespace
 
 QString dataFolder() { return dataOverride().isEmpty() ? besideProgram(QStringLiteral("ulmdata")) : dataOverride(); }
@@ -70,6 +91,13 @@ QString tempFolder()
     if (!tempOverride().isEmpty())
         return tempOverride();
     static std::unique_ptr<QTemporaryDir> dir;
+    // A cleaner of the temporary area may take the folder away in the middle of a session:
+    // a new one, with a new name and as private as the first, takes its place. Whatever
+    // turns up under the old name is left alone.
+    if (dir && dir->isValid() && !stillOurFolder(dir->path())) {
+        dir->setAutoRemove(false);
+        dir.reset();
+    }
     if (!dir || !dir->isValid())
         dir = std::make_unique<QTemporaryDir>(QDir::tempPath() + QStringLiteral("/gloamhold-XXXXXX"));
     return dir->path();

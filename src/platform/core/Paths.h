@@ -10,7 +10,7 @@ QString dataFolder();
 QString stylesheetsFolder();
 // The per-user preferences folder (created on demand); test mode in tests.
 QString preferencesFolder();
-// A private per-user folder for temporary files, created on first use.
+// A private per-user folder for temporary files, made on first use and made anew when it has gone.
 QString tempFolder();
 
 // Tests point the program at fixture folders; an empty path restores the default.

@@ -126,7 +126,7 @@ bool CharacterSheet::HTMLExportSaveasHTML_Action()
 {
     commitOpenEdits();
     const xml::DocPtr exportForm = ExportXML(true);
-    file::saveHtml(this, exportForm, file::text(*this, QStringLiteral("NameField")));
+    file::saveHtml(this, exportForm, file::text(*this, QStringLiteral("NameField")), saveaspath);
     return false;
 }
 

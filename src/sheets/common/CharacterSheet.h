@@ -60,6 +60,8 @@ struct SheetLine {
 
 class CharacterSheet : public SheetWindow {
     Q_OBJECT
+    // Names the bound file to the window registry (see WindowRegistry::windowBoundTo).
+    Q_PROPERTY(QString saveaspath MEMBER saveaspath)
 public:
     ~CharacterSheet() override;
 

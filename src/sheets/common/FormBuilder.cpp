@@ -5,11 +5,13 @@
 #include "platform/Application.h"
 #include "platform/Canvas.h"
 #include "platform/ContextMenu.h"
+#include "platform/LineEdits.h"
 #include "sheets/common/Anchors.h"
 #include "sheets/common/ListBox.h"
 #include "sheets/common/PictureWell.h"
 #include "sheets/common/FormWindow.h"
 #include "sheets/common/PagePanel.h"
+#include "sheets/common/PopupMenu.h"
 #include "sheets/common/TabPanel.h"
 
 #include <QAbstractButton>
@@ -222,15 +224,16 @@ QWidget* FormBuilder::create(const ControlSpec& spec)
     case Kind::GroupBox: return new QGroupBox(parent);
     case Kind::StaticText: return new QLabel(parent);
     case Kind::Canvas: return new platform::Canvas(parent);
-    case Kind::TextField: return new QLineEdit(parent);
+    case Kind::TextField: return platform::keepWholeText(new QLineEdit(parent));
     case Kind::StyledField: return createStyledField(parent);
     case Kind::TextArea: return new QPlainTextEdit(parent);
-    case Kind::PopupMenu: return new QComboBox(parent);
+    case Kind::PopupMenu: return new PopupMenu(parent);
     case Kind::ComboBox: {
-        auto* combo = new QComboBox(parent);
+        auto* combo = new PopupMenu(parent);
         combo->setEditable(true);
         // Typed text is the value; it never becomes a row of the list.
         combo->setInsertPolicy(QComboBox::NoInsert);
+        platform::keepWholeText(combo->lineEdit());
         return combo;
     }
     case Kind::Separator: return new QFrame(parent);

@@ -1,5 +1,7 @@
 #include "sheets/common/ListBox.h"
 
+#include "platform/LineEdits.h"
+
 #include <QDropEvent>
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -20,6 +22,7 @@ public:
     {
         QWidget* editor = QStyledItemDelegate::createEditor(parent, option, index);
         if (auto* line = qobject_cast<QLineEdit*>(editor)) {
+            platform::keepWholeText(line);
             line->setAlignment(list->columnAlignment(index.column()));
             // The sheet learns of typing at once, not only when the cell is left.
             QObject::connect(line, &QLineEdit::textEdited, list,
@@ -143,12 +146,14 @@ QString ListBox::heading(int column) const
     return h ? h->text() : QString();
 }
 
-QList<int> ListBox::designedWidths(const QString& spec, int columns, int available)
+QList<int> ListBox::computeWidths(const QString& spec, int columns, int available)
 {
     QList<int> widths(columns, -1);
     const QStringList parts = spec.split(QLatin1Char(','), Qt::SkipEmptyParts);
-    for (int c = 0; c < columns && c < parts.size(); ++c) {
-        const QString part = parts.at(c).trimmed();
+    int used = 0;
+    int stars = 0;
+    for (int c = 0; c < columns; ++c) {
+        const QString part = c < parts.size() ? parts.at(c).trimmed() : QStringLiteral("*");
         bool ok = false;
         if (part.endsWith(QLatin1Char('%'))) {
             const double share = part.chopped(1).toDouble(&ok);
@@ -159,55 +164,57 @@ QList<int> ListBox::designedWidths(const QString& spec, int columns, int availab
             if (ok)
                 widths[c] = pixels;
         }
+        if (widths[c] < 0)
+            ++stars;
+        else
+            used += widths[c];
+    }
+    if (stars > 0) {
+        const int rest = qMax(0, available - used);
+        int given = 0;
+        int left = stars;
+        for (int c = 0; c < columns; ++c) {
+            if (widths[c] >= 0)
+                continue;
+            // Hand the rounding remainder to the last star column, so the columns fill the list.
+            widths[c] = --left == 0 ? rest - given : rest / stars;
+            given += widths[c];
+        }
     }
     return widths;
 }
 
-QList<int> ListBox::fittedWidths(const QList<int>& designed, const QList<int>& needs, int available)
+QList<int> ListBox::widenToMinimums(const QList<int>& widths, const QList<int>& minimums)
 {
-    QList<int> widths(designed.size(), -1);
-    QList<int> sharing;
-    int rest = available;
-    for (int c = 0; c < designed.size(); ++c) {
-        const int need = needs.value(c);
-        if (designed.at(c) < 0) {
-            sharing.append(c);
-            continue;
-        }
-        widths[c] = qMax(designed.at(c), need);
-        rest -= widths[c];
+    QList<int> result = widths;
+    qint64 missing = 0, room = 0;
+    for (int c = 0; c < widths.size(); ++c) {
+        const int minimum = minimums.value(c);
+        missing += qMax(0, minimum - widths[c]);
+        room += qMax(0, widths[c] - minimum);
     }
-    // A sharing column whose texts need more than an equal share takes what they need; the
-    // others share what that leaves.
-    for (bool took = true; took && !sharing.isEmpty();) {
-        took = false;
-        const int share = qMax(0, rest) / static_cast<int>(sharing.size());
-        for (qsizetype i = 0; i < sharing.size();) {
-            const int c = sharing.at(i);
-            if (needs.value(c) > share) {
-                widths[c] = needs.value(c);
-                rest -= widths[c];
-                sharing.remove(i);
-                took = true;
-            } else {
-                ++i;
-            }
+    if (missing == 0)
+        return result;
+    const qint64 taken = qMin(missing, room);
+    qint64 given = 0;
+    for (int c = 0; c < widths.size(); ++c) {
+        const int minimum = minimums.value(c);
+        if (widths[c] < minimum) {
+            result[c] = minimum;
+        } else if (room > 0) {
+            const qint64 share = (widths[c] - minimum) * taken / room;
+            result[c] -= static_cast<int>(share);
+            given += share;
         }
     }
-    rest = qMax(0, rest);
-    int given = 0;
-    for (qsizetype i = 0; i < sharing.size(); ++i) {
-        // Hand the rounding remainder to the last of them, so the columns fill the list.
-        const int share = i + 1 == sharing.size() ? rest - given : rest / static_cast<int>(sharing.size());
-        widths[sharing.at(i)] = share;
-        given += share;
-    }
-    return widths;
-}
-
-QList<int> ListBox::computeWidths(const QString& spec, int columns, int available)
-{
-    return fittedWidths(designedWidths(spec, columns, available), {}, available);
+    // The shares are rounded down: the pixels still missing come one each from the columns
+    // with room left, first to last.
+    for (int c = 0; c < widths.size() && given < taken; ++c)
+        if (result[c] > minimums.value(c)) {
+            --result[c];
+            ++given;
+        }
+    return result;
 }
 
 void ListBox::setColumnWidths(const QString& spec)
@@ -218,7 +225,7 @@ void ListBox::setColumnWidths(const QString& spec)
 
 void ListBox::applyWidths()
 {
-    designed = designedWidths(widthSpec, columnCount(), viewport()->width());
+    designed = computeWidths(widthSpec, columnCount(), viewport()->width());
     const QStringList parts = widthSpec.split(QLatin1Char(','), Qt::SkipEmptyParts);
     for (int c = 0; c < designed.size(); ++c) {
         // A column designed 0 wide holds what the user never sees: hidden, it cannot be
@@ -231,10 +238,13 @@ void ListBox::applyWidths()
     layoutColumns();
 }
 
+// Texts are shown whole: a column whose heading or cells need more than its designed width
+// gets it from the others' room above their own texts; once no room is left the list scrolls
+// sideways.
 void ListBox::layoutColumns()
 {
     if (designed.size() != columnCount())
-        designed = designedWidths(widthSpec, columnCount(), viewport()->width());
+        designed = computeWidths(widthSpec, columnCount(), viewport()->width());
     if (needs.size() != columnCount()) {
         needs.clear();
         for (int c = 0; c < columnCount(); ++c)
@@ -244,14 +254,12 @@ void ListBox::layoutColumns()
     for (int c = 0; c < shown.size(); ++c)
         if (isColumnHidden(c))
             shown[c] = 0;
-    const QList<int> widths = fittedWidths(designed, shown, viewport()->width());
+    const QList<int> widths = widenToMinimums(designed, shown);
     sizingColumns = true;
     for (int c = 0; c < widths.size(); ++c)
         if (!isColumnHidden(c))
             setColumnWidth(c, widths.at(c));
     sizingColumns = false;
-    // The columns keep their texts whole rather than the list's width: what no longer fits
-    // is reached by scrolling.
     if (horizontalScrollBarPolicy() == Qt::ScrollBarAlwaysOff && horizontalHeader()->length() > viewport()->width())
         setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
 }
@@ -266,7 +274,7 @@ void ListBox::measureCells(int top, int bottom, int first, int last)
     initViewItemOption(&option);
     const int grid = showGrid() ? 1 : 0;
     bool grew = false;
-    for (int c = qMax(0, first); c <= last && c < needs.size(); ++c) {
+    for (int c = qMax(0, first); c <= last && c < needs.size(); ++c)
         for (int r = top; r <= bottom; ++r) {
             const int width = itemDelegate()->sizeHint(option, model()->index(r, c)).width() + grid;
             if (width > needs.at(c)) {
@@ -274,7 +282,6 @@ void ListBox::measureCells(int top, int bottom, int first, int last)
                 grew = true;
             }
         }
-    }
     if (grew)
         layoutColumns();
 }
@@ -288,7 +295,6 @@ int ListBox::contentWidth(int column) const
 
 int ListBox::widthShowingEveryColumn() const
 {
-    const int frame = 2 * frameWidth();
     if (horizontalHeader()->length() <= viewport()->width())
         return width();
     // Every column as wide as its texts need, and none narrower than its designed width at
@@ -298,6 +304,7 @@ int ListBox::widthShowingEveryColumn() const
     for (int c = 0; c < columnCount(); ++c)
         if (!isColumnHidden(c))
             columns += qMax(least.value(c), needs.value(c));
+    const int frame = 2 * frameWidth();
     const int heading = isHeadingRowVisible() ? horizontalHeader()->sizeHint().height() : 0;
     const Qt::ScrollBarPolicy policy = verticalScrollBarPolicy();
     const bool rowsOverflow = verticalHeader()->length() > height() - frame - heading;

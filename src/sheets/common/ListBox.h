@@ -27,15 +27,15 @@ public:
 
     // Each column's width: "20%" a share of the list's width, a plain number pixels, "*" an
     // equal share of what is left; columns beyond the list count as "*". Empty: all equal.
-    // These are least widths: a column grows to show its heading and every cell whole, and a
-    // list whose columns outgrow it scrolls sideways.
+    // A column whose heading or cells need more takes it from the room the others have above
+    // their own texts; a list with no room left scrolls sideways.
     void setColumnWidths(const QString& spec);
     QString columnWidths() const { return widthSpec; }
     static QList<int> computeWidths(const QString& spec, int columns, int available);
-    // The widths the columns get: a designed width (-1: an equal share of what is left) grows
-    // to what its texts need; a sharing column whose texts need more than its share takes
-    // that from the other sharing columns' part. What still does not fit scrolls.
-    static QList<int> fittedWidths(const QList<int>& designed, const QList<int>& needs, int available);
+    // Each width raised to its minimum; what the narrow columns gain comes from the room the
+    // others have above their own minimums, in proportion to it, so the total stays while
+    // the room lasts.
+    static QList<int> widenToMinimums(const QList<int>& widths, const QList<int>& minimums);
 
     // Lists that only show names go without a heading row and keep their rows in place.
     void setHeadingRowVisible(bool visible);
@@ -124,8 +124,6 @@ protected:
 
 private:
     friend class ListBoxDelegate;
-    // Each column's width from the spec: pixels, or -1 for an equal share of what is left.
-    static QList<int> designedWidths(const QString& spec, int columns, int available);
     void applyWidths();
     void layoutColumns();
     // Notes what these cells need; the columns follow when that grew.
@@ -135,16 +133,17 @@ private:
     void contentChanged();
 
     QString widthSpec;
-    // Each column's designed width (-1: a share), or the width the user dragged it to.
+    QList<Qt::Alignment> alignments;
+    std::optional<RowFills> fills;
+    bool quiet = false;
+    bool resizableColumns = true;
+    // Each column's designed width at the list's present size, or the width the user dragged
+    // it to.
     QList<int> designed;
     // What each column's heading and widest cell need; empty: to be measured.
     QList<int> needs;
     bool sizingColumns = false;
     bool remeasurePending = false;
-    QList<Qt::Alignment> alignments;
-    std::optional<RowFills> fills;
-    bool quiet = false;
-    bool resizableColumns = true;
 };
 
 }  // namespace sheets

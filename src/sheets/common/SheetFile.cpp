@@ -1,9 +1,11 @@
 #include "sheets/common/SheetFile.h"
 
+#include "app/core/FileTypes.h"
 #include "data/DataUi.h"
 #include "data/core/Data.h"
 #include "platform/Dialogs.h"
 #include "platform/HtmlViewer.h"
+#include "platform/WindowRegistry.h"
 #include "platform/core/Paths.h"
 #include "sheets/common/ListBox.h"
 #include "sheets/common/SheetWindow.h"
@@ -285,7 +287,8 @@ SheetWindow* readCharacter(const ReadTarget& target, const xml::DocPtr& doc, con
 bool askToSaveBeforeClosing(QWidget* parent, const QString& name, const std::function<bool()>& save)
 {
     platform::CautionDialog question;
-    question.message = QStringLiteral("Do you want to save changes to ") + name + QStringLiteral(" before closing?");
+    const QString shownName = name.trimmed().isEmpty() ? QStringLiteral("Untitled") : name;
+    question.message = QStringLiteral("Do you want to save changes to ") + shownName + QStringLiteral(" before closing?");
     question.explanation = QStringLiteral("If you don't save, your changes will be lost.");
     question.actionCaption = QStringLiteral("Save");
     question.alternateCaption = QStringLiteral("Don't Save");
@@ -300,6 +303,41 @@ bool askToSaveBeforeClosing(QWidget* parent, const QString& name, const std::fun
     return false;
 }
 
+QString askWhereToSave(QWidget* parent, platform::SaveDialog dialog, const QString& bound, const QWidget* self)
+{
+    if (!bound.isEmpty())
+        dialog.folder = QFileInfo(bound).absolutePath();
+    const QString chosen = platform::askSaveFile(dialog, parent);
+    if (chosen.isEmpty())
+        return {};
+    if (platform::WindowRegistry::instance().windowBoundTo(chosen, self)) {
+        platform::MsgBox(QStringLiteral("\"") + QFileInfo(chosen).fileName() +
+                             QStringLiteral("\" is already open in a window. Nothing was saved: choose another name, "
+                                            "or close that window first."),
+                         parent);
+        return {};
+    }
+    return chosen;
+}
+
+bool saveDocument(QWidget* window, const QByteArray& text, const platform::SaveDialog& dialog, bool askForFile,
+                  QString& saveaspath, bool& modified, const QString& problemMessage)
+{
+    QString target = saveaspath;
+    if (askForFile || target.isEmpty()) {
+        target = askWhereToSave(window, dialog, saveaspath, window);
+        if (target.isEmpty())
+            return false;
+    }
+    if (!charfile::writeFile(target, text)) {
+        platform::MsgBox(problemMessage, window);
+        return false;
+    }
+    saveaspath = QFileInfo(target).absoluteFilePath();
+    modified = false;
+    return true;
+}
+
 bool saveCharacter(QWidget* parent, const xml::DocPtr& document, const QString& dialogFilter,
                    const QString& characterName, bool askForFile, QString& saveaspath, bool& modified,
                    const QString& problemMessage)
@@ -310,39 +348,32 @@ bool saveCharacter(QWidget* parent, const xml::DocPtr& document, const QString& 
     }
     // The text is taken before any dialog: what is written is the sheet as it stood.
     const QByteArray text = charfile::documentText(*document) + '\n';
-    QString target = saveaspath;
-    if (askForFile || target.isEmpty()) {
-        target = platform::Dialogs::instance().saveFile(QStringLiteral("Save Character"),
-                                                        charfile::defaultFileName(characterName, QStringLiteral(".xml")),
-                                                        dialogFilter, parent);
-        if (target.isEmpty())
-            return false;
-        target = charfile::withExtension(target, QStringLiteral(".xml"));
-    }
-    if (!charfile::writeFile(target, text)) {
-        platform::MsgBox(problemMessage, parent);
+    const platform::SaveDialog dialog{.title = QStringLiteral("Save Character"),
+                                      .proposedName = charfile::defaultFileName(characterName, QStringLiteral(".xml")),
+                                      .filter = dialogFilter,
+                                      .defaultSuffix = QStringLiteral("xml")};
+    if (!saveDocument(parent, text, dialog, askForFile, saveaspath, modified, problemMessage))
         return false;
-    }
-    const QFileInfo written(target);
-    saveaspath = written.absoluteFilePath();
-    modified = false;
     // Recording the recent item reports its own trouble; the character is saved either way.
-    Data::AddRecentOpenItem(written.fileName(), written.absoluteFilePath());
+    Data::AddRecentOpenItem(QFileInfo(saveaspath).fileName(), saveaspath);
     return true;
 }
 
-void saveHtml(QWidget* parent, const xml::DocPtr& exportForm, const QString& characterName)
+void saveHtml(QWidget* parent, const xml::DocPtr& exportForm, const QString& characterName, const QString& bound)
 {
     if (!exportForm)
         return;
     const QString stylesheet = charfile::stylesheetForType(exportForm->first(QStringLiteral("/wod_ulm")).attribute(QStringLiteral("type")));
     if (stylesheet.isEmpty())
         return;
-    const QString target = charfile::withExtension(
-        platform::Dialogs::instance().saveFile(QStringLiteral("Save as HTML"),
-                                               charfile::defaultFileName(characterName, QStringLiteral(".html")),
-                                               QStringLiteral("HTML page (*.html *.htm)"), parent),
-        QStringLiteral(".html"));
+    const FileType& page = FileTypes::HTMLPage();
+    // A page written over a character file would lose it, the window's own included.
+    const QString target = askWhereToSave(parent,
+                                          {.title = QStringLiteral("Save as HTML"),
+                                           .proposedName = charfile::defaultFileName(characterName, QStringLiteral(".html")),
+                                           .filter = page.dialogFilter(),
+                                           .defaultSuffix = page.defaultSuffix()},
+                                          bound, nullptr);
     if (target.isEmpty())
         return;
     const QString html = Data::RunTransform(stylesheet, exportForm);

@@ -5,6 +5,7 @@
 // every sheet shares (save, save as, HTML export, preview). Controls are found by name
 // (and index), so a sheet names only which element goes with which control.
 
+#include "platform/Dialogs.h"
 #include "sheets/common/ControlSpec.h"
 #include "sheets/common/core/CharacterFile.h"
 
@@ -130,7 +131,7 @@ private:
 // The close prompt of a window with unsaved changes, naming what it holds. "Save" runs save
 // and lets the window close only when that returns true (a cancelled dialog or a failed write
 // keeps it, and stops a quit); "Don't Save" lets it close; Cancel keeps it. True keeps the
-// window open.
+// window open. A window with no name is "Untitled" in the question.
 bool askToSaveBeforeClosing(QWidget* parent, const QString& name, const std::function<bool()>& save);
 
 // The failure message most lines show for both Save and Save As.
@@ -140,20 +141,33 @@ inline const QString& saveProblemMessage()
     return text;
 }
 
-// Saves a character document as the sheet's file. Asks for a file (offering the
-// character's name; ".xml" added to a chosen name without extension) when askForFile is
-// set or the sheet is bound to none; a cancelled dialog ends silently. The file is
-// replaced only once the new one is complete. On success the sheet is bound to the file,
-// no longer modified and the file is the newest recent item; true is returned. Any failure
-// shows problemMessage (the line's wording for Save or Save As) and changes nothing.
-// dialogFilter is the save dialog's filter for the line's file type.
+// The file a window's document goes to, chosen in the save dialog. The dialog starts in the
+// folder of the window's own file (`bound`), else in the last folder used, and adds the
+// type's extension to a bare name before it asks about replacing a file, so the answer is
+// the very file to write. Empty when cancelled, and when an open window other than `self`
+// is bound to the chosen file: writing it would lose that window's work, or have it lost
+// by that window's next save, so a message names the file and nothing is written.
+QString askWhereToSave(QWidget* parent, platform::SaveDialog dialog, const QString& bound, const QWidget* self);
+
+// Saves a window's document text. Asks for a file (see askWhereToSave) when askForFile is
+// set or the window is bound to none; a cancelled dialog ends silently. The file is replaced
+// only once the new one is complete. On success the window is bound to the file and no
+// longer modified; true is returned. A failed write shows problemMessage and changes nothing.
+bool saveDocument(QWidget* window, const QByteArray& text, const platform::SaveDialog& dialog, bool askForFile,
+                  QString& saveaspath, bool& modified, const QString& problemMessage);
+
+// Saves a character document as the sheet's file (saveDocument, offering the character's
+// name); a saved file becomes the newest recent item. No document shows problemMessage (the
+// line's wording for Save or Save As). dialogFilter is the save dialog's filter for the
+// line's file type.
 bool saveCharacter(QWidget* parent, const xml::DocPtr& document, const QString& dialogFilter,
                    const QString& characterName, bool askForFile, QString& saveaspath, bool& modified,
                    const QString& problemMessage);
 
-// Saves the export form as an HTML page where the user chooses (".html" added to a name
-// without extension). The page is written only when the line's stylesheet produced it.
-void saveHtml(QWidget* parent, const xml::DocPtr& exportForm, const QString& characterName);
+// Saves the export form as an HTML page where the user chooses (see askWhereToSave; no
+// open window may be bound to it). The page is written only when the line's stylesheet
+// produced it.
+void saveHtml(QWidget* parent, const xml::DocPtr& exportForm, const QString& characterName, const QString& bound);
 // Shows the export form in a new preview window, from a private temporary page that goes
 // when the window closes. No window opens when the stylesheet produced nothing.
 void previewHtml(const xml::DocPtr& exportForm);

@@ -198,6 +198,9 @@ QByteArray documentText(const xml::XmlDocument& doc)
 bool writeFile(const QString& path, const QByteArray& bytes)
 {
     QSaveFile file(path);
+    // Writing in place gives up the whole-or-nothing replacement, but only where no
+    // replacement could be made at all; refusing would leave the character unsaveable.
+    file.setDirectWriteFallback(true);
     if (!file.open(QIODevice::WriteOnly))
         return false;
     if (file.write(bytes) != bytes.size()) {
@@ -503,18 +506,23 @@ QString stylesheetForType(const QString& type)
 
 QString defaultFileName(const QString& characterName, const QString& extension)
 {
+    // Most file systems take 255 bytes in a file name.
+    constexpr qsizetype kMaxNameBytes = 255;
     QString name = characterName;
+    name.replace(u'"', u'\'');
     name.replace(u'/', u'-');
     name.replace(u'\\', u'-');
     name.replace(QChar(0), u'-');
-    return name + extension;
-}
-
-QString withExtension(const QString& chosenPath, const QString& extension)
-{
-    if (chosenPath.isEmpty() || !QFileInfo(chosenPath).suffix().isEmpty())
-        return chosenPath;
-    return chosenPath + extension;
+    qsizetype start = 0;
+    while (start < name.size() && (name[start] == u'.' || name[start].isSpace()))
+        ++start;
+    name = name.mid(start).trimmed();
+    if (name.isEmpty())
+        name = QStringLiteral("Untitled");
+    name.truncate(kMaxNameBytes);
+    while ((name + extension).toUtf8().size() > kMaxNameBytes)
+        name.chop(name.size() > 1 && name.back().isLowSurrogate() ? 2 : 1);
+    return name.trimmed() + extension;
 }
 
 }  // namespace charfile

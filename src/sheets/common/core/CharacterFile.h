@@ -105,7 +105,8 @@ private:
 QByteArray documentText(const xml::XmlDocument& doc);
 
 // Writes a whole file through a temporary file beside it that is renamed over it: the old
-// file stays whole until the new one is complete. False on any failure.
+// file stays whole until the new one is complete. In a folder that forbids the temporary
+// file, a file that may itself be written is written in place. False on any failure.
 bool writeFile(const QString& path, const QByteArray& bytes);
 
 // ---- Reading
@@ -218,11 +219,11 @@ void readRatedRows(const xml::XmlNode& element, std::span<int> values, int rows,
 // The stylesheet of each line, by the document's `type` (ignoring case); empty when none.
 QString stylesheetForType(const QString& type);
 
-// The file name a save dialog suggests for a character: the name with path separators
-// replaced, then the extension (".xml", ".html").
+// The file name a save dialog proposes for a character: the name, then the extension
+// (".xml", ".html"). The dialog reads a double quote as the start of a quoted file name, so
+// quotes become single quotes; path separators become "-"; leading dots and blanks go, so
+// the file is neither hidden nor elsewhere. No name left: "Untitled". A name too long for a
+// file name is shortened.
 QString defaultFileName(const QString& characterName, const QString& extension);
-// The path a save dialog answered, with the extension added when its file name has none,
-// so that the open dialog's filter shows the file again ("noext" -> "noext.xml").
-QString withExtension(const QString& chosenPath, const QString& extension);
 
 }  // namespace charfile

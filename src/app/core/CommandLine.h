@@ -1,0 +1,23 @@
+#pragma once
+
+// What the program's command line asks for: the files to open. The program has no options
+// of its own; Qt takes its own (-platform, -style, ...) out of the arguments before these
+// are read.
+
+#include <QString>
+#include <QStringList>
+
+namespace commandline {
+
+struct Request {
+    QStringList files;           // absolute paths, in the order given
+    QStringList unknownOptions;  // as given, to be reported
+};
+
+// Reads the arguments as QCoreApplication::arguments() gives them (the program first).
+// Relative names are taken in the working folder; a file: URL (as a file manager may pass)
+// is its local file. An argument that starts with "-" is a file when the working folder
+// holds one of that name, else an unknown option; after "--" every argument is a file.
+Request parse(const QStringList& arguments, const QString& workingFolder);
+
+}  // namespace commandline

@@ -1,0 +1,21 @@
+#include "sheets/common/PopupMenu.h"
+
+#include <QAbstractItemView>
+#include <QScrollBar>
+#include <QStyle>
+
+namespace sheets {
+
+void PopupMenu::showPopup()
+{
+    // Rows change while the window lives (a clan or an auspice refills them), so the width is
+    // measured each time the list opens.
+    QAbstractItemView* list = view();
+    int width = list->sizeHintForColumn(0) + 2 * list->frameWidth();
+    if (count() > maxVisibleItems())
+        width += list->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, list->verticalScrollBar());
+    list->setMinimumWidth(width);
+    QComboBox::showPopup();
+}
+
+}  // namespace sheets

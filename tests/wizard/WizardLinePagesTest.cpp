@@ -1,0 +1,238 @@
+// The line pages of the wizard's template page on the rules data a first run loads: what a
+// page shows after the template changed, and how its drop-down lists open.
+
+#include "WizardDriver.h"
+
+#include "platform/Canvas.h"
+#include "sheets/common/ListBox.h"
+#include "wizard/core/TemplateRules.h"
+#include "wizard/core/WizardDocument.h"
+
+#include <QAbstractItemView>
+#include <QCryptographicHash>
+#include <QLabel>
+#include <QMap>
+#include <QPlainTextEdit>
+#include <QStyle>
+#include <QStyleFactory>
+
+#include <memory>
+#include <vector>
+
+using wizardtest::User;
+
+namespace {
+
+class WizardLinePages : public wizardtest::ShippedRules {
+protected:
+    struct Deleter {
+        void operator()(WoDWizard* p) const { delete p; }
+    };
+    using Wizard = std::unique_ptr<WoDWizard, Deleter>;
+
+    // A new wizard whose every skill has a dot, so each auspice offers its specialties.
+    static Wizard wizard()
+    {
+        Wizard w(new WoDWizard);
+        for (auto* skills : {&w->chMentalSkills, &w->chPhysicalSkills, &w->chSocialSkills})
+            skills->fill(1);
+        return w;
+    }
+};
+
+void chooseLine(WoDWizard& w, const QString& line) { User{w}.choose("TemplatePopup", line); }
+
+// A user's choices on a line's page: the first row of each popup the page fills, a typed
+// specialty, dots clicked, a rite traded for the last gift dot. The rotes list has a test of its own:
+// unlike the rest of a page, it keeps its rows through a change of line.
+void useLinePage(WoDWizard& w, const QString& line)
+{
+    const User u{w};
+    const auto first = [&](const char* popup, int index = sheets::NoIndex) {
+        QComboBox* p = u.at<QComboBox>(popup, index);
+        ASSERT_GT(p->count(), 0) << line.toStdString() << ": " << popup << " " << index << " offers nothing";
+        p->setCurrentIndex(0);
+    };
+    if (line == QLatin1String("Vampire")) {
+        first("ClanPopup");
+        first("CovenantPopup");
+        QTest::mouseClick(u.at<QAbstractButton>("AttributeRadio2"), Qt::LeftButton);
+        first("DisciplinePopup", 0);
+        u.dot("DisciplineCanvas", 2, 0);
+    } else if (line == QLatin1String("Werewolf")) {
+        // Auspice, tribe and the free dot all on Wisdom: the Crescent Moon list offers a gift
+        // of three dots with a long name.
+        u.choose("AuspicePopup", QStringLiteral("Ithaeur"));
+        first("SpecialtyPopup");
+        u.type("SpecialtyField", QStringLiteral("Tracking"));
+        u.choose("TribePopup", QStringLiteral("Bone Shadows"));
+        u.dot("WisdomCanvas", 1);
+        u.choose("GiftList", QStringLiteral("Crescent Moon"), 0);
+        first("GiftPowersList", 0);
+        first("GiftList", 1);
+        first("GiftPowersList", 1);
+        u.dot("RitualCanvas", 1);
+        first("RitePopup");
+    } else if (line == QLatin1String("Mage")) {
+        first("PathPopup");
+        first("OrderPopup");
+        first("ArcanaPopup", 1);
+        u.dot("ArcanaCanvas", 1, 3);
+    } else if (line == QLatin1String("Ghoul")) {
+        first("RegnantClanPopup");
+        first("GhoulDisciplinePopup", 0);
+        u.dot("GhoulDisciplineCanvas", 1, 1);
+    }
+}
+
+// Everything the line pages show, control by control, and the cells they keep their choices in.
+QMap<QString, QString> linePages(const WoDWizard& w)
+{
+    QMap<QString, QString> seen;
+    for (const sheets::ControlSpec& spec : WoDWizard::formTable()) {
+        const QString parent = QString::fromLatin1(spec.parent);
+        if (parent != QLatin1String("TemplatePanel") && parent != QLatin1String("VampireGroupBox") &&
+            parent != QLatin1String("MageGroupBox"))
+            continue;
+        QWidget* control = w.control(QString::fromLatin1(spec.name), spec.index);
+        QString shown = control->isEnabled() ? QStringLiteral("enabled ") : QStringLiteral("disabled ");
+        if (auto* popup = qobject_cast<QComboBox*>(control)) {
+            for (int r = 0; r < popup->count(); ++r)
+                shown += popup->itemText(r) + u'/';
+            shown += QStringLiteral(" chosen ") + popup->currentText();
+        } else if (auto* field = qobject_cast<QLineEdit*>(control)) {
+            shown += field->text();
+        } else if (auto* area = qobject_cast<QPlainTextEdit*>(control)) {
+            shown += area->toPlainText();
+        } else if (auto* button = qobject_cast<QAbstractButton*>(control)) {
+            shown += button->text() + (button->isChecked() ? QStringLiteral(" on") : QStringLiteral(" off"));
+        } else if (auto* label = qobject_cast<QLabel*>(control)) {
+            shown += label->text();
+        } else if (auto* canvas = qobject_cast<platform::Canvas*>(control)) {
+            const QImage picture = canvas->backdrop().convertToFormat(QImage::Format_ARGB32);
+            shown += picture.isNull() ? QStringLiteral("nothing drawn")
+                                      : QString::fromLatin1(QCryptographicHash::hash(
+                                                                QByteArrayView(picture.constBits(), picture.sizeInBytes()),
+                                                                QCryptographicHash::Md5)
+                                                                .toHex());
+        } else if (auto* list = qobject_cast<sheets::ListBox*>(control)) {
+            for (int r = 0; r < list->rowCount(); ++r)
+                shown += list->cell(r, 0) + u'|' + list->cell(r, 1) + u'/';
+        }
+        seen.insert(QString::fromLatin1(spec.name) + u' ' + QString::number(spec.index), shown);
+    }
+    const auto cells = [](const auto& values) {
+        QString text;
+        for (const int v : values)
+            text += QString::number(v) + u' ';
+        return text;
+    };
+    seen.insert(QStringLiteral("chAttributeBonus"), w.chAttributeBonus);
+    seen.insert(QStringLiteral("chDisciplines"), cells(w.chDisciplines));
+    seen.insert(QStringLiteral("renown"), cells(std::array<int, 5>{w.chRenCunning, w.chRenGlory, w.chRenHonor,
+                                                                   w.chRenPurity, w.chRenWisdom}));
+    seen.insert(QStringLiteral("chWerewolfRitual"), QString::number(w.chWerewolfRitual));
+    seen.insert(QStringLiteral("chArcana"), cells(w.chArcana));
+    return seen;
+}
+
+}  // namespace
+
+// Lines chosen and used one after another: the last one's page, the wizard's cells and the
+// written character are those of a wizard where only that line was ever chosen.
+TEST_F(WizardLinePages, AChangedTemplateLeavesNothingOfTheLinesChosenBefore)
+{
+    const QString mortal = QStringLiteral("Mortal (Human)");
+    const std::vector<QStringList> switches = {
+        {"Vampire", "Mage", "Vampire"},
+        {"Vampire", mortal, "Vampire"},
+        {"Vampire", "Ghoul"},  // the two lines share their discipline cells
+        {"Ghoul", "Vampire", "Ghoul"},
+        {"Werewolf", "Vampire", "Werewolf"},
+        {"Werewolf", mortal},  // the auspice's free specialty is no mortal's
+        {"Mage", "Werewolf", "Mage"},
+        {"Mage", "Ghoul", "Vampire", "Werewolf", mortal, "Mage"},
+    };
+    for (const QStringList& lines : switches) {
+        const std::string path = lines.join(QStringLiteral(" -> ")).toStdString();
+        const Wizard used = wizard();
+        for (qsizetype i = 0; i < lines.size(); ++i) {
+            chooseLine(*used, lines[i]);
+            if (i + 1 < lines.size())
+                useLinePage(*used, lines[i]);
+        }
+        const Wizard fresh = wizard();
+        chooseLine(*fresh, lines.last());
+
+        const QMap<QString, QString> shown = linePages(*used), expected = linePages(*fresh);
+        for (auto it = expected.cbegin(); it != expected.cend(); ++it)
+            EXPECT_EQ(shown.value(it.key()).toStdString(), it.value().toStdString()) << path << ": " << it.key().toStdString();
+
+        for (WoDWizard* w : {used.get(), fresh.get()})
+            w->drawWhole = [](int lo, int) { return lo; };
+        EXPECT_EQ(wizard::fileText(*used->CharacterDocument()).toStdString(),
+                  wizard::fileText(*fresh->CharacterDocument()).toStdString())
+            << path;
+    }
+}
+
+// The rotes are the user's to remove, row by row: a detour through another line keeps them.
+TEST_F(WizardLinePages, ChosenRotesStayThroughADetourToAnotherLine)
+{
+    const Wizard w = wizard();
+    const User u{*w};
+    chooseLine(*w, QStringLiteral("Mage"));
+    u.pick([&](platform::MenuItem& m) { w->RotesListBox_ConstructContextualMenu(m, 0, 0); },
+           [&](const platform::MenuItem& i) { w->RotesListBox_ContextualMenuAction(i); },
+           QStringLiteral("New") + wizard::dotString(2));
+    chooseLine(*w, QStringLiteral("Vampire"));
+    chooseLine(*w, QStringLiteral("Mage"));
+    const auto* rotes = u.at<sheets::ListBox>("RotesListBox");
+    ASSERT_EQ(rotes->rowCount(), 1);
+    EXPECT_EQ(rotes->cell(0, 0), QStringLiteral("New"));
+    EXPECT_EQ(rotes->cell(0, 1), wizard::dotString(2));
+}
+
+// Each popup of the wizard, its line's page used, in every style Qt offers here (some leave a
+// list as narrow as its closed popup): the open list shows its widest row whole, and the closed
+// popup keeps the place and size the form gives it.
+TEST_F(WizardLinePages, EveryDropDownListOpensAsWideAsItsWidestRow)
+{
+    const QString shippedStyle = QApplication::style()->name();
+    const struct StyleBack {
+        QString name;
+        ~StyleBack() { QApplication::setStyle(name); }
+    } styleBack{shippedStyle};
+    for (const QString& style : QStyleFactory::keys()) {
+        QApplication::setStyle(style);
+        for (const char* line : {"Vampire", "Werewolf", "Mage", "Ghoul"}) {
+            const Wizard w = wizard();
+            w->show();
+            QMap<const QComboBox*, QRect> closed;
+            for (const QComboBox* popup : w->findChildren<QComboBox*>())
+                closed.insert(popup, popup->geometry());
+            chooseLine(*w, QString::fromLatin1(line));
+            useLinePage(*w, QString::fromLatin1(line));
+
+            for (QComboBox* popup : w->findChildren<QComboBox*>()) {
+                if (popup->count() == 0)
+                    continue;
+                const std::string name =
+                    style.toStdString() + ", " + line + ": " + w->controls().nameOf(popup).toStdString();
+                popup->showPopup();
+                const QAbstractItemView* list = popup->view();
+                const QFontMetrics metrics(list->font());
+                QString widest;
+                for (int r = 0; r < popup->count(); ++r)
+                    if (metrics.horizontalAdvance(popup->itemText(r)) > metrics.horizontalAdvance(widest))
+                        widest = popup->itemText(r);
+                // A row's text stands inside a margin on either side.
+                const int margin = list->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, list) + 1;
+                EXPECT_GE(list->viewport()->width(), metrics.horizontalAdvance(widest) + 2 * margin)
+                    << name << " cuts \"" << widest.toStdString() << "\"";
+                popup->hidePopup();
+                EXPECT_EQ(popup->geometry(), closed.value(popup)) << name;
+            }
+        }
+    }
+}
