@@ -249,6 +249,7 @@ CombatReferenceWindow* CharManagerWindow::BevelButton1_Action()
         for (int column = 1; column < cells.size(); ++column)
             summary->ListBox1->setCell(row, column, cells.at(column));
     }
+    summary->widenToShowEveryColumn();
     // A fresh summary: nothing to save yet.
     summary->modified = false;
     return summary;

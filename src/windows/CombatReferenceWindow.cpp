@@ -6,6 +6,7 @@
 #include "platform/ContextMenu.h"
 #include "platform/LineEdits.h"
 #include "platform/Dialogs.h"
+#include "platform/WindowRegistry.h"
 #include "sheets/common/ListBox.h"
 #include "sheets/common/SheetFile.h"
 #include "sheets/common/core/CharacterFile.h"
@@ -126,7 +127,19 @@ void CombatReferenceWindow::fill(const combatfile::Table& table)
             ListBox1->setCell(row, column, cells.value(column));
     }
     ListBox1->setUpdatesEnabled(true);
+    widenToShowEveryColumn();
     modified = false;
+}
+
+void CombatReferenceWindow::widenToShowEveryColumn()
+{
+    const int missing = ListBox1->widthShowingEveryColumn() - ListBox1->width();
+    if (missing <= 0)
+        return;
+    const int frame = frameGeometry().width() - width();
+    const int room = platform::WindowRegistry::screenAvailable().right() + 1 - frameGeometry().left() - frame;
+    // The list follows the window's edges, so every pixel the window gains goes to it.
+    resize(qMax(width(), qMin(width() + missing, room)), height());
 }
 
 // ---- editing --------------------------------------------------------------------------------

@@ -40,6 +40,8 @@ public:
 
     // Rows and campaign as a document reads them; the window is left unmodified.
     void fill(const combatfile::Table& table);
+    // Grows the window, as far as the screen allows, until every column shows whole.
+    void widenToShowEveryColumn();
 
     // --- handlers --------------------------------------------------------------------------
     void CampaignField_TextChange();

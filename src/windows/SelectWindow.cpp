@@ -91,8 +91,6 @@ void SelectWindow::CreateControls()
     ItemListBox->setObjectName(QStringLiteral("ItemListBox"));
     ItemListBox->setFont(font);
     ItemListBox->setHeadings(QString());  // one column, its heading blank until a category is chosen
-    // The narrow columns of some categories ("Capacity" at 5%) would cut their headings.
-    ItemListBox->setHeadingsWhole(true);
     anchors.add(ItemListBox, {20, 199, 524, 173}, topLeft | E::RightEdge | E::BottomEdge);
 
     StaticText1 = new QLabel(QStringLiteral("Equipment for:"), this);

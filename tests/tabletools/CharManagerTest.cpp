@@ -13,7 +13,9 @@
 #include <QCheckBox>
 #include <QLineEdit>
 #include <QMap>
+#include <QHeaderView>
 #include <QPointer>
+#include <QStyle>
 #include <QTest>
 #include <QTextEdit>
 #include <QTimer>
@@ -229,4 +231,35 @@ TEST_F(CharManagerTest, MakeCsReadsEverySheetFrontMostFirst)
         if (w == mortal || w == npc || w == general)
             expected.append(w == mortal ? "Ann" : w == npc ? "Bo" : "");
     EXPECT_EQ(order, expected);
+}
+
+// Long names and attack texts show whole after Make CS: the window grows until every column
+// fits its heading and its cells.
+TEST_F(CharManagerTest, MakeCsShowsEveryCellWhole)
+{
+    const char* names[] = {"Gate Warden <old> & grim", "Bo"};
+    for (const char* name : names) {
+        auto* npc = new NPCSheetWindow;
+        setText(*npc, "NameField", name);
+        npc->chPhysicalAttributes = {2, 3, 2, 0};
+        npc->findControl<QTextEdit>(QStringLiteral("SkillsField"))->setPlainText("Firearms 4, Weaponry 3");
+        npc->chHealth = 23;
+        npc->setWindowTitle(QStringLiteral("NPC: ") + name);
+        npc->show();
+    }
+    CombatReferenceWindow* summary = CharManagerWindow::instance()->BevelButton1_Action();
+    QApplication::processEvents();
+    sheets::ListBox* list = summary->ListBox1;
+    ASSERT_EQ(list->rowCount(), 2);
+    EXPECT_GT(summary->width(), 540);
+    const int margins = 2 * (list->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, list) + 1);
+    int total = 0;
+    for (int c = 0; c < list->columnCount(); ++c) {
+        total += list->columnWidth(c);
+        EXPECT_GE(list->columnWidth(c), list->horizontalHeader()->sectionSizeHint(c)) << c;
+        for (int r = 0; r < list->rowCount(); ++r)
+            EXPECT_LE(list->fontMetrics().horizontalAdvance(list->cell(r, c)) + margins, list->columnWidth(c))
+                << list->cell(r, c).toStdString();
+    }
+    EXPECT_LE(total, list->viewport()->width()) << "the grown window shows every column";
 }

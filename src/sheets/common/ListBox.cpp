@@ -8,6 +8,7 @@
 #include <QLineEdit>
 #include <QScrollBar>
 #include <QStyledItemDelegate>
+#include <QTimer>
 
 namespace sheets {
 
@@ -96,6 +97,29 @@ ListBox::ListBox(QWidget* parent) : QTableWidget(parent)
     connect(model(), &QAbstractItemModel::dataChanged, this, &ListBox::contentChanged);
     connect(model(), &QAbstractItemModel::rowsInserted, this, &ListBox::contentChanged);
     connect(model(), &QAbstractItemModel::rowsRemoved, this, &ListBox::contentChanged);
+    // Each change measures only the cells it touched, so filling a long list stays linear.
+    connect(model(), &QAbstractItemModel::dataChanged, this, [this](const QModelIndex& from, const QModelIndex& to) {
+        measureCells(from.row(), to.row(), from.column(), to.column());
+    });
+    connect(model(), &QAbstractItemModel::rowsInserted, this,
+            [this](const QModelIndex&, int first, int last) { measureCells(first, last, 0, columnCount() - 1); });
+    // A long text removed gives its room back, once the rows have settled: a list rebuilt row
+    // by row keeps its widths and its scroll position.
+    connect(model(), &QAbstractItemModel::rowsRemoved, this, [this] {
+        if (remeasurePending)
+            return;
+        remeasurePending = true;
+        QTimer::singleShot(0, this, [this] {
+            remeasurePending = false;
+            needs.clear();
+            layoutColumns();
+        });
+    });
+    connect(horizontalHeader(), &QHeaderView::sectionResized, this, [this](int column, int, int width) {
+        // A column the user sized keeps that width, as long as its texts fit.
+        if (!sizingColumns && column < designed.size())
+            designed[column] = width;
+    });
     connect(selectionModel(), &QItemSelectionModel::selectionChanged, this, &ListBox::selectionChange);
 }
 
@@ -110,6 +134,7 @@ void ListBox::setHeadings(const QString& tabSeparated)
     const QStringList headings = tabSeparated.split(QLatin1Char('\t'));
     setColumnCount(static_cast<int>(headings.size()));
     setHorizontalHeaderLabels(headings);
+    needs.clear();
     while (alignments.size() < headings.size())
         alignments.append(Qt::AlignLeft);
     applyWidths();
@@ -192,13 +217,6 @@ QList<int> ListBox::widenToMinimums(const QList<int>& widths, const QList<int>& 
     return result;
 }
 
-void ListBox::setHeadingsWhole(bool whole)
-{
-    headingsWhole = whole;
-    setHorizontalScrollBarPolicy(whole ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff);
-    applyWidths();
-}
-
 void ListBox::setColumnWidths(const QString& spec)
 {
     widthSpec = spec;
@@ -207,25 +225,91 @@ void ListBox::setColumnWidths(const QString& spec)
 
 void ListBox::applyWidths()
 {
-    QList<int> widths = computeWidths(widthSpec, columnCount(), viewport()->width());
+    designed = computeWidths(widthSpec, columnCount(), viewport()->width());
     const QStringList parts = widthSpec.split(QLatin1Char(','), Qt::SkipEmptyParts);
-    // A column designed 0 wide holds what the user never sees: hidden, it cannot be dragged
-    // open either.
-    const auto isUnseen = [&parts](int c) { return c < parts.size() && parts.at(c).trimmed() == QLatin1String("0"); };
-    if (headingsWhole) {
-        QList<int> headingWidths;
-        for (int c = 0; c < widths.size(); ++c)
-            headingWidths.append(isUnseen(c) ? 0 : horizontalHeader()->sectionSizeHint(c));
-        widths = widenToMinimums(widths, headingWidths);
-    }
-    for (int c = 0; c < widths.size(); ++c) {
-        const bool unseen = isUnseen(c);
+    for (int c = 0; c < designed.size(); ++c) {
+        // A column designed 0 wide holds what the user never sees: hidden, it cannot be
+        // dragged open either.
+        const bool unseen = c < parts.size() && parts.at(c).trimmed() == QLatin1String("0");
         setColumnHidden(c, unseen);
         horizontalHeader()->setSectionResizeMode(c, unseen || !resizableColumns ? QHeaderView::Fixed
                                                                                 : QHeaderView::Interactive);
-        if (!unseen)
-            setColumnWidth(c, widths.at(c));
     }
+    layoutColumns();
+}
+
+// Texts are shown whole: a column whose heading or cells need more than its designed width
+// gets it from the others' room above their own texts; once no room is left the list scrolls
+// sideways.
+void ListBox::layoutColumns()
+{
+    if (designed.size() != columnCount())
+        designed = computeWidths(widthSpec, columnCount(), viewport()->width());
+    if (needs.size() != columnCount()) {
+        needs.clear();
+        for (int c = 0; c < columnCount(); ++c)
+            needs.append(contentWidth(c));
+    }
+    QList<int> shown = needs;
+    for (int c = 0; c < shown.size(); ++c)
+        if (isColumnHidden(c))
+            shown[c] = 0;
+    const QList<int> widths = widenToMinimums(designed, shown);
+    sizingColumns = true;
+    for (int c = 0; c < widths.size(); ++c)
+        if (!isColumnHidden(c))
+            setColumnWidth(c, widths.at(c));
+    sizingColumns = false;
+    if (horizontalScrollBarPolicy() == Qt::ScrollBarAlwaysOff && horizontalHeader()->length() > viewport()->width())
+        setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+}
+
+void ListBox::measureCells(int top, int bottom, int first, int last)
+{
+    if (needs.size() != columnCount()) {
+        layoutColumns();
+        return;
+    }
+    QStyleOptionViewItem option;
+    initViewItemOption(&option);
+    const int grid = showGrid() ? 1 : 0;
+    bool grew = false;
+    for (int c = qMax(0, first); c <= last && c < needs.size(); ++c)
+        for (int r = top; r <= bottom; ++r) {
+            const int width = itemDelegate()->sizeHint(option, model()->index(r, c)).width() + grid;
+            if (width > needs.at(c)) {
+                needs[c] = width;
+                grew = true;
+            }
+        }
+    if (grew)
+        layoutColumns();
+}
+
+// The width that shows the column's heading and its widest cell without cutting either.
+int ListBox::contentWidth(int column) const
+{
+    const int cells = sizeHintForColumn(column);
+    return isHeadingRowVisible() ? qMax(cells, horizontalHeader()->sectionSizeHint(column)) : cells;
+}
+
+int ListBox::widthShowingEveryColumn() const
+{
+    if (horizontalHeader()->length() <= viewport()->width())
+        return width();
+    // Every column as wide as its texts need, and none narrower than its designed width at
+    // the list's present size.
+    const QList<int> least = computeWidths(widthSpec, columnCount(), viewport()->width());
+    int columns = 0;
+    for (int c = 0; c < columnCount(); ++c)
+        if (!isColumnHidden(c))
+            columns += qMax(least.value(c), needs.value(c));
+    const int frame = 2 * frameWidth();
+    const int heading = isHeadingRowVisible() ? horizontalHeader()->sizeHint().height() : 0;
+    const Qt::ScrollBarPolicy policy = verticalScrollBarPolicy();
+    const bool rowsOverflow = verticalHeader()->length() > height() - frame - heading;
+    const bool scrollBar = policy == Qt::ScrollBarAlwaysOn || (policy == Qt::ScrollBarAsNeeded && rowsOverflow);
+    return frame + columns + (scrollBar ? verticalScrollBar()->sizeHint().width() : 0);
 }
 
 void ListBox::setHeadingRowVisible(bool visible) { horizontalHeader()->setVisible(visible); }
@@ -448,8 +532,11 @@ void ListBox::resizeEvent(QResizeEvent* event)
 void ListBox::changeEvent(QEvent* event)
 {
     QTableWidget::changeEvent(event);
-    if (event->type() == QEvent::FontChange)
+    if (event->type() == QEvent::FontChange) {
         applyRowHeight();
+        needs.clear();
+        layoutColumns();
+    }
 }
 
 // Rows as tall as a line of the list's font, as in the equipment picker, so the designed

@@ -27,6 +27,8 @@ public:
 
     // Each column's width: "20%" a share of the list's width, a plain number pixels, "*" an
     // equal share of what is left; columns beyond the list count as "*". Empty: all equal.
+    // A column whose heading or cells need more takes it from the room the others have above
+    // their own texts; a list with no room left scrolls sideways.
     void setColumnWidths(const QString& spec);
     QString columnWidths() const { return widthSpec; }
     static QList<int> computeWidths(const QString& spec, int columns, int available);
@@ -34,9 +36,6 @@ public:
     // others have above their own minimums, in proportion to it, so the total stays while
     // the room lasts.
     static QList<int> widenToMinimums(const QList<int>& widths, const QList<int>& minimums);
-    // Whether every column is kept at least as wide as its heading text (off by default). A
-    // list too narrow for all headings together then scrolls sideways.
-    void setHeadingsWhole(bool whole);
 
     // Lists that only show names go without a heading row and keep their rows in place.
     void setHeadingRowVisible(bool visible);
@@ -46,6 +45,8 @@ public:
     // Whether the user may drag a column's border to widen it.
     void setColumnsResizable(bool resizable);
     bool columnsResizable() const { return resizableColumns; }
+    // How wide the list must be to show every column whole, frame and scroll bar included.
+    int widthShowingEveryColumn() const;
 
     void setColumnAlignment(int column, Qt::Alignment alignment);
     Qt::Alignment columnAlignment(int column) const;
@@ -124,6 +125,10 @@ protected:
 private:
     friend class ListBoxDelegate;
     void applyWidths();
+    void layoutColumns();
+    // Notes what these cells need; the columns follow when that grew.
+    void measureCells(int top, int bottom, int first, int last);
+    int contentWidth(int column) const;
     void applyRowHeight();
     void contentChanged();
 
@@ -132,7 +137,13 @@ private:
     std::optional<RowFills> fills;
     bool quiet = false;
     bool resizableColumns = true;
-    bool headingsWhole = false;
+    // Each column's designed width at the list's present size, or the width the user dragged
+    // it to.
+    QList<int> designed;
+    // What each column's heading and widest cell need; empty: to be measured.
+    QList<int> needs;
+    bool sizingColumns = false;
+    bool remeasurePending = false;
 };
 
 }  // namespace sheets
