@@ -333,9 +333,11 @@ bool CombatReferenceWindow::save(bool askForFile)
     const FileType& type = FileTypes::CombatSummary();
     return sheets::file::saveDocument(
         this, charfile::documentText(*document) + '\n',
-        {.proposedName = charfile::defaultFileName(CampaignField->text(), QStringLiteral("_cs.xml")),
+        {.title = {},
+         .proposedName = charfile::defaultFileName(CampaignField->text(), QStringLiteral("_cs.xml")),
          .filter = type.dialogFilter(),
-         .defaultSuffix = type.defaultSuffix()},
+         .defaultSuffix = type.defaultSuffix(),
+         .folder = {}},
         askForFile, saveaspath, modified, saveProblemMessage());
 }
 

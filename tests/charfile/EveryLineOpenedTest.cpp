@@ -110,8 +110,9 @@ TEST_F(EveryLineOpened, NothingReadCanBeUndoneAndAnEditUndoesToWhatWasRead)
             if (list->rowCount() == 0)
                 continue;
             list->editCell(0, 0);
-            if (const QLineEdit* editor = list->cellEditor())
+            if (const QLineEdit* editor = list->cellEditor()) {
                 EXPECT_FALSE(editor->isUndoAvailable()) << qPrintable(list->objectName());
+            }
             list->commitEdit();
         }
 

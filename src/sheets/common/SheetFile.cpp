@@ -351,7 +351,8 @@ bool saveCharacter(QWidget* parent, const xml::DocPtr& document, const QString& 
     const platform::SaveDialog dialog{.title = QStringLiteral("Save Character"),
                                       .proposedName = charfile::defaultFileName(characterName, QStringLiteral(".xml")),
                                       .filter = dialogFilter,
-                                      .defaultSuffix = QStringLiteral("xml")};
+                                      .defaultSuffix = QStringLiteral("xml"),
+                                      .folder = {}};
     if (!saveDocument(parent, text, dialog, askForFile, saveaspath, modified, problemMessage))
         return false;
     // Recording the recent item reports its own trouble; the character is saved either way.
@@ -372,7 +373,8 @@ void saveHtml(QWidget* parent, const xml::DocPtr& exportForm, const QString& cha
                                           {.title = QStringLiteral("Save as HTML"),
                                            .proposedName = charfile::defaultFileName(characterName, QStringLiteral(".html")),
                                            .filter = page.dialogFilter(),
-                                           .defaultSuffix = page.defaultSuffix()},
+                                           .defaultSuffix = page.defaultSuffix(),
+                                           .folder = {}},
                                           bound, nullptr);
     if (target.isEmpty())
         return;
