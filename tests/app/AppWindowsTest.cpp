@@ -10,13 +10,7 @@
 #include "platform/Canvas.h"
 #include "platform/WindowRegistry.h"
 #include "platform/core/Paths.h"
-#include "sheets/changeling/ChangelingSheetWindow.h"
-#include "sheets/ghoul/GhoulSheetWindow.h"
-#include "sheets/mage/MageSheetWindow.h"
-#include "sheets/mortal/WodSheetWindow.h"
-#include "sheets/skinchanger/SkinchangerWindow.h"
-#include "sheets/vampire/VampSheetWindow.h"
-#include "sheets/werewolf/WolfSheetWindow.h"
+#include "sheets/common/CharacterSheet.h"
 
 #include <QFile>
 #include <QLabel>
@@ -26,7 +20,6 @@
 
 #include <gtest/gtest.h>
 
-#include <functional>
 #include <memory>
 
 namespace {
@@ -152,22 +145,12 @@ TEST(StartingPtsWindow, fileCloseHidesAndTheNextCallerRefillsTheSameWindow)
 // filled before it is first shown or while it shows.
 TEST(StartingPtsWindow, everyLinesSummaryShowsWhole)
 {
-    struct Case {
-        const char* line;
-        std::function<sheets::CharacterSheet*()> make;
-    } const cases[] = {
-        {"Mortal", [] { return new WodSheetWindow; }},
-        {"Vampire", [] { return new VampSheetWindow; }},
-        {"Ghoul", [] { return new GhoulSheetWindow; }},
-        {"Skinchanger", [] { return new SkinchangerWindow; }},
-        {"Werewolf", [] { return new WolfSheetWindow; }},
-        {"Mage", [] { return new MageSheetWindow; }},
-        {"Changeling", [] { return new ChangelingSheetWindow; }},
-    };
     for (const bool shownFirst : {false, true}) {
-        for (const Case& c : cases) {
-            SCOPED_TRACE(std::string(c.line) + (shownFirst ? ", window already shown" : ", new window"));
+        for (const testsupport::LineSheet& c : testsupport::everyLine()) {
+            SCOPED_TRACE(std::string(c.label) + (shownFirst ? ", window already shown" : ", new window"));
             const std::unique_ptr<sheets::CharacterSheet> sheet(c.make());
+            if (sheet->line().startingPointsText.isEmpty())
+                continue;  // the NPC sheet has no summary
             if (shownFirst)
                 StartingPtsWindow::instance()->show();
             sheet->HelpStartingPoints_Action();

@@ -94,10 +94,7 @@ TEST_F(ChangelingCommands, SaveAsHtmlAndPreviewUseTheChangelingStylesheet)
     EXPECT_TRUE(html.contains("Gate-Keepers"));
 
     sheet->HTMLExportPreview_Action();
-    ShowPreviewWindow* preview = nullptr;
-    for (QWidget* w : QApplication::topLevelWidgets())
-        if (auto* p = qobject_cast<ShowPreviewWindow*>(w); p && p->isVisible())
-            preview = p;
+    ShowPreviewWindow* preview = testsupport::shownPreview();
     ASSERT_NE(preview, nullptr);
     EXPECT_TRUE(preview->HTMLViewer1->toPlainText().contains(QStringLiteral("CHANGELING")));
     preview->close();

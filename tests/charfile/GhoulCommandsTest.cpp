@@ -19,6 +19,7 @@
 
 using namespace ghoultest;
 using testsupport::dialogs;
+using testsupport::shownPreview;
 
 namespace {
 
@@ -28,14 +29,6 @@ GhoulSheetWindow* openSheet(GhoulSheetWindow* sheet, const QString& name)
     field(*sheet, "NameField")->setText(name);
     sheet->modified = true;
     return sheet;
-}
-
-ShowPreviewWindow* shownPreview()
-{
-    for (QWidget* w : QApplication::topLevelWidgets())
-        if (auto* p = qobject_cast<ShowPreviewWindow*>(w); p && p->isVisible())
-            return p;
-    return nullptr;
 }
 
 // A sheet whose writer met an XML error and showed it: no document.

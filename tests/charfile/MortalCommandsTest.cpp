@@ -215,16 +215,9 @@ TEST_F(MortalCommands, SaveAsHtmlWritesOnlyATransformedPage)
 TEST_F(MortalCommands, EachPreviewShowsItsOwnPrivatePageRemovedWithItsWindow)
 {
     QPointer<WodSheetWindow> sheet = openSheet(QStringLiteral("Margit"));
-    const auto previews = [] {
-        QList<ShowPreviewWindow*> found;
-        for (QWidget* w : QApplication::topLevelWidgets())
-            if (auto* p = qobject_cast<ShowPreviewWindow*>(w); p && p->isVisible())
-                found << p;
-        return found;
-    };
     sheet->HTMLExportPreview_Action();
     sheet->HTMLExportPreview_Action();
-    const QList<ShowPreviewWindow*> shown = previews();
+    const QList<ShowPreviewWindow*> shown = testsupport::shownPreviews();
     ASSERT_EQ(shown.size(), 2);
     QStringList pages;
     for (ShowPreviewWindow* p : shown) {

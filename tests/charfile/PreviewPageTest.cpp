@@ -35,10 +35,7 @@ TEST(PreviewPage, ACompleteCharacterOfEveryLineNeedsNoSidewaysScrolling)
             filetest::openFile(testsupport::fixture(QLatin1String(file)), sheets::CharacterSheet::staticMetaObject));
         ASSERT_NE(sheet, nullptr);
         sheet->HTMLExportPreview_Action();
-        ShowPreviewWindow* preview = nullptr;
-        for (QWidget* top : QApplication::topLevelWidgets())
-            if (auto* p = qobject_cast<ShowPreviewWindow*>(top); p && p->isVisible())
-                preview = p;
+        ShowPreviewWindow* preview = testsupport::shownPreview();
         ASSERT_NE(preview, nullptr);
         QApplication::processEvents();
         const platform::HtmlViewer* page = preview->HTMLViewer1;

@@ -6,14 +6,7 @@
 #include "app/App.h"
 #include "platform/Dialogs.h"
 #include "platform/WindowRegistry.h"
-#include "sheets/changeling/ChangelingSheetWindow.h"
 #include "sheets/common/core/CharacterFile.h"
-#include "sheets/ghoul/GhoulSheetWindow.h"
-#include "sheets/mage/MageSheetWindow.h"
-#include "sheets/npc/NPCSheetWindow.h"
-#include "sheets/skinchanger/SkinchangerWindow.h"
-#include "sheets/vampire/VampSheetWindow.h"
-#include "sheets/werewolf/WolfSheetWindow.h"
 #include "windows/CombatReferenceWindow.h"
 #include "windows/NewOpenWindow.h"
 
@@ -41,14 +34,15 @@ void writeBytes(const QString& path, const QByteArray& bytes)
     f.write(bytes);
 }
 
-template <class Sheet> sheets::CharacterSheet* shownSheet(const QString& name)
+sheets::CharacterSheet* shownSheet(sheets::CharacterSheet* sheet, const QString& name)
 {
-    auto* sheet = new Sheet;
     sheet->show();
     field(*sheet, "NameField")->setText(name);
     sheet->modified = true;
     return sheet;
 }
+
+template <class Sheet> sheets::CharacterSheet* shownSheet(const QString& name) { return shownSheet(new Sheet, name); }
 
 int shownWindows()
 {
@@ -72,30 +66,18 @@ using SaveDialogs = MortalFileTest;
 // have added ".xml" and asked before replacing victim.xml, so nothing may add it afterwards.
 TEST_F(SaveDialogs, EveryLineAsksForItsKindAndWritesTheConfirmedFile)
 {
-    const struct {
-        const char* filter;
-        sheets::CharacterSheet* (*make)(const QString& name);
-    } lines[] = {
-        {"Mortal character (*.xml)", shownSheet<WodSheetWindow>},
-        {"Vampire character (*.xml)", shownSheet<VampSheetWindow>},
-        {"Ghoul character (*.xml)", shownSheet<GhoulSheetWindow>},
-        {"Mage character (*.xml)", shownSheet<MageSheetWindow>},
-        {"Skinchanger character (*.xml)", shownSheet<SkinchangerWindow>},
-        {"Werewolf character (*.xml)", shownSheet<WolfSheetWindow>},
-        {"Changeling character (*.xml)", shownSheet<ChangelingSheetWindow>},
-        {"NPC character (*.xml)", shownSheet<NPCSheetWindow>},
-    };
     QTemporaryDir dir;
     const QString victim = dir.filePath(QStringLiteral("victim.xml"));
     writeBytes(victim, "another character");
     const QString confirmed = dir.filePath(QStringLiteral("victim"));
-    for (const auto& line : lines) {
-        SCOPED_TRACE(line.filter);
-        QPointer<sheets::CharacterSheet> sheet = line.make(QStringLiteral("Ann \"decoy\" B"));
+    for (const testsupport::LineSheet& line : testsupport::everyLine()) {
+        const QString filter = QLatin1String(line.label) + QStringLiteral(" character (*.xml)");
+        SCOPED_TRACE(filter.toStdString());
+        QPointer<sheets::CharacterSheet> sheet = shownSheet(line.make(), QStringLiteral("Ann \"decoy\" B"));
         dialogs().answerSave(confirmed);
         sheet->FileSaveAs_Action();
         const platform::SaveDialog asked = takeOnlySaveDialog();
-        EXPECT_EQ(asked.filter, QLatin1String(line.filter));
+        EXPECT_EQ(asked.filter, filter);
         EXPECT_EQ(asked.defaultSuffix, QStringLiteral("xml"));
         EXPECT_EQ(asked.proposedName, QStringLiteral("Ann 'decoy' B.xml"));
         EXPECT_EQ(readFile(confirmed), fileText(sheet->ExportXML(false)));

@@ -18,6 +18,7 @@
 
 using namespace skinchangerfiletest;
 using testsupport::dialogs;
+using testsupport::shownPreview;
 
 namespace {
 
@@ -27,14 +28,6 @@ SkinchangerWindow* openSheet(SkinchangerWindow* sheet, const QString& name)
     field(*sheet, "NameField")->setText(name);
     sheet->modified = true;
     return sheet;
-}
-
-ShowPreviewWindow* shownPreview()
-{
-    for (QWidget* w : QApplication::topLevelWidgets())
-        if (auto* p = qobject_cast<ShowPreviewWindow*>(w); p && p->isVisible())
-            return p;
-    return nullptr;
 }
 
 // A sheet whose writer met an XML error and showed it: no document.

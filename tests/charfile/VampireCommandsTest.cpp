@@ -170,10 +170,7 @@ TEST_F(VampireCommands, SaveAsHtmlAndPreviewUseTheVampireStylesheet)
     EXPECT_FALSE(QFile::exists(other));
 
     EXPECT_FALSE(sheet->HTMLExportPreview_Action());
-    ShowPreviewWindow* preview = nullptr;
-    for (QWidget* w : QApplication::topLevelWidgets())
-        if (auto* p = qobject_cast<ShowPreviewWindow*>(w); p && p->isVisible())
-            preview = p;
+    ShowPreviewWindow* preview = testsupport::shownPreview();
     ASSERT_NE(preview, nullptr);
     const QString temporary = preview->HTMLViewer1->source().toLocalFile();
     EXPECT_TRUE(preview->HTMLViewer1->toPlainText().contains(QStringLiteral("VAMPIRE")));

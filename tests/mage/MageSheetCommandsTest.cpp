@@ -101,10 +101,7 @@ TEST_F(MageSheetTest, PreviewShowsTheMagePage)
 {
     field("NameField")->setText("Iris");
     EXPECT_FALSE(w->HTMLExportPreview_Action());
-    ShowPreviewWindow* preview = nullptr;
-    for (QWidget* top : QApplication::topLevelWidgets())
-        if (auto* p = qobject_cast<ShowPreviewWindow*>(top))
-            preview = p;
+    ShowPreviewWindow* preview = testsupport::shownPreview();
     ASSERT_NE(preview, nullptr);
     preview->close();
 }
