@@ -68,14 +68,16 @@ TEST(SingleInstance, aSecondLaunchOfTheProgramForwardsItsFileAndEnds)
     env.insert("QT_QPA_PLATFORM", "offscreen");
     second.setProcessEnvironment(env);
     second.setWorkingDirectory(testsupport::fixture("app"));
-    // Qt's own options are Qt's; only an option nobody knows is reported.
+    // Qt's own options before "--" are Qt's, after it they are files; only an option nobody
+    // knows is reported.
     second.start(QDir(QCoreApplication::applicationDirPath()).filePath("gloamhold"),
-                 {"-style", "Fusion", "--bogus", "unknown_type.xml", "--", "-dashed.xml"});
+                 {"-style", "Fusion", "--bogus", "unknown_type.xml", "--", "-dashed.xml", "-reverse"});
     ASSERT_TRUE(second.waitForStarted(5000));
     ASSERT_TRUE(QTest::qWaitFor([&] { return received.count() == 1; }, 10000));
     // A relative name is made absolute against the second launch's folder.
     EXPECT_EQ(received.first().first().toStringList(),
-              QStringList({testsupport::fixture("app/unknown_type.xml"), testsupport::fixture("app/-dashed.xml")}));
+              QStringList({testsupport::fixture("app/unknown_type.xml"), testsupport::fixture("app/-dashed.xml"),
+                           testsupport::fixture("app/-reverse")}));
     ASSERT_TRUE(QTest::qWaitFor([&] { return second.state() == QProcess::NotRunning; }, 10000));
     EXPECT_EQ(second.exitCode(), 0);
     const QString errors = QString::fromUtf8(second.readAllStandardError());
