@@ -41,7 +41,9 @@ int main(int argc, char** argv)
     if (SingleInstance::handOver(serverName, files))
         return 0;
     SingleInstance instance(serverName);
-    instance.listen();
+    if (!instance.listen())
+        std::fprintf(stderr, "gloamhold: later launches cannot hand their files to this program: %s\n",
+                     qUtf8Printable(instance.errorString()));
     QObject::connect(&instance, &SingleInstance::filesReceived, &app, [&app](const QStringList& handed) {
         app.documentsHandedOver(handed);
     });
