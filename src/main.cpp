@@ -27,9 +27,13 @@ int main(int argc, char** argv)
     preferX11();
     FileTypes::_Initialize();
     ImageTypes::_Initialize();
-    App app(argc, argv);
+    // Qt's option parser must not see the files after "--"; the application refers to the
+    // split arguments as long as it lives.
+    commandline::SplitArguments split(argc, argv);
+    App app(split.qtArgc, split.qtArgv.data());
 
-    const commandline::Request request = commandline::parse(QCoreApplication::arguments(), QDir::currentPath());
+    const commandline::Request request =
+        commandline::parse(QCoreApplication::arguments() + split.rest, QDir::currentPath());
     for (const QString& option : request.unknownOptions)
         std::fprintf(stderr, "gloamhold: unknown option \"%s\" ignored\n", qUtf8Printable(option));
     const QStringList& files = request.files;
@@ -37,7 +41,9 @@ int main(int argc, char** argv)
     if (SingleInstance::handOver(serverName, files))
         return 0;
     SingleInstance instance(serverName);
-    instance.listen();
+    if (!instance.listen())
+        std::fprintf(stderr, "gloamhold: later launches cannot hand their files to this program: %s\n",
+                     qUtf8Printable(instance.errorString()));
     QObject::connect(&instance, &SingleInstance::filesReceived, &app, [&app](const QStringList& handed) {
         app.documentsHandedOver(handed);
     });

@@ -7,11 +7,98 @@
 #include <QLocalServer>
 #include <QLocalSocket>
 #include <QStandardPaths>
+#include <QThread>
 #include <QUrl>
+#include <QtEndian>
+
+#include <optional>
 
 namespace {
 // A hand-over is a handful of paths; anything larger is not from us.
 constexpr qint64 MaxMessage = 256 * 1024;
+
+// A hand-over carries each name's UTF-8 bytes after their count (four bytes, most significant
+// first), so a name may hold any character, a line break too; a count of zero ends the list
+// (no name is empty).
+QByteArray encode(const QStringList& files)
+{
+    QByteArray message;
+    auto appendCount = [&message](quint32 count) {
+        const quint32 bigEndian = qToBigEndian(count);
+        message.append(reinterpret_cast<const char*>(&bigEndian), sizeof bigEndian);
+    };
+    for (const QString& file : files) {
+        const QByteArray bytes = file.toUtf8();
+        if (bytes.isEmpty())
+            continue;
+        appendCount(quint32(bytes.size()));
+        message += bytes;
+    }
+    appendCount(0);
+    return message;
+}
+
+// The names of a whole hand-over; nothing while part of it is still to come.
+std::optional<QStringList> decode(const QByteArray& message)
+{
+    constexpr qsizetype CountSize = sizeof(quint32);
+    QStringList files;
+    qsizetype at = 0;
+    for (;;) {
+        if (message.size() - at < CountSize)
+            return std::nullopt;
+        const quint32 count = qFromBigEndian<quint32>(message.constData() + at);
+        at += CountSize;
+        if (count == 0)
+            return files;
+        if (message.size() - at < qint64(count))
+            return std::nullopt;
+        files.append(QString::fromUtf8(message.constData() + at, qsizetype(count)));
+        at += count;
+    }
+}
+
+enum class Reach { Connected, Nobody, Busy, Failed };
+
+// Connecting tells a socket left behind (refused, or gone) from a running program. A connect
+// that is neither taken nor refused means the program's queue of waiting launches is full:
+// it is alive, only slow.
+Reach reach(QLocalSocket& socket, const QString& name)
+{
+    socket.connectToServer(name);
+    if (socket.waitForConnected(0))
+        return Reach::Connected;
+    if (socket.state() != QLocalSocket::UnconnectedState) {
+        socket.abort();
+        return Reach::Busy;
+    }
+    switch (socket.error()) {
+    case QLocalSocket::ConnectionRefusedError:
+    case QLocalSocket::ServerNotFoundError:
+        return Reach::Nobody;
+    case QLocalSocket::SocketTimeoutError:
+        return Reach::Busy;
+    default:
+        return Reach::Failed;
+    }
+}
+
+// Connects to the running program, waiting as long as it is too busy to take the connection.
+bool connectToRunning(QLocalSocket& socket, const QString& name)
+{
+    for (;;) {
+        switch (reach(socket, name)) {
+        case Reach::Connected:
+            return true;
+        case Reach::Nobody:
+        case Reach::Failed:
+            return false;
+        case Reach::Busy:
+            QThread::msleep(100);
+            break;
+        }
+    }
+}
 
 // The displays this launch shows its windows on, as one piece of a file name: percent-encoded
 // so that no two displays share a name, and hashed when long, since a socket path is short.
@@ -46,35 +133,40 @@ QString SingleInstance::defaultServerName()
 
 SingleInstance::SingleInstance(const QString& serverName, QObject* parent) : QObject(parent), name(serverName) {}
 
-bool SingleInstance::handOver(const QString& serverName, const QStringList& files, int timeoutMs)
+bool SingleInstance::handOver(const QString& serverName, const QStringList& files)
 {
     QLocalSocket socket;
-    socket.connectToServer(serverName);
-    if (!socket.waitForConnected(timeoutMs))
+    if (!connectToRunning(socket, serverName))
         return false;
-    QByteArray message;
-    for (const QString& f : files)
-        message += f.toUtf8() + '\n';
-    message += '\n';  // an empty line ends the list
-    socket.write(message);
-    if (!socket.waitForBytesWritten(timeoutMs))
-        return false;
+    socket.write(encode(files));
+    // A stopped program reads nothing until it runs again; only a closed connection ends the wait.
+    while (socket.bytesToWrite() > 0)
+        if (!socket.waitForBytesWritten(-1))
+            return false;
     // The running program answers once it has the list.
-    if (!socket.waitForReadyRead(timeoutMs))
-        return false;
-    return socket.readAll().startsWith("ok");
+    QByteArray answer;
+    while (answer.size() < 2 && socket.waitForReadyRead(-1))
+        answer += socket.readAll();
+    return answer.startsWith("ok");
 }
 
 bool SingleInstance::listen()
 {
+    // Listening replaces a file of the socket's name, so first ask who is there: only a
+    // socket that refuses connections was left behind by a program that ended; one that
+    // accepts (or is too busy to) belongs to a running program, which must keep it.
+    QLocalSocket probe;
+    if (reach(probe, name) != Reach::Nobody) {
+        error = QStringLiteral("%1 belongs to a running Gloamhold").arg(name);
+        return false;
+    }
+    probe.abort();
+    QLocalServer::removeServer(name);
     server = new QLocalServer(this);
     server->setSocketOptions(QLocalServer::UserAccessOption);
     if (!server->listen(name)) {
-        // A socket left behind by a program that ended without cleaning up: nobody answers
-        // it (handOver failed before we got here), so it can go.
-        QLocalServer::removeServer(name);
-        if (!server->listen(name))
-            return false;
+        error = server->errorString();
+        return false;
     }
     connect(server, &QLocalServer::newConnection, this, [this] {
         while (QLocalSocket* socket = server->nextPendingConnection()) {
@@ -84,20 +176,18 @@ bool SingleInstance::listen()
                     socket->abort();
                     return;
                 }
-                const QByteArray data = socket->peek(MaxMessage);
-                if (!data.contains("\n\n") && data != "\n")
+                const std::optional<QStringList> files = decode(socket->peek(MaxMessage));
+                if (!files)
                     return;  // wait for the rest
                 socket->readAll();
-                QStringList files;
-                for (const QByteArray& line : data.split('\n'))
-                    if (!line.isEmpty())
-                        files.append(QString::fromUtf8(line));
                 socket->write("ok\n");
                 socket->flush();
                 socket->disconnectFromServer();
-                emit filesReceived(files);
+                emit filesReceived(*files);
             });
         }
     });
     return true;
 }
+
+QString SingleInstance::errorString() const { return error; }

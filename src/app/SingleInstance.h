@@ -20,11 +20,20 @@ public:
     explicit SingleInstance(const QString& serverName, QObject* parent = nullptr);
 
     // Hands the files (absolute paths; none only brings the running program forward) to a
-    // running instance. True when one took them, so this launch should end.
-    static bool handOver(const QString& serverName, const QStringList& files, int timeoutMs = 1000);
+    // running instance. True when one took them, so this launch should end. A program that
+    // accepted the connection is alive, however long it takes to answer (busy, swapped out,
+    // stopped), so this waits for its answer without a time limit; false only when nobody
+    // listens (connecting is refused), the program closes the connection without answering,
+    // or the socket cannot be reached at all.
+    static bool handOver(const QString& serverName, const QStringList& files);
 
-    // Starts answering later launches; false when the socket cannot be made.
+    // Starts answering later launches; false when the socket cannot be made. A socket left
+    // behind by a program that ended is taken over; a live one (even one that just closed a
+    // hand-over unanswered) is never removed: then this program takes no hand-overs.
     bool listen();
+
+    // Why listen() failed.
+    QString errorString() const;
 
 signals:
     // Files another launch handed over (possibly none: bring a window forward).
@@ -33,4 +42,5 @@ signals:
 private:
     QString name;
     QLocalServer* server = nullptr;
+    QString error;
 };

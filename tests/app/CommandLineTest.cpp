@@ -26,11 +26,28 @@ TEST(CommandLine, namesOfFilesOpenAndOtherOptionsAreReported)
         // After "--" everything is a file, a second "--" and a missing dashed name too.
         {{"--", "-dash name.xml", "-gone.xml", "--"}, {in("-dash name.xml"), in("-gone.xml"), in("--")}, {}},
         {{"-gone.xml", "--", "-gone.xml"}, {in("-gone.xml")}, {"-gone.xml"}},
+        // Qt never sees a name after "--" that it would take for its own option.
+        {{"--", "-reverse"}, {in("-reverse")}, {}},
         {{"/elsewhere/a.xml", "file:///tmp/a%20b.xml", ""}, {"/elsewhere/a.xml", "/tmp/a b.xml"}, {}},
     };
     for (const Case& c : cases) {
-        const commandline::Request request = commandline::parse(QStringList("gloamhold") + c.arguments, folder.path());
-        EXPECT_EQ(request.files, c.files) << c.arguments.join(' ').toStdString();
-        EXPECT_EQ(request.unknownOptions, c.unknown) << c.arguments.join(' ').toStdString();
+        SCOPED_TRACE(c.arguments.join(' ').toStdString());
+        // As main() goes: Qt is given what stands ahead of the first "--".
+        std::vector<QByteArray> bytes = {"gloamhold"};
+        for (const QString& argument : c.arguments)
+            bytes.push_back(argument.toLocal8Bit());
+        std::vector<char*> argv;
+        for (QByteArray& argument : bytes)
+            argv.push_back(argument.data());
+        const commandline::SplitArguments split(int(argv.size()), argv.data());
+        QStringList forQt;
+        for (int i = 0; i < split.qtArgc; ++i)
+            forQt << QString::fromLocal8Bit(split.qtArgv.at(i));
+        EXPECT_EQ(forQt, QStringList("gloamhold") + c.arguments.mid(0, c.arguments.indexOf("--")));
+        EXPECT_EQ(split.qtArgv.at(split.qtArgc), nullptr);
+
+        const commandline::Request request = commandline::parse(forQt + split.rest, folder.path());
+        EXPECT_EQ(request.files, c.files);
+        EXPECT_EQ(request.unknownOptions, c.unknown);
     }
 }

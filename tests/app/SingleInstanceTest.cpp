@@ -6,14 +6,25 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QLocalServer>
+#include <QLocalSocket>
 #include <QProcess>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QThread>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
 #include <future>
+
+namespace {
+// Waits, running the event loop, until a hand-over running on another thread ends.
+bool handOverEnded(const std::future<bool>& launched)
+{
+    return QTest::qWaitFor([&] { return launched.wait_for(std::chrono::seconds(0)) == std::future_status::ready; }, 10000);
+}
+}  // namespace
 
 TEST(SingleInstance, handsFilesToTheRunningInstance)
 {
@@ -23,14 +34,16 @@ TEST(SingleInstance, handsFilesToTheRunningInstance)
     ASSERT_TRUE(running.listen());
     QSignalSpy received(&running, &SingleInstance::filesReceived);
 
-    const QStringList files = {"/home/anna/Vampire Anna.xml", QString::fromUtf8("/tmp/Ünïcode.xml")};
-    auto launched = std::async(std::launch::async, [&] { return SingleInstance::handOver(name, files, 3000); });
+    // No character a file name may hold splits or ends a name.
+    const QStringList files = {"/home/anna/Vampire Anna.xml", QString::fromUtf8("/tmp/Ünïcode.xml"), "/tmp/nl\nname.xml",
+                               "/tmp/two\n\nbreaks\r\n.xml"};
+    auto launched = std::async(std::launch::async, [&] { return SingleInstance::handOver(name, files); });
     ASSERT_TRUE(QTest::qWaitFor([&] { return received.count() == 1; }, 5000));
     EXPECT_EQ(received.first().first().toStringList(), files);
     EXPECT_TRUE(launched.get());
 
     // A launch with no file only brings the program forward.
-    auto bare = std::async(std::launch::async, [&] { return SingleInstance::handOver(name, {}, 3000); });
+    auto bare = std::async(std::launch::async, [&] { return SingleInstance::handOver(name, {}); });
     ASSERT_TRUE(QTest::qWaitFor([&] { return received.count() == 2; }, 5000));
     EXPECT_TRUE(received.at(1).first().toStringList().isEmpty());
     EXPECT_TRUE(bare.get());
@@ -40,7 +53,7 @@ TEST(SingleInstance, noRunningInstanceMeansThisLaunchCarriesOnAndTakesOverAStale
 {
     QTemporaryDir dir;
     const QString name = dir.filePath("gloamhold.socket");
-    EXPECT_FALSE(SingleInstance::handOver(name, {"/tmp/a.xml"}, 200));
+    EXPECT_FALSE(SingleInstance::handOver(name, {"/tmp/a.xml"}));
     {
         // A socket file left by a program that ended without cleaning up.
         QFile stale(name);
@@ -51,6 +64,74 @@ TEST(SingleInstance, noRunningInstanceMeansThisLaunchCarriesOnAndTakesOverAStale
     // Only the same user may connect.
     EXPECT_EQ(QFileInfo(name).permissions() & (QFile::ReadOther | QFile::WriteOther | QFile::ReadGroup | QFile::WriteGroup),
               QFile::Permissions());
+}
+
+TEST(SingleInstance, aRunningProgramSlowToAnswerStillTakesTheFiles)
+{
+    struct Case {
+        const char* what;
+        int answersAfterMs;  // once it accepted
+        int stoppedMs;       // its thread does not run at all (SIGSTOP, swapped out)
+        int queued;          // launches already waiting in the socket's queue
+    };
+    const Case cases[] = {
+        {"accepts at once, answers late", 1300, 0, 0},
+        {"stopped, the connection waits in the queue", 0, 1300, 0},
+        {"stopped with its queue full", 0, 1300, 3},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        QTemporaryDir dir;
+        const QString name = dir.filePath("gloamhold.socket");
+        QLocalServer server;
+        server.setListenBacklogSize(1);
+        ASSERT_TRUE(server.listen(name));
+        QObject::connect(&server, &QLocalServer::newConnection, &server, [&] {
+            while (QLocalSocket* socket = server.nextPendingConnection())
+                QTimer::singleShot(c.answersAfterMs, socket, [socket] { socket->write("ok\n"); });
+        });
+        std::vector<std::unique_ptr<QLocalSocket>> queue;
+        for (int i = 0; i < c.queued; ++i) {
+            queue.push_back(std::make_unique<QLocalSocket>());
+            queue.back()->connectToServer(name);
+        }
+        if (c.queued) {
+            ASSERT_EQ(queue.back()->state(), QLocalSocket::ConnectingState) << "the queue is not full";
+        }
+
+        auto launched = std::async(std::launch::async, [&] { return SingleInstance::handOver(name, {"/tmp/a.xml"}); });
+        QThread::msleep(c.stoppedMs);
+        ASSERT_TRUE(handOverEnded(launched));
+        EXPECT_TRUE(launched.get());
+    }
+}
+
+TEST(SingleInstance, aProgramThatClosesWithoutAnswerKeepsItsSocket)
+{
+    QTemporaryDir dir;
+    const QString name = dir.filePath("gloamhold.socket");
+    QLocalServer server;
+    ASSERT_TRUE(server.listen(name));
+    int accepted = 0;
+    QObject::connect(&server, &QLocalServer::newConnection, &server, [&] {
+        while (QLocalSocket* socket = server.nextPendingConnection()) {
+            ++accepted;
+            socket->disconnectFromServer();
+            socket->deleteLater();
+        }
+    });
+    auto launched = std::async(std::launch::async, [&] { return SingleInstance::handOver(name, {"/tmp/a.xml"}); });
+    ASSERT_TRUE(handOverEnded(launched));
+    EXPECT_FALSE(launched.get());
+
+    // This launch runs on its own; the socket stays the running program's.
+    SingleInstance second(name);
+    EXPECT_FALSE(second.listen());
+    QTest::qWait(100);
+    const int before = accepted;
+    QLocalSocket later;
+    later.connectToServer(name);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return accepted == before + 1; }, 2000));
 }
 
 TEST(SingleInstance, aSecondLaunchOfTheProgramForwardsItsFileAndEnds)
@@ -68,14 +149,16 @@ TEST(SingleInstance, aSecondLaunchOfTheProgramForwardsItsFileAndEnds)
     env.insert("QT_QPA_PLATFORM", "offscreen");
     second.setProcessEnvironment(env);
     second.setWorkingDirectory(testsupport::fixture("app"));
-    // Qt's own options are Qt's; only an option nobody knows is reported.
+    // Qt's own options before "--" are Qt's, after it they are files; only an option nobody
+    // knows is reported.
     second.start(QDir(QCoreApplication::applicationDirPath()).filePath("gloamhold"),
-                 {"-style", "Fusion", "--bogus", "unknown_type.xml", "--", "-dashed.xml"});
+                 {"-style", "Fusion", "--bogus", "unknown_type.xml", "--", "-dashed.xml", "-reverse"});
     ASSERT_TRUE(second.waitForStarted(5000));
     ASSERT_TRUE(QTest::qWaitFor([&] { return received.count() == 1; }, 10000));
     // A relative name is made absolute against the second launch's folder.
     EXPECT_EQ(received.first().first().toStringList(),
-              QStringList({testsupport::fixture("app/unknown_type.xml"), testsupport::fixture("app/-dashed.xml")}));
+              QStringList({testsupport::fixture("app/unknown_type.xml"), testsupport::fixture("app/-dashed.xml"),
+                           testsupport::fixture("app/-reverse")}));
     ASSERT_TRUE(QTest::qWaitFor([&] { return second.state() == QProcess::NotRunning; }, 10000));
     EXPECT_EQ(second.exitCode(), 0);
     const QString errors = QString::fromUtf8(second.readAllStandardError());

@@ -4,6 +4,8 @@
 #include <QFileInfo>
 #include <QUrl>
 
+#include <cstring>
+
 namespace commandline {
 
 Request parse(const QStringList& arguments, const QString& workingFolder)
@@ -28,6 +30,18 @@ Request parse(const QStringList& arguments, const QString& workingFolder)
         request.files.append(file.absoluteFilePath());
     }
     return request;
+}
+
+SplitArguments::SplitArguments(int argc, char** argv)
+{
+    int i = 0;
+    for (; i < argc && std::strcmp(argv[i], "--") != 0; ++i)
+        qtArgv.push_back(argv[i]);
+    qtArgc = i;
+    qtArgv.push_back(nullptr);
+    // Decoded as QCoreApplication::arguments() decodes the others.
+    for (; i < argc; ++i)
+        rest.append(QString::fromLocal8Bit(argv[i]));
 }
 
 }  // namespace commandline

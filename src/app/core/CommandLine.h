@@ -1,11 +1,13 @@
 #pragma once
 
 // What the program's command line asks for: the files to open. The program has no options
-// of its own; Qt takes its own (-platform, -style, ...) out of the arguments before these
-// are read.
+// of its own; Qt takes its own (-platform, -style, ...) out of those ahead of "--" before
+// these are read.
 
 #include <QString>
 #include <QStringList>
+
+#include <vector>
 
 namespace commandline {
 
@@ -19,5 +21,16 @@ struct Request {
 // is its local file. An argument that starts with "-" is a file when the working folder
 // holds one of that name, else an unknown option; after "--" every argument is a file.
 Request parse(const QStringList& arguments, const QString& workingFolder);
+
+// The program's arguments split at the first "--", so that Qt's option parser never reads a
+// file named like one of its options ("gloamhold -- -reverse"). The application object is
+// made from qtArgc/qtArgv, which it keeps referring to and edits: this must outlive it.
+struct SplitArguments {
+    SplitArguments(int argc, char** argv);
+
+    int qtArgc = 0;
+    std::vector<char*> qtArgv;  // the program and the arguments before "--", then a null pointer
+    QStringList rest;           // "--" and every argument after it; none without "--"
+};
 
 }  // namespace commandline
