@@ -1,8 +1,10 @@
 #include "platform/Application.h"
 
 #include "platform/Dialogs.h"
+#include "platform/ScrollBarStyle.h"
 #include "platform/WindowRegistry.h"
 
+#include <QStyleFactory>
 #include <QTimer>
 
 #include <stdexcept>
@@ -13,6 +15,9 @@ Application::Application(int& argc, char** argv) : QApplication(argc, argv)
 {
     // The registry must see every window from the first one on.
     WindowRegistry::instance();
+    // Whatever style the desktop chose (or -style named) draws everything but the scroll
+    // bars' handles.
+    setStyle(new ScrollBarStyle(QStyleFactory::create(style()->name())));
 }
 
 bool Application::notify(QObject* receiver, QEvent* event)
