@@ -1,8 +1,10 @@
 #include "platform/Application.h"
 
 #include "platform/Dialogs.h"
+#include "platform/ScrollBarStyle.h"
 #include "platform/WindowRegistry.h"
 
+#include <QStyleFactory>
 #include <QTimer>
 
 #include <stdexcept>
@@ -13,6 +15,11 @@ Application::Application(int& argc, char** argv) : QApplication(argc, argv)
 {
     // The registry must see every window from the first one on.
     WindowRegistry::instance();
+    // Fusion (Qt's own style, also what a desktop without a style of its own gets) draws a
+    // scroll bar's handle paler than its groove; other styles draw their handles clearly and
+    // keep their own look.
+    if (style()->name().compare(QLatin1String("fusion"), Qt::CaseInsensitive) == 0)
+        setStyle(new ScrollBarStyle(QStyleFactory::create(style()->name())));
 }
 
 bool Application::notify(QObject* receiver, QEvent* event)

@@ -14,12 +14,14 @@
 
 #include <QFile>
 #include <QLabel>
+#include <QScrollBar>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextEdit>
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <memory>
 
 namespace {
@@ -38,6 +40,28 @@ struct DataFolder {
 };
 
 void flushDeletes() { QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
+
+// How far each end of a vertical scroll bar's track, as drawn, lies from the colour of the
+// field it scrolls (mean grey levels along its middle): the handle is the end that stands out.
+struct TrackEnds {
+    double top;
+    double bottom;
+};
+TrackEnds trackEndsAgainst(QScrollBar& bar, const QColor& field)
+{
+    const QImage drawn = bar.grab().toImage();
+    const int x = drawn.width() / 2;
+    const int arrow = drawn.width() + 2;  // the arrow buttons are square
+    const int track = drawn.height() - 2 * arrow;
+    const int band = track / 5;
+    const auto distance = [&](int first) {
+        double sum = 0;
+        for (int y = first; y < first + band; ++y)
+            sum += std::abs(qGray(drawn.pixel(x, y)) - qGray(field.rgb()));
+        return sum / band;
+    };
+    return {distance(arrow), distance(arrow + track - band)};
+}
 
 }  // namespace
 
@@ -86,6 +110,30 @@ TEST(ChangeLogWindow, showsTheFileAsUtf8ReadOnlyAndRereadsOnlyAfterClosing)
     App::instance()->HelpViewChangeLog_Action();
     EXPECT_EQ(ChangeLogWindow::existing()->EditField1->toPlainText(), "changed");
     ChangeLogWindow::existing()->close();
+    flushDeletes();
+}
+
+TEST(ChangeLogWindow, scrollBarHandleStandsOutAtTheEndOfTheTextShown)
+{
+    DataFolder data;
+    QByteArray text;
+    for (int line = 1; line <= 45; ++line)
+        text += "- Change " + QByteArray::number(line) + "\n";
+    data.writeChangeLog(text);
+    App::instance()->HelpViewChangeLog_Action();
+    ChangeLogWindow* log = ChangeLogWindow::existing();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(log));
+    QScrollBar& bar = *log->EditField1->verticalScrollBar();
+    const QColor field = log->EditField1->palette().color(QPalette::Base);
+    ASSERT_GT(bar.maximum(), 0);
+    ASSERT_EQ(bar.value(), 0) << "the text shows from its top";
+
+    const TrackEnds atTop = trackEndsAgainst(bar, field);
+    EXPECT_GT(atTop.top, atTop.bottom + 30) << "at the top: handle end " << atTop.top << ", other " << atTop.bottom;
+    bar.setValue(bar.maximum());
+    const TrackEnds atEnd = trackEndsAgainst(bar, field);
+    EXPECT_GT(atEnd.bottom, atEnd.top + 30) << "at the end: handle end " << atEnd.bottom << ", other " << atEnd.top;
+    log->close();
     flushDeletes();
 }
 

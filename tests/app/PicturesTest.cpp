@@ -57,7 +57,8 @@ TEST(Pictures, whiteIsTransparentOnlyWhereMarked)
             EXPECT_TRUE(sawTransparentWhite) << qPrintable(name);
             EXPECT_FALSE(sawOpaqueWhite) << qPrintable(name);
         } else {
-            EXPECT_FALSE(sawTransparentWhite) << qPrintable(name);
+            // Kept as drawn, white and all (a picture may be transparent where it was drawn so).
+            EXPECT_EQ(image, QImage(QStringLiteral(":/pictures/%1.png").arg(name))) << qPrintable(name);
         }
     }
     // Ink stays opaque: the dot's centre is drawn.

@@ -1,13 +1,16 @@
 // What every line's sheet window does alike as a window: it cannot be made smaller than its
-// pages are drawn for, and "Lock Dots" down looks plainly unlike "Lock Dots" up.
+// pages are drawn for, "Lock Dots" down looks plainly unlike "Lock Dots" up, and the attribute
+// backdrop shows its panels on the page, with no band of its own around them.
 
 #include "SheetFormChecks.h"
 #include "TestSupport.h"
 
+#include "platform/Canvas.h"
 #include "sheets/common/CharacterSheet.h"
 #include "sheets/common/TabPanel.h"
 
 #include <QAbstractButton>
+#include <QColor>
 #include <QCoreApplication>
 #include <QImage>
 #include <QTest>
@@ -88,4 +91,30 @@ TEST(EverySheetWindow, LockDotsDownIsClearlyDarkerThanUp)
         EXPECT_GE(up - down, 0.12) << line.label << ": up " << up << ", down " << down;
     }
     EXPECT_EQ(locks, 7) << "every line but the NPC has the button";
+}
+
+TEST(EverySheetWindow, AttributeBackdropLeavesThePageShowingLeftOfItsPanels)
+{
+    // Short pictures (Mortal, Ghoul, Skinchanger) start their first panel at 114, long ones at 97.
+    const int margin = 90;
+    int backdrops = 0;
+    for (const LineSheet& line : testsupport::everyLine()) {
+        const std::unique_ptr<SheetWindow> w = shown(line);
+        const auto* backdrop = w->findControl<platform::Canvas>(QStringLiteral("Canvas1"));
+        if (!backdrop)
+            continue;
+        ++backdrops;
+        const QRect area = backdrop->geometry();
+        // The page a few pixels left of the picture, then the picture's margin.
+        const int besideX = 4;
+        const QImage page = backdrop->parentWidget()->grab(area.adjusted(-besideX, 0, 0, 0)).toImage();
+        int differing = 0;
+        for (int y = 0; y < area.height(); ++y)
+            for (int x = besideX; x < besideX + margin; ++x)
+                differing += page.pixel(x, y) != page.pixel(0, y);
+        EXPECT_EQ(differing, 0) << line.label << ": the page beside the picture is "
+                                << qPrintable(QColor(page.pixel(0, area.height() / 2)).name()) << ", its margin "
+                                << qPrintable(QColor(page.pixel(besideX + margin / 2, area.height() / 2)).name());
+    }
+    EXPECT_EQ(backdrops, 7) << "every line but the NPC has the backdrop";
 }

@@ -163,7 +163,9 @@ QImage badge()
 
 // One rounded panel behind each attribute column (captions and dot rows). The columns are
 // not evenly spaced on the sheets, so each picture lists its panels' left and right edges,
-// taken from the sheets' layouts (picture x = sheet x - 33).
+// taken from the sheets' layouts (picture x = sheet x - 33). Around the panels the picture is
+// transparent: the long one is drawn as it is, white included, and any white there would show
+// as a band on the page.
 struct PanelSpan {
     qreal left, right;
 };
@@ -171,7 +173,7 @@ struct PanelSpan {
 QImage backsplash(int w, std::initializer_list<PanelSpan> panels)
 {
     QImage image(w, 46, QImage::Format_ARGB32);
-    image.fill(Qt::white);
+    image.fill(Qt::transparent);
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
     for (const PanelSpan& panel : panels) {
