@@ -26,6 +26,17 @@ void closeAllWindows();
 QList<ShowPreviewWindow*> shownPreviews();
 ShowPreviewWindow* shownPreview();
 
+// Work a test runs in a forked child: permission bits do not stop the superuser, and a
+// file-size limit must not outlast the work. The child's failed expectations are printed
+// as usual and make the result Failed.
+struct Child {
+    bool unprivileged = false;  // becomes the user and group 65534 when run as the superuser
+    long long fileSizeLimit = -1;  // bytes; SIGXFSZ is ignored, so a write past it fails
+};
+enum class ChildResult { Passed, Failed, CannotDropPrivileges };
+ChildResult runInChild(const Child& child, const std::function<void()>& work);
+constexpr unsigned kNobody = 65534;
+
 // A line's sheet, for what every line does alike.
 struct LineSheet {
     const char* label;                              // the title label: "Mortal", "Vampire"...
