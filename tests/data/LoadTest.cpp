@@ -7,6 +7,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -208,6 +209,29 @@ TEST_F(DataLoad, BrokenPreferencesAreSetAsideReportedAndTheRulesLoadAsOnAFirstRu
     EXPECT_TRUE(observer.recentRead);
     EXPECT_EQ(entryNames(Data::skilldata), QStringList({"Academics", "Brawl"}));
     EXPECT_EQ(entryNames(Data::sknchngrmeritdata), QStringList({"Shared Merit", "Aspect A"}));
+}
+
+// A non-empty folder in the way of the rename: not even the superuser can set the damaged
+// file aside. It is left as it is, and nothing is written over it in this session.
+TEST_F(DataLoad, BrokenPreferencesThatCannotBeSetAsideAreLeftAsTheyAre)
+{
+    useData("data/load/ulmdata");
+    usePreferences("data/badbooks/ulmdata/books.xml");
+    const QByteArray damaged = fileText(Data::PreferencesFilePath());
+    ASSERT_TRUE(QDir().mkpath(Data::DamagedPreferencesFilePath() + "/kept"));
+    Recorder observer;
+    EXPECT_EQ(Data::LoadRulesData(observer), Data::LoadResult::Completed);
+    const QStringList messages = testsupport::dialogs().takeMessages();
+    ASSERT_GE(messages.size(), 1);
+    EXPECT_EQ(messages[0], "The preferences file \"" + QDir::toNativeSeparators(Data::PreferencesFilePath()) +
+                               "\" could not be read, so your sourcebook choices and recent files start afresh. The "
+                               "file could not be set aside and is left as it is; recent files are not remembered "
+                               "until the preferences are saved.");
+    EXPECT_TRUE(Data::PreferencesFileDamaged());
+    EXPECT_TRUE(Data::SavePreferencesFile().isEmpty());
+    EXPECT_EQ(fileText(Data::PreferencesFilePath()), damaged);
+    EXPECT_TRUE(QFileInfo(Data::DamagedPreferencesFilePath() + "/kept").isDir());
+    EXPECT_EQ(entryNames(Data::skilldata), QStringList({"Academics", "Brawl"}));
 }
 
 }  // namespace
