@@ -26,6 +26,7 @@ using namespace mortaltest;
 using platform::CautionAnswer;
 using testsupport::ChildResult;
 using testsupport::dialogs;
+using testsupport::writeBytes;
 
 namespace {
 
@@ -40,13 +41,6 @@ WodSheetWindow* openSheet(const QString& name)
     field(*sheet, "NameField")->setText(name);
     sheet->modified = true;  // an edit under way
     return sheet;
-}
-
-void writeBytes(const QString& path, const QByteArray& bytes)
-{
-    QFile f(path);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write(bytes);
 }
 
 // Lets deferred deletions of closed windows happen.

@@ -16,21 +16,10 @@
 
 using platform::WriteOutcome;
 using testsupport::ChildResult;
+using testsupport::readBytes;
+using testsupport::writeBytes;
 
 namespace {
-
-QByteArray readFile(const QString& path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
-void writeBytes(const QString& path, const QByteArray& bytes)
-{
-    QFile f(path);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly)) << qPrintable(path);
-    f.write(bytes);
-}
 
 QStringList entries(const QString& folder) { return QDir(folder).entryList(QDir::Files | QDir::Hidden | QDir::System, QDir::Name); }
 
@@ -69,7 +58,7 @@ TEST(FileWriter, AWriteThatDoesNotFitFailsAndLeavesTheOldFile)
             EXPECT_EQ(result.error.isEmpty(), c.written) << qPrintable(result.error);
         });
         EXPECT_EQ(child, ChildResult::Passed);
-        EXPECT_EQ(readFile(path), c.written ? text : QByteArray("old character"));
+        EXPECT_EQ(readBytes(path), c.written ? text : QByteArray("old character"));
         EXPECT_EQ(entries(dir.path()), QStringList{"Ann.xml"});  // no temporary file left
     }
 }
@@ -118,7 +107,7 @@ TEST(FileWriter, WritesAWritableFileInAFolderThatForbidsNewFiles)
             GTEST_SKIP() << "no unprivileged user to write as";
         EXPECT_EQ(result, ChildResult::Passed);
         const QByteArray expected = c.outcome == WriteOutcome::Written ? c.text : !c.permissions ? QByteArray() : old;
-        EXPECT_EQ(readFile(path), expected);
+        EXPECT_EQ(readBytes(path), expected);
     }
     EXPECT_EQ(entries(folder).size(), 4);  // nothing left beside them
     QFile::setPermissions(folder, all | enter | QFileDevice::WriteUser);
@@ -154,7 +143,7 @@ TEST(FileWriter, ASavedFileStaysAsItWas)
 
         const platform::WriteResult result = platform::writeFile(path, "new");
         EXPECT_TRUE(result) << qPrintable(result.error);
-        EXPECT_EQ(readFile(path), "new");
+        EXPECT_EQ(readBytes(path), "new");
         struct stat after {};
         ASSERT_EQ(::stat(QFile::encodeName(path).constData(), &after), 0);
         EXPECT_EQ(after.st_mode, before.st_mode);
@@ -169,5 +158,5 @@ TEST(FileWriter, ASavedFileStaysAsItWas)
     ASSERT_TRUE(QFile::link(target, link));
     EXPECT_TRUE(platform::writeFile(link, "new"));
     EXPECT_TRUE(QFileInfo(link).isSymLink());
-    EXPECT_EQ(readFile(target), "new");
+    EXPECT_EQ(readBytes(target), "new");
 }

@@ -12,6 +12,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QFile>
 #include <QWidget>
 
 #include <csignal>
@@ -27,6 +28,19 @@
 namespace testsupport {
 
 QString fixture(const QString& relativePath) { return QDir(QStringLiteral(GLOAMHOLD_FIXTURES)).filePath(relativePath); }
+
+QByteArray readBytes(const QString& path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+void writeBytes(const QString& path, const QByteArray& bytes)
+{
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly)) << qPrintable(path);
+    ASSERT_EQ(f.write(bytes), bytes.size());
+}
 
 ChildResult runInChild(const Child& child, const std::function<void()>& work)
 {

@@ -2,6 +2,7 @@
 
 #include "ScriptedDialogs.h"
 
+#include <QByteArray>
 #include <QList>
 #include <QString>
 
@@ -17,6 +18,10 @@ namespace testsupport {
 
 // A file or folder below tests/fixtures.
 QString fixture(const QString& relativePath);
+
+// A file's bytes (empty when it cannot be read), and a file made to hold bytes.
+QByteArray readBytes(const QString& path);
+void writeBytes(const QString& path, const QByteArray& bytes);
 
 // Closes and deletes every top-level window a test left behind.
 void closeAllWindows();
