@@ -9,6 +9,7 @@
 #include "data/core/Data.h"
 #include "data/core/RulesLoad.h"
 #include "data/core/StyledText.h"
+#include "platform/core/FileWriter.h"
 #include "platform/core/Paths.h"
 #include "sheets/common/ListBox.h"
 #include "sheets/changeling/ChangelingSheetWindow.h"
@@ -315,7 +316,7 @@ template <class Sheet> bool prepare()
     Sheet sheet;
     Line<Sheet>::fill(sheet);
     const xml::DocPtr doc = sheet.ExportXML(false);
-    done = doc && charfile::writeFile(characterPath<Sheet>(), charfile::documentText(*doc) + '\n');
+    done = doc && platform::writeFile(characterPath<Sheet>(), charfile::documentText(*doc) + '\n');
     return done;
 }
 
@@ -429,7 +430,7 @@ template <class Sheet> void BM_HtmlExport(benchmark::State& state)
     for (auto _ : state) {
         const xml::DocPtr exportForm = sheet->ExportXML(true);
         const QString html = Data::RunTransform(charfile::stylesheetForType(QLatin1String(Line<Sheet>::type)), exportForm);
-        if (html.isEmpty() || !charfile::writeFile(page, html.toUtf8() + '\n'))
+        if (html.isEmpty() || !platform::writeFile(page, html.toUtf8() + '\n'))
             state.SkipWithError("no page");
     }
 }

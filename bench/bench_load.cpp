@@ -5,13 +5,13 @@
 #include "data/core/Data.h"
 #include "data/core/Preferences.h"
 #include "data/core/RulesLoad.h"
+#include "platform/core/FileWriter.h"
 #include "platform/core/Paths.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QStandardPaths>
 
 #include <libxml/parser.h>
@@ -42,8 +42,7 @@ bool useEveryBook(const xml::DocPtr& books)
         book.setAttribute(QStringLiteral("name"), option.attribute(QStringLiteral("name")));
         book.setAttribute(QStringLiteral("use"), QStringLiteral("True"));
     }
-    QSaveFile f(Data::PreferencesFilePath());
-    return f.open(QIODevice::WriteOnly) && f.write(prefs->toText()) > 0 && f.commit();
+    return bool(platform::writeFile(Data::PreferencesFilePath(), prefs->toText()));
 }
 
 class Quiet final : public Data::LoadObserver {};

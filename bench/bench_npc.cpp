@@ -8,6 +8,7 @@
 #include "data/DataUi.h"
 #include "data/core/Data.h"
 #include "data/core/StyledText.h"
+#include "platform/core/FileWriter.h"
 #include "platform/core/Paths.h"
 #include "sheets/common/core/CharacterFile.h"
 #include "sheets/npc/NPCSheetWindow.h"
@@ -105,7 +106,7 @@ bool prepare()
     NPCSheetWindow sheet;
     fill(sheet);
     const xml::DocPtr doc = sheet.ExportXML(false);
-    done = doc && charfile::writeFile(characterPath(), charfile::documentText(*doc) + '\n');
+    done = doc && platform::writeFile(characterPath(), charfile::documentText(*doc) + '\n');
     return done;
 }
 
@@ -198,7 +199,7 @@ void BM_NPCHtmlExport(benchmark::State& state)
     const QString page = folder().filePath(QStringLiteral("warden.html"));
     for (auto _ : state) {
         const QString html = Data::RunTransform(charfile::stylesheetForType(QStringLiteral("NPC")), sheet->ExportXML(true));
-        if (html.isEmpty() || !charfile::writeFile(page, html.toUtf8() + '\n'))
+        if (html.isEmpty() || !platform::writeFile(page, html.toUtf8() + '\n'))
             state.SkipWithError("no page");
     }
 }

@@ -5,6 +5,7 @@
 
 #include "WindowBench.h"
 #include "app/App.h"
+#include "platform/core/FileWriter.h"
 #include "sheets/common/ListBox.h"
 #include "sheets/common/core/CharacterFile.h"
 #include "sheets/mortal/WodSheetWindow.h"
@@ -49,7 +50,7 @@ bool prepare()
                            QStringLiteral("Weaponry 4"), QStringLiteral("2"), QStringLiteral("1/0"),
                            QStringLiteral("10"), QStringLiteral("7"), combat::AddDamage({}, QStringLiteral("lethal"), 7),
                            QStringLiteral("keeps to the wall")});
-    done = charfile::writeFile(documentPath(), charfile::documentText(*combatfile::Write(table)) + '\n');
+    done = bool(platform::writeFile(documentPath(), charfile::documentText(*combatfile::Write(table)) + '\n'));
     return done;
 }
 

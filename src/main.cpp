@@ -5,6 +5,7 @@
 
 #include <QDir>
 
+#include <csignal>
 #include <cstdio>
 #include <exception>
 
@@ -24,6 +25,9 @@ void preferX11()
 
 int main(int argc, char** argv)
 {
+    // A write past the file-size limit then fails and is reported like a full disk, where
+    // the signal would end the program in the middle of a save.
+    std::signal(SIGXFSZ, SIG_IGN);
     preferX11();
     FileTypes::_Initialize();
     ImageTypes::_Initialize();

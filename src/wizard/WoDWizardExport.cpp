@@ -6,6 +6,7 @@
 #include "app/App.h"
 #include "app/WaitWindow.h"
 #include "platform/Dialogs.h"
+#include "platform/core/FileWriter.h"
 #include "platform/core/Paths.h"
 #include "wizard/core/WizardDocument.h"
 
@@ -111,7 +112,7 @@ bool WoDWizard::ExportCharacter()
     // A name of its own in our private folder: an earlier wizard's sheet or another user
     // never meets this file, and it goes once the sheet has read it.
     QTemporaryFile file(platform::paths::tempFolder() + QStringLiteral("/tempchar-XXXXXX.xml"));
-    if (!file.open() || file.write(text) != text.size() || !file.flush()) {
+    if (!file.open() || !platform::writeAll(file, text)) {
         platform::MsgBox(writeProblemMessage(), this);
         return false;
     }

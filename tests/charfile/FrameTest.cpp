@@ -4,15 +4,9 @@
 
 #include "TestSupport.h"
 
-#include <QDir>
 #include <QFile>
-#include <QTemporaryDir>
 
 #include <array>
-
-#include <grp.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <gtest/gtest.h>
 
@@ -177,59 +171,6 @@ TEST(Frame, TableRowsKeepEveryRowWithAnyCell)
     EXPECT_EQ(rows[0], (QStringList{"Knife", "1", "", "", "", "", "", "", "\"&< "}));
     EXPECT_EQ(rows[1], (QStringList{"", "2", "", "", "", "", "", "", ""}));
     EXPECT_EQ(rows[2], (QStringList{"Pistol", "", "", "", "7", "", "", "", ""}));
-}
-
-// A folder that allows no new file can still hold a file its user may write: that file is
-// written in place. Permission bits do not stop the superuser, so each write runs in a child
-// process that first becomes an unprivileged user.
-TEST(Frame, WritesAWritableFileInAFolderThatForbidsNewFiles)
-{
-    QTemporaryDir dir;
-    const QString folder = dir.filePath(QStringLiteral("locked"));
-    ASSERT_TRUE(QDir().mkpath(folder));
-    const auto all = QFileDevice::ReadUser | QFileDevice::ReadGroup | QFileDevice::ReadOther;
-    const auto enter = QFileDevice::ExeUser | QFileDevice::ExeGroup | QFileDevice::ExeOther;
-    const auto write = QFileDevice::WriteUser | QFileDevice::WriteGroup | QFileDevice::WriteOther;
-    const struct {
-        const char* file;
-        QFileDevice::Permissions permissions;  // of an old file; none: no file yet
-        bool written;
-    } cases[] = {{"writable.xml", all | write, true}, {"readonly.xml", all, false}, {"new.xml", {}, false}};
-    for (const auto& c : cases) {
-        if (!c.permissions)
-            continue;
-        QFile old(QDir(folder).filePath(QLatin1String(c.file)));
-        ASSERT_TRUE(old.open(QIODevice::WriteOnly));
-        old.write("old");
-        old.close();
-        ASSERT_TRUE(old.setPermissions(c.permissions));
-    }
-    ASSERT_TRUE(QFile::setPermissions(dir.path(), QFileDevice::WriteUser | all | enter));
-    ASSERT_TRUE(QFile::setPermissions(folder, all | enter));
-
-    constexpr int kCannotDropPrivileges = 3;
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.file);
-        const QString path = QDir(folder).filePath(QLatin1String(c.file));
-        const pid_t child = fork();
-        ASSERT_NE(child, -1);
-        if (child == 0) {
-            const uid_t nobody = 65534;
-            if (geteuid() == 0 &&
-                (setgroups(0, nullptr) != 0 || setresgid(nobody, nobody, nobody) != 0 || setresuid(nobody, nobody, nobody) != 0))
-                _exit(kCannotDropPrivileges);
-            _exit(writeFile(path, "new") ? 0 : 1);
-        }
-        int status = 0;
-        ASSERT_EQ(waitpid(child, &status, 0), child);
-        ASSERT_TRUE(WIFEXITED(status));
-        if (WEXITSTATUS(status) == kCannotDropPrivileges)
-            GTEST_SKIP() << "no unprivileged user to write as";
-        EXPECT_EQ(WEXITSTATUS(status) == 0, c.written);
-        EXPECT_EQ(QFile::exists(path) ? readFile(path) : QByteArray(), c.written ? "new" : !c.permissions ? "" : "old");
-    }
-    EXPECT_EQ(QDir(folder).entryList(QDir::Files | QDir::Hidden).size(), 2);  // nothing left beside them
-    QFile::setPermissions(folder, all | enter | QFileDevice::WriteUser);
 }
 
 TEST(Frame, NamesAndStylesheets)

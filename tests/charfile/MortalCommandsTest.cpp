@@ -22,15 +22,17 @@
 #include <QTemporaryDir>
 #include <QtTest/QTest>
 
-#include <unistd.h>
-
 using namespace mortaltest;
 using platform::CautionAnswer;
+using testsupport::ChildResult;
 using testsupport::dialogs;
+using testsupport::writeBytes;
 
 namespace {
 
 const QString kProblem = QStringLiteral("There was a problem saving the character. Please try again.");
+const auto kReadable = QFileDevice::ReadUser | QFileDevice::ReadGroup | QFileDevice::ReadOther;
+const auto kEnterable = QFileDevice::ExeUser | QFileDevice::ExeGroup | QFileDevice::ExeOther;
 
 WodSheetWindow* openSheet(const QString& name)
 {
@@ -39,13 +41,6 @@ WodSheetWindow* openSheet(const QString& name)
     field(*sheet, "NameField")->setText(name);
     sheet->modified = true;  // an edit under way
     return sheet;
-}
-
-void writeBytes(const QString& path, const QByteArray& bytes)
-{
-    QFile f(path);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write(bytes);
 }
 
 // Lets deferred deletions of closed windows happen.
@@ -94,7 +89,7 @@ TEST_F(MortalCommands, SaveAsksForAFileOnlyWhenUnboundAndBindsTheSheet)
     EXPECT_EQ(sheet->saveaspath, second);
     EXPECT_TRUE(readFile(second).contains("<chronicle>Harbour</chronicle>"));
     // No temporary file is left behind.
-    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), (QStringList{"first.xml", "second.xml"}));
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), (QStringList{"first.xml", "second.xml"}));
 }
 
 TEST_F(MortalCommands, AFailedSaveKeepsTheSheetModifiedAndTheOldFileWhole)
@@ -115,22 +110,109 @@ TEST_F(MortalCommands, AFailedSaveKeepsTheSheetModifiedAndTheOldFileWhole)
     EXPECT_EQ(dialogs().takeMessages(), QStringList{kProblem});
     EXPECT_EQ(sheet->saveaspath, dir.filePath(QStringLiteral("gone/Ann.xml")));
 
-    // A read-only file in a read-only folder: the old file stays whole (the superuser
-    // writes anywhere).
-    if (geteuid() != 0) {
-        const QString folder = dir.filePath(QStringLiteral("locked"));
-        ASSERT_TRUE(QDir().mkpath(folder));
-        const QString bound = folder + QStringLiteral("/Ann.xml");
-        writeBytes(bound, "old character");
-        QFile::setPermissions(bound, QFileDevice::ReadOwner);
-        QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::ExeOwner);
-        sheet->saveaspath = bound;
+    // A read-only file in a read-only folder: the old file stays whole. The superuser writes
+    // anywhere, so the save runs as an unprivileged user.
+    const QString folder = dir.filePath(QStringLiteral("locked"));
+    ASSERT_TRUE(QDir().mkpath(folder));
+    const QString bound = folder + QStringLiteral("/Ann.xml");
+    writeBytes(bound, "old character");
+    ASSERT_TRUE(QFile::setPermissions(bound, kReadable));
+    ASSERT_TRUE(QFile::setPermissions(folder, kReadable | kEnterable));
+    ASSERT_TRUE(QFile::setPermissions(dir.path(), QFileDevice::WriteOwner | kReadable | kEnterable));
+    sheet->saveaspath = bound;
+    const ChildResult saved = testsupport::runInChild({.unprivileged = true}, [&] {
         sheet->FileSave_Action();
         EXPECT_EQ(dialogs().takeMessages(), QStringList{kProblem});
-        EXPECT_EQ(readFile(bound), QByteArray("old character"));
         EXPECT_TRUE(sheet->modified);
-        QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    });
+    QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    if (saved == ChildResult::CannotDropPrivileges)
+        GTEST_SKIP() << "no unprivileged user to save as";
+    EXPECT_EQ(saved, ChildResult::Passed);
+    EXPECT_EQ(readFile(bound), QByteArray("old character"));
+}
+
+// A full disk or a file-size limit: the write comes up short, the old file stays whole, the
+// command's message shows and the sheet stays modified. Written in place (a folder that
+// allows no new file), the old bytes are put back and the message says so.
+TEST_F(MortalCommands, AWriteThatDoesNotFitLeavesTheOldFileAndSaysSo)
+{
+    QTemporaryDir dir;
+    const QString open = dir.filePath(QStringLiteral("open"));
+    const QString locked = dir.filePath(QStringLiteral("locked"));
+    ASSERT_TRUE(QDir().mkpath(open));
+    ASSERT_TRUE(QDir().mkpath(locked));
+    const QByteArray old = "old character";
+    const auto writable = kReadable | QFileDevice::WriteUser | QFileDevice::WriteGroup | QFileDevice::WriteOther;
+    for (const QString& folder : {open, locked})
+        for (const char* name : {"Ann.xml", "Ann.html"}) {
+            writeBytes(QDir(folder).filePath(QLatin1String(name)), old);
+            ASSERT_TRUE(QFile::setPermissions(QDir(folder).filePath(QLatin1String(name)), writable));
+        }
+    ASSERT_TRUE(QFile::setPermissions(locked, kReadable | kEnterable));
+    ASSERT_TRUE(QFile::setPermissions(dir.path(), QFileDevice::WriteOwner | kReadable | kEnterable));
+    const QString restored = QStringLiteral(" The old file was restored.");
+    auto htmlProblem = [](const QString& page) {
+        return QStringLiteral("The HTML page could not be saved at ") + QDir::toNativeSeparators(page) +
+               QStringLiteral(". Please try again.");
+    };
+
+    enum class Command { Save, SaveAsHtml, Preview };
+    const struct {
+        const char* what;
+        Command command;
+        QString folder;
+        QString message;  // for a preview, how the message starts
+    } cases[] = {
+        {"save", Command::Save, open, kProblem},
+        {"save in place", Command::Save, locked, kProblem + restored},
+        {"HTML page", Command::SaveAsHtml, open, htmlProblem(open + QStringLiteral("/Ann.html"))},
+        {"HTML page in place", Command::SaveAsHtml, locked, htmlProblem(locked + QStringLiteral("/Ann.html")) + restored},
+        {"preview", Command::Preview, QString(), QStringLiteral("The preview could not be prepared: ")},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        // A page over 16 KiB is written past Qt's buffer, where a short write went unnoticed.
+        QPointer<WodSheetWindow> sheet = openSheet(c.command == Command::Preview ? QString(20000, u'A') : QStringLiteral("Ann"));
+        sheet->saveaspath = QDir(c.folder).filePath(QStringLiteral("Ann.xml"));
+        const QString page = QDir(c.folder).filePath(QStringLiteral("Ann.html"));
+        // A file of the folder that allows no new file is written by a user the permission
+        // bits bind.
+        const ChildResult result =
+            testsupport::runInChild({.unprivileged = c.folder == locked, .fileSizeLimit = 1024}, [&] {
+                switch (c.command) {
+                case Command::Save:
+                    sheet->FileSave_Action();
+                    break;
+                case Command::SaveAsHtml:
+                    dialogs().answerSave(page);
+                    sheet->HTMLExportSaveasHTML_Action();
+                    break;
+                case Command::Preview:
+                    sheet->HTMLExportPreview_Action();
+                    EXPECT_EQ(testsupport::shownPreview(), nullptr);
+                    break;
+                }
+                const QStringList messages = dialogs().takeMessages();
+                ASSERT_EQ(messages.size(), 1);
+                EXPECT_TRUE(messages[0].startsWith(c.message)) << qPrintable(messages[0]);
+                if (c.command != Command::Preview) {
+                    EXPECT_EQ(messages[0], c.message);
+                }
+                EXPECT_TRUE(sheet->modified);
+                EXPECT_EQ(sheet->saveaspath, QDir(c.folder).filePath(QStringLiteral("Ann.xml")));
+            });
+        if (result == ChildResult::CannotDropPrivileges)
+            GTEST_SKIP() << "no unprivileged user to save as";
+        EXPECT_EQ(result, ChildResult::Passed);
+        delete sheet.data();
     }
+    for (const QString& folder : {open, locked}) {
+        EXPECT_EQ(QDir(folder).entryList(QDir::Files | QDir::Hidden), (QStringList{"Ann.html", "Ann.xml"}));
+        EXPECT_EQ(readFile(QDir(folder).filePath(QStringLiteral("Ann.xml"))), old);
+        EXPECT_EQ(readFile(QDir(folder).filePath(QStringLiteral("Ann.html"))), old);
+    }
+    QFile::setPermissions(locked, kReadable | kEnterable | QFileDevice::WriteOwner);
 }
 
 TEST_F(MortalCommands, ClosePromptClosesOnlyWhenTheCharacterIsSafe)

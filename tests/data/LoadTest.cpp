@@ -7,6 +7,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -101,6 +102,20 @@ protected:
         QFile f(path);
         return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
     }
+    static QByteArray damagedPreferences() { return fileText(testsupport::fixture("data/badbooks/ulmdata/books.xml")); }
+    // Loads the rules over a preferences file that is no preferences document; the first message.
+    static QString loadWithDamagedPreferences(Recorder& observer)
+    {
+        useData("data/load/ulmdata");
+        usePreferences("data/badbooks/ulmdata/books.xml");
+        EXPECT_EQ(Data::LoadRulesData(observer), Data::LoadResult::Completed);
+        return testsupport::dialogs().takeMessages().value(0);
+    }
+    static QString damagedPreferencesMessage(const QString& ending)
+    {
+        return "The preferences file \"" + QDir::toNativeSeparators(Data::PreferencesFilePath()) +
+               "\" could not be read, so your sourcebook choices and recent files start afresh. " + ending;
+    }
     static QStringList entryNames(const xml::DocPtr& doc)
     {
         QStringList out;
@@ -188,17 +203,10 @@ TEST_F(DataLoad, BrokenSourcebookListStopsTheLoadWithEmptyDocuments)
 
 TEST_F(DataLoad, BrokenPreferencesAreSetAsideReportedAndTheRulesLoadAsOnAFirstRun)
 {
-    useData("data/load/ulmdata");
-    usePreferences("data/badbooks/ulmdata/books.xml");
-    const QByteArray damaged = fileText(Data::PreferencesFilePath());
     Recorder observer;
-    EXPECT_EQ(Data::LoadRulesData(observer), Data::LoadResult::Completed);
-    const QStringList messages = testsupport::dialogs().takeMessages();
-    ASSERT_GE(messages.size(), 1);
-    EXPECT_EQ(messages[0], "The preferences file \"" + QDir::toNativeSeparators(Data::PreferencesFilePath()) +
-                               "\" could not be read, so your sourcebook choices and recent files start afresh. The "
-                               "damaged file is kept beside it as \"Qel Preferences.xml.damaged\".");
-    EXPECT_EQ(fileText(prefsFolder.filePath("Qel Preferences.xml.damaged")), damaged);
+    EXPECT_EQ(loadWithDamagedPreferences(observer),
+              damagedPreferencesMessage("The damaged file is kept beside it as \"Qel Preferences.xml.damaged\"."));
+    EXPECT_EQ(fileText(prefsFolder.filePath("Qel Preferences.xml.damaged")), damagedPreferences());
     EXPECT_FALSE(Data::PreferencesFileDamaged());
     ASSERT_TRUE(Data::prefsdata);
     EXPECT_EQ(Data::prefsdata->root().name(), "Gloamhold") << "nothing of the bad file is kept";
@@ -208,6 +216,22 @@ TEST_F(DataLoad, BrokenPreferencesAreSetAsideReportedAndTheRulesLoadAsOnAFirstRu
     EXPECT_TRUE(observer.recentRead);
     EXPECT_EQ(entryNames(Data::skilldata), QStringList({"Academics", "Brawl"}));
     EXPECT_EQ(entryNames(Data::sknchngrmeritdata), QStringList({"Shared Merit", "Aspect A"}));
+}
+
+// A non-empty folder in the way of the rename: not even the superuser can set the damaged
+// file aside. It is left as it is, and nothing is written over it in this session.
+TEST_F(DataLoad, BrokenPreferencesThatCannotBeSetAsideAreLeftAsTheyAre)
+{
+    ASSERT_TRUE(QDir().mkpath(Data::DamagedPreferencesFilePath() + "/kept"));
+    Recorder observer;
+    EXPECT_EQ(loadWithDamagedPreferences(observer),
+              damagedPreferencesMessage("The file could not be set aside and is left as it is; recent files are not "
+                                        "remembered until the preferences are saved."));
+    EXPECT_TRUE(Data::PreferencesFileDamaged());
+    EXPECT_TRUE(Data::SavePreferencesFile().isEmpty());
+    EXPECT_EQ(fileText(Data::PreferencesFilePath()), damagedPreferences());
+    EXPECT_TRUE(QFileInfo(Data::DamagedPreferencesFilePath() + "/kept").isDir());
+    EXPECT_EQ(entryNames(Data::skilldata), QStringList({"Academics", "Brawl"}));
 }
 
 }  // namespace

@@ -12,11 +12,72 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QFile>
 #include <QWidget>
+
+#include <csignal>
+#include <cstdio>
+
+#include <grp.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <gtest/gtest.h>
 
 namespace testsupport {
 
 QString fixture(const QString& relativePath) { return QDir(QStringLiteral(GLOAMHOLD_FIXTURES)).filePath(relativePath); }
+
+QByteArray readBytes(const QString& path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+void writeBytes(const QString& path, const QByteArray& bytes)
+{
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly)) << qPrintable(path);
+    ASSERT_EQ(f.write(bytes), bytes.size());
+}
+
+ChildResult runInChild(const Child& child, const std::function<void()>& work)
+{
+    constexpr int kFailed = 1;
+    constexpr int kCannotDropPrivileges = 3;
+    std::fflush(nullptr);
+    const pid_t pid = fork();
+    if (pid == -1)
+        return ChildResult::Failed;
+    if (pid == 0) {
+        if (child.unprivileged && geteuid() == 0 &&
+            (setgroups(0, nullptr) != 0 || setresgid(kNobody, kNobody, kNobody) != 0 ||
+             setresuid(kNobody, kNobody, kNobody) != 0))
+            _exit(kCannotDropPrivileges);
+        if (child.fileSizeLimit >= 0) {
+            std::signal(SIGXFSZ, SIG_IGN);
+            const rlimit limit{rlim_t(child.fileSizeLimit), rlim_t(child.fileSizeLimit)};
+            if (setrlimit(RLIMIT_FSIZE, &limit) != 0)
+                _exit(kFailed);
+        }
+        const bool failedBefore = ::testing::Test::HasFailure();
+        work();
+        std::fflush(nullptr);
+        _exit(!failedBefore && ::testing::Test::HasFailure() ? kFailed : 0);
+    }
+    int status = 0;
+    if (waitpid(pid, &status, 0) != pid || !WIFEXITED(status))
+        return ChildResult::Failed;
+    switch (WEXITSTATUS(status)) {
+    case 0:
+        return ChildResult::Passed;
+    case kCannotDropPrivileges:
+        return ChildResult::CannotDropPrivileges;
+    default:
+        return ChildResult::Failed;
+    }
+}
 
 void closeAllWindows()
 {

@@ -2,6 +2,7 @@
 
 #include "ScriptedDialogs.h"
 
+#include <QByteArray>
 #include <QList>
 #include <QString>
 
@@ -18,6 +19,10 @@ namespace testsupport {
 // A file or folder below tests/fixtures.
 QString fixture(const QString& relativePath);
 
+// A file's bytes (empty when it cannot be read), and a file made to hold bytes.
+QByteArray readBytes(const QString& path);
+void writeBytes(const QString& path, const QByteArray& bytes);
+
 // Closes and deletes every top-level window a test left behind.
 void closeAllWindows();
 
@@ -25,6 +30,17 @@ void closeAllWindows();
 // when none shows).
 QList<ShowPreviewWindow*> shownPreviews();
 ShowPreviewWindow* shownPreview();
+
+// Work a test runs in a forked child: permission bits do not stop the superuser, and a
+// file-size limit must not outlast the work. The child's failed expectations are printed
+// as usual and make the result Failed.
+struct Child {
+    bool unprivileged = false;  // becomes the user and group 65534 when run as the superuser
+    long long fileSizeLimit = -1;  // bytes; SIGXFSZ is ignored, so a write past it fails
+};
+enum class ChildResult { Passed, Failed, CannotDropPrivileges };
+ChildResult runInChild(const Child& child, const std::function<void()>& work);
+constexpr unsigned kNobody = 65534;
 
 // A line's sheet, for what every line does alike.
 struct LineSheet {

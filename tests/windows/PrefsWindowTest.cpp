@@ -19,6 +19,8 @@
 #include <QTemporaryDir>
 #include <QTimer>
 
+#include <functional>
+
 #include <gtest/gtest.h>
 
 using testsupport::dialogs;
@@ -231,6 +233,35 @@ TEST_F(Preferences, AFailedWriteIsReportedAndNothingIsReloaded)
     EXPECT_EQ(LoadingWindow::existing(), nullptr);
     EXPECT_EQ(Data::prefsdata, before);
     EXPECT_TRUE(prefs->isVisible());  // the choices are still there to save again or cancel
+}
+
+// With the preferences folder's file system full (here: a file-size limit), both writers of
+// the file fail, say so, and leave the old file whole.
+TEST_F(Preferences, AWriteThatDoesNotFitLeavesTheOldFile)
+{
+    const QByteArray before = preferencesFile();
+    const struct {
+        const char* what;
+        std::function<void()> write;
+        QString message;  // how it starts
+    } cases[] = {
+        {"the preferences window", [] { PrefsWindow::instance()->SaveButton->click(); },
+         QStringLiteral("The preferences file is invalid.")},
+        {"a recent item", [] { Data::AddRecentOpenItem("Ada.xml", "/home/u/Ada.xml"); },
+         QStringLiteral("The recent items could not be saved in the preferences file \"") + Data::PreferencesFilePath()},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const testsupport::ChildResult child = testsupport::runInChild({.fileSizeLimit = 64}, [&] {
+            c.write();
+            const QStringList messages = dialogs().takeMessages();
+            ASSERT_EQ(messages.size(), 1);
+            EXPECT_TRUE(messages[0].startsWith(c.message)) << qPrintable(messages[0]);
+        });
+        EXPECT_EQ(child, testsupport::ChildResult::Passed);
+        EXPECT_EQ(preferencesFile(), before);
+        EXPECT_EQ(QDir(preferencesFolder.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"Qel Preferences.xml"});
+    }
 }
 
 TEST_F(Preferences, CancelForgetsUnsavedTicks)

@@ -1,12 +1,12 @@
 #include "data/core/Preferences.h"
 
 #include "data/core/Data.h"
+#include "platform/core/FileWriter.h"
 #include "platform/core/Paths.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 
 namespace Data {
 
@@ -155,10 +155,7 @@ QString SavePreferencesFile()
     QByteArray text = prefsdata->toText();
     if (!text.endsWith('\n'))
         text += '\n';
-    QSaveFile file(PreferencesFilePath());
-    if (!file.open(QIODevice::WriteOnly) || file.write(text) != text.size() || !file.commit())
-        return file.errorString();
-    return {};
+    return platform::writeFile(PreferencesFilePath(), text).error;
 }
 
 }  // namespace Data

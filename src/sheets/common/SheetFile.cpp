@@ -6,6 +6,7 @@
 #include "platform/Dialogs.h"
 #include "platform/HtmlViewer.h"
 #include "platform/WindowRegistry.h"
+#include "platform/core/FileWriter.h"
 #include "platform/core/Paths.h"
 #include "sheets/common/ListBox.h"
 #include "sheets/common/SheetWindow.h"
@@ -329,8 +330,9 @@ bool saveDocument(QWidget* window, const QByteArray& text, const platform::SaveD
         if (target.isEmpty())
             return false;
     }
-    if (!charfile::writeFile(target, text)) {
-        platform::MsgBox(problemMessage, window);
+    const platform::WriteResult written = platform::writeFile(target, text);
+    if (!written) {
+        platform::MsgBox(problemMessage + written.restoreNote(), window);
         return false;
     }
     saveaspath = QFileInfo(target).absoluteFilePath();
@@ -381,9 +383,10 @@ void saveHtml(QWidget* parent, const xml::DocPtr& exportForm, const QString& cha
     const QString html = Data::RunTransform(stylesheet, exportForm);
     if (html.isEmpty())
         return;
-    if (!charfile::writeFile(target, html.toUtf8() + '\n'))
+    const platform::WriteResult written = platform::writeFile(target, html.toUtf8() + '\n');
+    if (!written)
         platform::MsgBox(QStringLiteral("The HTML page could not be saved at ") + QDir::toNativeSeparators(target) +
-                             QStringLiteral(". Please try again."),
+                             QStringLiteral(". Please try again.") + written.restoreNote(),
                          parent);
 }
 
@@ -400,8 +403,9 @@ void previewHtml(const xml::DocPtr& exportForm)
     auto* window = new ShowPreviewWindow;
     // The page lives as long as its window: the file is removed when the window goes.
     auto* page = new QTemporaryFile(QDir(platform::paths::tempFolder()).filePath(QStringLiteral("preview-XXXXXX.html")), window);
-    if (!page->open() || page->write(html.toUtf8() + '\n') < 0 || !page->flush()) {
-        platform::MsgBox(QStringLiteral("The preview could not be prepared: ") + page->errorString());
+    QString error;
+    if (!page->open() || !platform::writeAll(*page, html.toUtf8() + '\n', &error)) {
+        platform::MsgBox(QStringLiteral("The preview could not be prepared: ") + (error.isEmpty() ? page->errorString() : error));
         window->close();
         return;
     }

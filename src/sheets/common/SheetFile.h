@@ -152,7 +152,8 @@ QString askWhereToSave(QWidget* parent, platform::SaveDialog dialog, const QStri
 // Saves a window's document text. Asks for a file (see askWhereToSave) when askForFile is
 // set or the window is bound to none; a cancelled dialog ends silently. The file is replaced
 // only once the new one is complete. On success the window is bound to the file and no
-// longer modified; true is returned. A failed write shows problemMessage and changes nothing.
+// longer modified; true is returned. A failed write shows problemMessage (and, for a file
+// written in place, whether the old one was restored) and changes nothing.
 bool saveDocument(QWidget* window, const QByteArray& text, const platform::SaveDialog& dialog, bool askForFile,
                   QString& saveaspath, bool& modified, const QString& problemMessage);
 

@@ -1,6 +1,6 @@
 #include "windows/core/PrefsFile.h"
 
-#include <QSaveFile>
+#include "platform/core/FileWriter.h"
 
 namespace prefsfile {
 
@@ -32,21 +32,12 @@ xml::DocPtr BuildDocument(const QList<LineBooks>& lines, const xml::DocPtr& form
 
 bool Write(const xml::DocPtr& document, const QString& path, QString* error)
 {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) {
-        if (error)
-            *error = file.errorString();
-        return false;
-    }
     QByteArray text = document->toText();
     text.append('\n');
-    if (file.write(text) != text.size() || !file.commit()) {
-        if (error)
-            *error = file.errorString();
-        file.cancelWriting();
-        return false;
-    }
-    return true;
+    const platform::WriteResult written = platform::writeFile(path, text);
+    if (error)
+        *error = written.error;
+    return bool(written);
 }
 
 }  // namespace prefsfile

@@ -1,7 +1,6 @@
 #include "sheets/common/core/CharacterFile.h"
 
 #include <QFileInfo>
-#include <QSaveFile>
 
 #include <algorithm>
 
@@ -193,22 +192,6 @@ QByteArray documentText(const xml::XmlDocument& doc)
         out.append(text[i]);
     }
     return out;
-}
-
-bool writeFile(const QString& path, const QByteArray& bytes)
-{
-    QSaveFile file(path);
-    // Writing in place gives up the whole-or-nothing replacement, but only where no
-    // replacement could be made at all; refusing would leave the character unsaveable.
-    file.setDirectWriteFallback(true);
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
-    if (file.write(bytes) != bytes.size()) {
-        file.cancelWriting();
-        file.commit();
-        return false;
-    }
-    return file.commit();
 }
 
 // ---- Reading

@@ -104,11 +104,6 @@ private:
 // character can never make a saved character unreadable.
 QByteArray documentText(const xml::XmlDocument& doc);
 
-// Writes a whole file through a temporary file beside it that is renamed over it: the old
-// file stays whole until the new one is complete. In a folder that forbids the temporary
-// file, a file that may itself be written is written in place. False on any failure.
-bool writeFile(const QString& path, const QByteArray& bytes);
-
 // ---- Reading
 
 // How a branch decides whether an element is worth reading.

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+class QFileDevice;
+
+// The one way the program writes a file: every byte is checked to have reached the disk
+// before the file counts as written, and a write that fails leaves the old file whole.
+namespace platform {
+
+enum class WriteOutcome {
+    Written,
+    FailedUntouched,    // nothing was written over the old file (or there was none)
+    FailedRestored,     // written in place, failed, and the old bytes were put back
+    FailedNotRestored,  // written in place, failed, and the old bytes could not be put back
+};
+
+struct WriteResult {
+    WriteOutcome outcome = WriteOutcome::FailedUntouched;
+    QString error;  // why it failed, in the system's words; empty when written
+
+    explicit operator bool() const { return outcome == WriteOutcome::Written; }
+    // For a file written in place that failed: a sentence, leading space included, to add to
+    // the command's message, saying whether the old file is whole again. Empty otherwise.
+    QString restoreNote() const;
+};
+
+// Writes a whole file. The text goes to a new file beside the target that is renamed over
+// it only once every byte is on disk, and takes the old file's owner, group and mode where
+// the process may give them. A symbolic link is followed and stays a link. An existing file
+// the process may not write is refused. Only where the folder allows no new file is an
+// existing file written in place, and then only when the new text fits; a failure there
+// puts the old bytes back.
+WriteResult writeFile(const QString& path, const QByteArray& bytes);
+
+// Writes bytes at an open file's position, then flushes and syncs it, and checks that the
+// file now reaches the end of the bytes: a short write (a full disk, a size limit) is a
+// failure even where Qt's own buffering would not report it. False with the reason in error.
+bool writeAll(QFileDevice& file, const QByteArray& bytes, QString* error = nullptr);
+
+}  // namespace platform
