@@ -198,6 +198,11 @@ QString App::fileNotFoundMessage(const QString& file)
     return QStringLiteral("The file \"%1\" could not be found.").arg(QDir::toNativeSeparators(file));
 }
 
+QString App::unreadableFileMessage(const QString& file, const QString& libraryText)
+{
+    return QStringLiteral("The file \"%1\" could not be read: %2").arg(QDir::toNativeSeparators(file), libraryText);
+}
+
 QString App::unopenableFileMessage(const QString& file)
 {
     const QFileInfo info(file);
@@ -233,8 +238,14 @@ QWidget* App::LoadXMLSheet(const QString& file, Opening opening)
         platform::MsgBox(problem);
         return nullptr;
     }
+    xml::DocPtr doc;
     try {
-        const xml::DocPtr doc = xml::XmlDocument::parseFile(file, xml::Whitespace::DropFormatting);
+        doc = xml::XmlDocument::parseFile(file, xml::Whitespace::DropFormatting);
+    } catch (const xml::XmlException& e) {
+        platform::MsgBox(unreadableFileMessage(file, e.displayText()));
+        return nullptr;
+    }
+    try {
         if (const Reader reader = readerFor(doc))
             (this->*reader)(doc, file);
         else

@@ -2,10 +2,14 @@
 
 #include <QApplication>
 #include <QColorDialog>
+#include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QLineEdit>
+#include <QListView>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QRegularExpression>
 
 namespace platform {
 
@@ -62,6 +66,61 @@ public:
     }
 };
 
+// Qt adds the default suffix only to a name without any dot, so "Dr. Who" would be written as
+// it stands and the open dialog's filter would then hide it. A typed name that lacks the
+// type's extension is completed in the name field before QFileDialog asks whether to replace
+// a file, so its question covers the file that will be written.
+class SaveFileDialog final : public QFileDialog {
+public:
+    using QFileDialog::QFileDialog;
+
+    void accept() override
+    {
+        completeTypedName();
+        QFileDialog::accept();
+    }
+
+private:
+    // ".html", ".htm" from "HTML page (*.html *.htm)"; the default suffix always counts.
+    QStringList acceptedExtensions() const
+    {
+        QStringList extensions{QLatin1Char('.') + defaultSuffix()};
+        const QString filter = selectedNameFilter();
+        static const QRegularExpression inParentheses(QStringLiteral("\\(([^()]*)\\)\\s*$"));
+        const QRegularExpressionMatch match = inParentheses.match(filter);
+        const QString patterns = match.hasMatch() ? match.captured(1) : filter;
+        static const QRegularExpression plainExtension(QStringLiteral("^\\*(\\.[^*?\\[\\]]+)$"));
+        for (const QString& pattern : patterns.split(QLatin1Char(' '), Qt::SkipEmptyParts))
+            if (const QRegularExpressionMatch ext = plainExtension.match(pattern); ext.hasMatch())
+                extensions.append(ext.captured(1));
+        return extensions;
+    }
+
+    void completeTypedName()
+    {
+        auto* field = findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+        if (!field || defaultSuffix().isEmpty())
+            return;
+        const QString typed = field->text();
+        // Quotes set several names apart; such a text is left as Qt reads it.
+        if (typed.trimmed().isEmpty() || typed.contains(QLatin1Char('"')))
+            return;
+        // A folder typed and confirmed is entered, as Qt does.
+        QString spelled = typed;
+        if (spelled == QLatin1String("~") || spelled.startsWith(QLatin1String("~/")))
+            spelled.replace(0, 1, QDir::homePath());
+        if (QFileInfo(directory().absoluteFilePath(spelled)).isDir())
+            return;
+        for (const QString& ext : acceptedExtensions())
+            if (typed.endsWith(ext, Qt::CaseInsensitive))
+                return;
+        // A file picked in the list earlier must not stand in for the completed name.
+        if (auto* list = findChild<QListView*>(QStringLiteral("listView")))
+            list->clearSelection();
+        field->setText(typed + (typed.endsWith(QLatin1Char('.')) ? QString() : QStringLiteral(".")) + defaultSuffix());
+    }
+};
+
 QString& rememberedFolder()
 {
     static QString folder;
@@ -84,9 +143,9 @@ std::unique_ptr<Dialogs>& current()
 
 std::unique_ptr<QFileDialog> makeSaveDialog(const SaveDialog& dialog, QWidget* parent)
 {
-    auto shown = std::make_unique<QFileDialog>(parent, dialog.title, dialog.folder, dialog.filter);
-    // Qt's own dialog, not the desktop's: only it adds the default suffix before it asks
-    // whether to replace a file, so the question is about the file that will be written.
+    auto shown = std::make_unique<SaveFileDialog>(parent, dialog.title, dialog.folder, dialog.filter);
+    // Qt's own dialog, not the desktop's: only there the name is completed before the dialog
+    // asks whether to replace a file, so the question is about the file that will be written.
     shown->setOption(QFileDialog::DontUseNativeDialog);
     shown->setAcceptMode(QFileDialog::AcceptSave);
     shown->setFileMode(QFileDialog::AnyFile);

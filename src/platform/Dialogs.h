@@ -25,8 +25,9 @@ struct CautionDialog {
 
 enum class CautionAnswer { Action, Alternate, Cancel };
 
-// A save dialog. The dialog adds the suffix to a name typed without one before it asks about
-// replacing a file, so its question always covers the file that will be written.
+// A save dialog. The dialog gives a name typed without one of the filter's extensions the
+// default suffix before it asks about replacing a file ("Dr. Who" -> "Dr. Who.xml"), so its
+// question always covers the file that will be written.
 struct SaveDialog {
     QString title;
     QString proposedName;  // a file name without folder

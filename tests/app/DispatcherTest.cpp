@@ -41,24 +41,37 @@ TEST(Dispatcher, picksTheReaderByRootAndTypeIgnoringCase)
         EXPECT_TRUE(App::readerFor(XmlDocument::parseText(c.document)) == c.reader) << c.document;
 }
 
+namespace {
+
+// What the XML library says about a file, as the program shows it.
+QString parserText(const QString& file)
+{
+    try {
+        XmlDocument::parseFile(file, xml::Whitespace::DropFormatting);
+    } catch (const xml::XmlException& e) {
+        return e.displayText();
+    }
+    return {};
+}
+
+QString named(const QString& file) { return "The file \"" + QDir::toNativeSeparators(file) + "\" could not be read: "; }
+
+}  // namespace
+
 TEST(Dispatcher, fileThatDoesNotParseShowsTheParserMessageAndClearsLoading)
 {
     App* app = App::instance();
     const QString file = testsupport::fixture("app/not_well_formed.xml");
-    QString expected;
-    try {
-        XmlDocument::parseFile(file, xml::Whitespace::DropFormatting);
-    } catch (const xml::XmlException& e) {
-        expected = e.displayText();
-    }
+    const QString expected = parserText(file);
     ASSERT_TRUE(expected.contains("\n At node: ") && expected.endsWith(" on: 3")) << expected.toStdString();
 
     app->LoadXMLSheet(file);
-    EXPECT_EQ(testsupport::dialogs().takeMessages(), QStringList{expected});
+    EXPECT_EQ(testsupport::dialogs().takeMessages(), QStringList{named(file) + expected});
     EXPECT_FALSE(app->loading);
 
 }
 
+// With several files opened at once, each message names the file it is about.
 TEST(Dispatcher, aPathThatCannotBeReadIsNamedInOneMessage)
 {
     App* app = App::instance();
@@ -66,11 +79,27 @@ TEST(Dispatcher, aPathThatCannotBeReadIsNamedInOneMessage)
         QString path;
         QString message;
     };
+    QTemporaryDir dir;
+    const auto written = [&](const char* name, const QByteArray& bytes) {
+        const QString path = dir.filePath(QLatin1String(name));
+        QFile f(path);
+        EXPECT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(bytes);
+        return path;
+    };
+    const QString empty = written("empty.xml", {});
+    const QString binary = written("binary.xml", QByteArray("\x89PNG\r\n\x1a\n\0\0\0\rIHDR", 16));
+    const QString cut = written("cut.xml", "<?xml version=\"1.0\"?>\n<wod_ulm type=\"WoD\">\n<name>Ann");
+    for (const QString& file : {empty, binary, cut})
+        ASSERT_FALSE(parserText(file).isEmpty()) << file.toStdString() << " parses";
     const QString folder = testsupport::fixture("app/ulmdata");
     const QString missing = testsupport::fixture("app/no_such_file.xml");
     const Case cases[] = {
         {missing, "The file \"" + QDir::toNativeSeparators(missing) + "\" could not be found."},
         {folder, "\"" + QDir::toNativeSeparators(folder) + "\" is a folder, not a character file."},
+        {empty, named(empty) + parserText(empty)},
+        {binary, named(binary) + parserText(binary)},
+        {cut, named(cut) + parserText(cut)},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(app->LoadXMLSheet(c.path), nullptr);

@@ -4,6 +4,7 @@
 #include "MortalFileSupport.h"
 
 #include "app/App.h"
+#include "app/core/FileTypes.h"
 #include "platform/Dialogs.h"
 #include "platform/WindowRegistry.h"
 #include "sheets/common/core/CharacterFile.h"
@@ -182,6 +183,50 @@ TEST_F(SaveDialogs, TheRealDialogAddsTheSuffixAndKeepsTheProposedName)
 
     dialog->selectFile(QStringLiteral("victim"));
     EXPECT_EQ(dialog->selectedFiles(), QStringList{dir.filePath(QStringLiteral("victim.xml"))});
+}
+
+// Qt adds the default suffix only to a name without a dot; the dialog itself must complete
+// "Dr. Who" to the file the open dialog's filter shows. Nothing exists under the completed
+// names, so no replace question comes up.
+TEST_F(SaveDialogs, TheDialogsFinalName)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("old.saves")));
+    const QString character = QStringLiteral("Mortal character (*.xml)");
+    const QString page = FileTypes::HTMLPage().dialogFilter();
+    const struct {
+        QString filter;
+        const char* suffix;
+        const char* typed;
+        const char* written;  // nullptr: the dialog enters the folder instead
+    } cases[] = {
+        {character, "xml", "Dr. Who", "Dr. Who.xml"},
+        {character, "xml", "Mr. X", "Mr. X.xml"},
+        {character, "xml", "victim.xml", "victim.xml"},
+        {character, "xml", "Ann.XML", "Ann.XML"},
+        {character, "xml", "Dr.", "Dr.xml"},
+        {character, "xml", "old.saves", nullptr},
+        {page, "html", "page.htm", "page.htm"},
+        {page, "html", "page.html", "page.html"},
+        {page, "html", "Dr. Who", "Dr. Who.html"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed);
+        const auto dialog = platform::makeSaveDialog(
+            {.title = QStringLiteral("Save"), .proposedName = QStringLiteral("Untitled"), .filter = c.filter,
+             .defaultSuffix = QLatin1String(c.suffix), .folder = dir.path()});
+        auto* field = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+        ASSERT_NE(field, nullptr);
+        field->setText(QLatin1String(c.typed));
+        static_cast<QDialog*>(dialog.get())->accept();  // what Return and the Save button do
+        if (!c.written) {
+            EXPECT_NE(dialog->result(), QDialog::Accepted);
+            EXPECT_EQ(dialog->directory().absolutePath(), dir.filePath(QLatin1String(c.typed)));
+            continue;
+        }
+        EXPECT_EQ(dialog->result(), QDialog::Accepted);
+        EXPECT_EQ(dialog->selectedFiles(), QStringList{dir.filePath(QLatin1String(c.written))});
+    }
 }
 
 TEST_F(SaveDialogs, AFileOpensInOneWindowOnly)

@@ -2,14 +2,13 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 
-#include <memory>
-
 #ifdef Q_OS_UNIX
-#include <unistd.h>
+#include <sys/stat.h>
 #endif
 
 namespace platform::paths {
@@ -52,22 +51,6 @@ QString besideProgram(const QString& name)
     return beside;
 }
 
-// The folder we made is still there as we made it: a real folder (no link), ours, that only
-// we may enter. Anything else under its name, after a cleaner took it, is not used.
-bool stillOurFolder(const QString& path)
-{
-    const QFileInfo info(path);
-    if (!info.isDir() || info.isSymLink())
-        return false;
-#ifdef Q_OS_UNIX
-    const QFileDevice::Permissions others = QFileDevice::ReadGroup | QFileDevice::WriteGroup | QFileDevice::ExeGroup |
-                                            QFileDevice::ReadOther | QFileDevice::WriteOther | QFileDevice::ExeOther;
-    return info.ownerId() == ::getuid() && !(info.permissions() & others);
-#else
-    return true;
-#endif
-}
-
 }  // namespace
 
 QString dataFolder() { return dataOverride().isEmpty() ? besideProgram(QStringLiteral("ulmdata")) : dataOverride(); }
@@ -86,21 +69,63 @@ QString preferencesFolder()
     return dir;
 }
 
+TempFolders::TempFolders(QString pattern, std::function<void(const QString&)> afterMaking)
+    : pattern(std::move(pattern)), afterMaking(std::move(afterMaking))
+{
+}
+
+TempFolders::~TempFolders()
+{
+    for (const Made& folder : made)
+        if (stillOurs(folder))
+            QDir(folder.path).removeRecursively();
+}
+
+std::optional<TempFolders::Identity> TempFolders::identityOf(const QString& path)
+{
+#ifdef Q_OS_UNIX
+    struct stat seen {};
+    // lstat: a link put in the folder's place is not the folder.
+    if (::lstat(QFile::encodeName(path).constData(), &seen) != 0 || !S_ISDIR(seen.st_mode))
+        return std::nullopt;
+    return Identity{static_cast<unsigned long long>(seen.st_dev), static_cast<unsigned long long>(seen.st_ino),
+                    static_cast<unsigned>(seen.st_uid), static_cast<unsigned>(seen.st_mode)};
+#else
+    const QFileInfo info(path);
+    if (!info.isDir() || info.isSymLink())
+        return std::nullopt;
+    return Identity{};
+#endif
+}
+
+bool TempFolders::stillOurs(const Made& folder) const { return identityOf(folder.path) == folder.identity; }
+
+QString TempFolders::path()
+{
+    // A cleaner of the temporary area may take the folder away in the middle of a session:
+    // a new one, with a new name and as private as the first, takes its place. Whatever
+    // turns up under the old name is left alone.
+    if (!made.empty() && stillOurs(made.back()))
+        return made.back().path;
+    QTemporaryDir dir(pattern);
+    if (!dir.isValid())
+        return {};
+    dir.setAutoRemove(false);
+    if (afterMaking)
+        afterMaking(dir.path());
+    if (const std::optional<Identity> seen = identityOf(dir.path())) {
+        made.push_back({dir.path(), *seen});
+        return dir.path();
+    }
+    return {};
+}
+
 QString tempFolder()
 {
     if (!tempOverride().isEmpty())
         return tempOverride();
-    static std::unique_ptr<QTemporaryDir> dir;
-    // A cleaner of the temporary area may take the folder away in the middle of a session:
-    // a new one, with a new name and as private as the first, takes its place. Whatever
-    // turns up under the old name is left alone.
-    if (dir && dir->isValid() && !stillOurFolder(dir->path())) {
-        dir->setAutoRemove(false);
-        dir.reset();
-    }
-    if (!dir || !dir->isValid())
-        dir = std::make_unique<QTemporaryDir>(QDir::tempPath() + QStringLiteral("/gloamhold-XXXXXX"));
-    return dir->path();
+    static TempFolders folders(QDir::tempPath() + QStringLiteral("/gloamhold-XXXXXX"));
+    return folders.path();
 }
 
 void setDataFolderOverride(const QString& path) { dataOverride() = path; }
