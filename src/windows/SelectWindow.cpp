@@ -2,6 +2,7 @@
 
 #include "app/MenuBar1.h"
 #include "data/core/Data.h"
+#include "platform/DesignPalette.h"
 #include "sheets/common/ListBox.h"
 #include "sheets/common/SheetWindow.h"
 #include "windows/EquipmentHandOver.h"
@@ -18,6 +19,7 @@
 SelectWindow::SelectWindow(QWidget* parent) : QWidget(parent, Qt::Window)
 {
     setAttribute(Qt::WA_DeleteOnClose);
+    platform::useDesignPalette(this);
     Layout();
     CreateControls();
     CategoryPopupMenu_Open();
