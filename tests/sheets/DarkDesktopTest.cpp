@@ -11,9 +11,12 @@
 #include "windows/SelectWindow.h"
 #include "wizard/WoDWizard.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
+#include <QComboBox>
 #include <QImage>
 #include <QMessageBox>
+#include <QSignalBlocker>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -109,6 +112,31 @@ TEST_F(DarkDesktop, EveryDesignWindowShowsItsCaptionsAsDesigned)
         const Brightness caption = brightnessOf(captionAsShown(window, d.caption));
         EXPECT_GE(caption.range, 0.7) << d.label;
         EXPECT_GE(caption.mean, 0.6) << d.label;
+        window->close();
+    }
+}
+
+// An open drop-down list is a window of its own: it must not fall back to the desktop's dark
+// menu rows inside a light window.
+TEST_F(DarkDesktop, OpenDropDownListsAreLight)
+{
+    for (const DesignWindow& d : designWindows()) {
+        QWidget* window = d.make();
+        window->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(window)) << d.label;
+        for (QComboBox* popup : window->findChildren<QComboBox*>()) {
+            if (!popup->isVisible())
+                continue;
+            if (popup->count() == 0) {
+                // Rows the rules data would give; the window need not hear of them.
+                const QSignalBlocker quiet(popup);
+                popup->addItems({QStringLiteral("Charity"), QStringLiteral("Hope")});
+            }
+            popup->showPopup();
+            EXPECT_GE(brightnessOf(popup->view()->grab().toImage()).mean, 0.6)
+                << d.label << " " << popup->objectName().toStdString() << (popup->isEditable() ? " (editable)" : "");
+            popup->hidePopup();
+        }
         window->close();
     }
 }
