@@ -5,6 +5,7 @@
 #include "app/Pictures.h"
 #include "app/WaitWindow.h"
 #include "app/core/FileTypes.h"
+#include "platform/DesignPalette.h"
 #include "platform/Dialogs.h"
 #include "sheets/changeling/ChangelingSheetWindow.h"
 #include "sheets/ghoul/GhoulSheetWindow.h"
@@ -132,6 +133,7 @@ NewOpenWindow::NewOpenWindow()
     : QMainWindow(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
 {
     setAttribute(Qt::WA_DeleteOnClose);
+    platform::useDesignPalette(this);
     Layout();
     CreateControls();
 }
