@@ -18,7 +18,6 @@
 #include "wizard/WoDWizard.h"
 #include "windows/FormKit.h"
 
-#include <QApplication>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLayout>
@@ -270,7 +269,7 @@ bool NewOpenWindow::DocumentCanvas_MouseDown(int x, int y)
             QPainter g(&picture);
             drawGrid(g);
             if (row == 0 || row == 1) {
-                g.setPen(QApplication::palette().color(QPalette::Highlight));
+                g.setPen(palette().color(QPalette::Highlight));
                 g.setBrush(Qt::NoBrush);
                 g.drawRect(QRect(Cell * column, Cell * row, Cell, Cell).adjusted(0, 0, -1, -1));
             }
