@@ -1,6 +1,7 @@
 #include "app/ChangeLogWindow.h"
 
 #include "app/MenuBar1.h"
+#include "platform/DesignPalette.h"
 #include "platform/core/Paths.h"
 
 #include <QDir>
@@ -35,6 +36,7 @@ ChangeLogWindow::ChangeLogWindow() : QMainWindow(nullptr)
 {
     setObjectName(QStringLiteral("ChangeLogWindow"));
     setAttribute(Qt::WA_DeleteOnClose);
+    platform::useDesignPalette(this);
     setWindowTitle(QStringLiteral("Change Log"));
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::WindowMinimizeButtonHint |
                    Qt::CustomizeWindowHint);

@@ -2,6 +2,7 @@
 
 #include "app/App.h"
 #include "data/core/Data.h"
+#include "platform/DesignPalette.h"
 #include "platform/WindowRegistry.h"
 #include "sheets/common/ListBox.h"
 #include "sheets/common/SheetWindow.h"
@@ -89,6 +90,7 @@ CharManagerWindow::CharManagerWindow()
                            | Qt::WindowMinimizeButtonHint)
 {
     setAttribute(Qt::WA_DeleteOnClose);
+    platform::useDesignPalette(this);
     Layout();
     CreateControls();
 }

@@ -4,6 +4,7 @@
 #include "app/MenuBar1.h"
 #include "app/core/FileTypes.h"
 #include "platform/ContextMenu.h"
+#include "platform/DesignPalette.h"
 #include "platform/LineEdits.h"
 #include "platform/Dialogs.h"
 #include "platform/WindowRegistry.h"
@@ -40,6 +41,7 @@ const char* const kKinds[] = {"bash", "lethal", "agg", "all"};
 CombatReferenceWindow::CombatReferenceWindow(QWidget* parent) : QMainWindow(parent, Qt::Window)
 {
     setAttribute(Qt::WA_DeleteOnClose);
+    platform::useDesignPalette(this);
     Layout();
     CreateControls();
     AddMenuHandlers();

@@ -1,6 +1,7 @@
 #include "windows/DescriptionWindows.h"
 
 #include "app/MenuBar1.h"
+#include "platform/DesignPalette.h"
 
 #include <QPalette>
 #include <QTextEdit>
@@ -10,6 +11,7 @@ DescriptionWindow::DescriptionWindow(const QString& title, bool editable)
                            Qt::WindowMinimizeButtonHint)
 {
     setAttribute(Qt::WA_DeleteOnClose);
+    platform::useDesignPalette(this);
     setWindowTitle(title);
     resize(300, 265);
     setMinimumSize(64, 64);

@@ -1,6 +1,7 @@
 #include "windows/DiceWindow.h"
 
 #include "app/MenuBar1.h"
+#include "platform/DesignPalette.h"
 #include "platform/LineEdits.h"
 
 #include <QCheckBox>
@@ -28,6 +29,7 @@ const QString& welcome()
 DiceWindow::DiceWindow(QWidget* parent) : QMainWindow(parent, Qt::Window)
 {
     setAttribute(Qt::WA_DeleteOnClose);
+    platform::useDesignPalette(this);
     Layout();
     CreateControls();
     AddMenuHandlers();

@@ -5,6 +5,7 @@
 #include "app/Pictures.h"
 #include "app/WaitWindow.h"
 #include "app/core/FileTypes.h"
+#include "platform/DesignPalette.h"
 #include "platform/Dialogs.h"
 #include "sheets/changeling/ChangelingSheetWindow.h"
 #include "sheets/ghoul/GhoulSheetWindow.h"
@@ -17,7 +18,6 @@
 #include "wizard/WoDWizard.h"
 #include "windows/FormKit.h"
 
-#include <QApplication>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLayout>
@@ -132,6 +132,7 @@ NewOpenWindow::NewOpenWindow()
     : QMainWindow(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
 {
     setAttribute(Qt::WA_DeleteOnClose);
+    platform::useDesignPalette(this);
     Layout();
     CreateControls();
 }
@@ -268,7 +269,7 @@ bool NewOpenWindow::DocumentCanvas_MouseDown(int x, int y)
             QPainter g(&picture);
             drawGrid(g);
             if (row == 0 || row == 1) {
-                g.setPen(QApplication::palette().color(QPalette::Highlight));
+                g.setPen(palette().color(QPalette::Highlight));
                 g.setBrush(Qt::NoBrush);
                 g.drawRect(QRect(Cell * column, Cell * row, Cell, Cell).adjusted(0, 0, -1, -1));
             }

@@ -2,7 +2,9 @@
 
 #include "app/MenuBar1.h"
 #include "data/core/Data.h"
+#include "platform/DesignPalette.h"
 #include "sheets/common/ListBox.h"
+#include "sheets/common/PopupMenu.h"
 #include "sheets/common/SheetWindow.h"
 #include "windows/EquipmentHandOver.h"
 #include "windows/core/EquipmentLayouts.h"
@@ -18,6 +20,7 @@
 SelectWindow::SelectWindow(QWidget* parent) : QWidget(parent, Qt::Window)
 {
     setAttribute(Qt::WA_DeleteOnClose);
+    platform::useDesignPalette(this);
     Layout();
     CreateControls();
     CategoryPopupMenu_Open();
@@ -70,7 +73,7 @@ void SelectWindow::CreateControls()
     const QFont font = formkit::arial(10);
     const Qt::Edges topLeft = E::LeftEdge | E::TopEdge;
 
-    CategoryPopupMenu = new QComboBox(this);
+    CategoryPopupMenu = new sheets::PopupMenu(this);
     CategoryPopupMenu->setObjectName(QStringLiteral("CategoryPopupMenu"));
     CategoryPopupMenu->setFont(font);
     anchors.add(CategoryPopupMenu, {20, 14, 145, 20}, topLeft);

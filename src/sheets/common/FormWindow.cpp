@@ -1,6 +1,7 @@
 #include "sheets/common/FormWindow.h"
 
 #include "app/MenuBar1.h"
+#include "platform/DesignPalette.h"
 #include "sheets/common/Anchors.h"
 #include "sheets/common/FormBuilder.h"
 
@@ -35,6 +36,7 @@ QPoint nextStaggeredPlace(QSize windowSize)
 FormWindow::FormWindow(QSize designedContentSize, QWidget* parent)
     : QMainWindow(parent), design(designedContentSize), contentArea(new QWidget(this))
 {
+    platform::useDesignPalette(this);
     setCentralWidget(contentArea);
     anchors = new Anchors(contentArea, design);
 }

@@ -15,6 +15,9 @@ void PopupMenu::showPopup()
     if (count() > maxVisibleItems())
         width += list->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, list->verticalScrollBar());
     list->setMinimumWidth(width);
+    // The open list is a window of its own, and Qt draws its rows in the application's menu
+    // colours: under a dark desktop, dark rows in a light sheet. It takes its window's colours.
+    list->setPalette(window()->palette());
     QComboBox::showPopup();
 }
 
