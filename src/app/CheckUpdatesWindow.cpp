@@ -4,6 +4,7 @@
 #include "app/DesignFont.h"
 #include "app/MenuBar1.h"
 #include "app/WaitWindow.h"
+#include "platform/DesignPalette.h"
 #include "platform/Dialogs.h"
 #include "platform/core/Xml.h"
 
@@ -97,6 +98,8 @@ CheckUpdatesWindow::CheckUpdatesWindow() : QWidget(nullptr, Qt::Window)
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(QStringLiteral("Available Updates"));
     setFixedSize(350, 116);
+    // Its blue and red version texts are drawn for a light ground.
+    platform::useDesignPalette(this);
     MenuBar1::instance().addShortcutsTo(this);
 
     PagePanel1 = new QStackedWidget(this);

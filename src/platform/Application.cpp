@@ -4,12 +4,30 @@
 #include "platform/ScrollBarStyle.h"
 #include "platform/WindowRegistry.h"
 
+#include <QProxyStyle>
 #include <QStyleFactory>
 #include <QTimer>
 
 #include <stdexcept>
 
 namespace platform {
+
+namespace {
+
+// Whether the style draws with Fusion, also beneath the proxy styles a desktop wraps around
+// it (qt6ct does).
+bool drawsWithFusion(const QStyle* style)
+{
+    for (int depth = 0; style && depth < 8; ++depth) {
+        if (style->name().compare(QLatin1String("fusion"), Qt::CaseInsensitive) == 0)
+            return true;
+        const auto* proxy = qobject_cast<const QProxyStyle*>(style);
+        style = proxy ? proxy->baseStyle() : nullptr;
+    }
+    return false;
+}
+
+}  // namespace
 
 Application::Application(int& argc, char** argv) : QApplication(argc, argv)
 {
@@ -18,8 +36,9 @@ Application::Application(int& argc, char** argv) : QApplication(argc, argv)
     // Fusion (Qt's own style, also what a desktop without a style of its own gets) draws a
     // scroll bar's handle paler than its groove; other styles draw their handles clearly and
     // keep their own look.
-    if (style()->name().compare(QLatin1String("fusion"), Qt::CaseInsensitive) == 0)
-        setStyle(new ScrollBarStyle(QStyleFactory::create(style()->name())));
+    if (drawsWithFusion(style()))
+        if (QStyle* drawn = QStyleFactory::create(style()->name()))
+            setStyle(new ScrollBarStyle(drawn));
 }
 
 bool Application::notify(QObject* receiver, QEvent* event)
