@@ -1,6 +1,7 @@
 // The one writer every file of the program goes through.
 
 #include "platform/core/FileWriter.h"
+#include "platform/core/FileWriterSeams.h"
 
 #include "TestSupport.h"
 
@@ -8,6 +9,9 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
+
+#include <cerrno>
+#include <cstring>
 
 #include <sys/stat.h>
 #include <unistd.h>
@@ -31,6 +35,18 @@ QByteArray textOf(qsizetype size)
         text += QByteArray::number(i) + ' ';
     return text.left(size);
 }
+
+mode_t modeOf(const QString& path)
+{
+    struct stat info {};
+    return ::stat(QFile::encodeName(path).constData(), &info) == 0 ? info.st_mode & 07777 : 0;
+}
+
+// Seams in force for one scope.
+struct WithSeams {
+    explicit WithSeams(platform::WriterSeams seams) { platform::writerSeams() = std::move(seams); }
+    ~WithSeams() { platform::writerSeams() = {}; }
+};
 
 }  // namespace
 
@@ -80,12 +96,14 @@ TEST(FileWriter, WritesAWritableFileInAFolderThatForbidsNewFiles)
         QFileDevice::Permissions permissions;  // of an old file; none: no file yet
         QByteArray text;
         long long limit;
+        qint64 free;  // bytes the disk has free; -1: as it has
         WriteOutcome outcome;
-    } cases[] = {{"writable.xml", all | write, "new", -1, WriteOutcome::Written},
-                 {"shorter.xml", all | write, "n", -1, WriteOutcome::Written},
-                 {"readonly.xml", all, "new", -1, WriteOutcome::FailedUntouched},
-                 {"new.xml", {}, "new", -1, WriteOutcome::FailedUntouched},
-                 {"cut.xml", all | write, longText, 4 * 1024, WriteOutcome::FailedRestored}};
+    } cases[] = {{"writable.xml", all | write, "new", -1, -1, WriteOutcome::Written},
+                 {"shorter.xml", all | write, "n", -1, -1, WriteOutcome::Written},
+                 {"readonly.xml", all, "new", -1, -1, WriteOutcome::FailedUntouched},
+                 {"new.xml", {}, "new", -1, -1, WriteOutcome::FailedUntouched},
+                 {"cut.xml", all | write, longText, 4 * 1024, -1, WriteOutcome::FailedRestored},
+                 {"nospace.xml", all | write, longText, -1, 1024, WriteOutcome::FailedUntouched}};
     const QByteArray old = "old character";
     for (const auto& c : cases) {
         if (!c.permissions)
@@ -101,6 +119,7 @@ TEST(FileWriter, WritesAWritableFileInAFolderThatForbidsNewFiles)
         SCOPED_TRACE(c.file);
         const QString path = QDir(folder).filePath(QLatin1String(c.file));
         const ChildResult result = testsupport::runInChild({.unprivileged = true, .fileSizeLimit = c.limit}, [&] {
+            platform::writerSeams().bytesAvailable = c.free;
             EXPECT_EQ(platform::writeFile(path, c.text).outcome, c.outcome);
         });
         if (result == ChildResult::CannotDropPrivileges)
@@ -109,7 +128,7 @@ TEST(FileWriter, WritesAWritableFileInAFolderThatForbidsNewFiles)
         const QByteArray expected = c.outcome == WriteOutcome::Written ? c.text : !c.permissions ? QByteArray() : old;
         EXPECT_EQ(readBytes(path), expected);
     }
-    EXPECT_EQ(entries(folder).size(), 4);  // nothing left beside them
+    EXPECT_EQ(entries(folder).size(), 5);  // nothing left beside them
     QFile::setPermissions(folder, all | enter | QFileDevice::WriteUser);
 }
 
@@ -159,4 +178,108 @@ TEST(FileWriter, ASavedFileStaysAsItWas)
     EXPECT_TRUE(platform::writeFile(link, "new"));
     EXPECT_TRUE(QFileInfo(link).isSymLink());
     EXPECT_EQ(readBytes(target), "new");
+}
+
+// Writing over the old file is for a folder that refuses new files. Any other reason a new
+// file cannot be made (a full disk, a quota, too many open files) leaves the old one alone.
+TEST(FileWriter, OnlyAFolderThatRefusesNewFilesIsWrittenInPlace)
+{
+    const struct {
+        int error;
+        bool inPlace;
+    } cases[] = {{ENOSPC, false}, {EDQUOT, false}, {EMFILE, false}, {EROFS, false}, {EACCES, true}, {EPERM, true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::strerror(c.error));
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("Ann.xml"));
+        writeBytes(path, "old character");
+        const WithSeams seams({.creationError = c.error});
+        const platform::WriteResult result = platform::writeFile(path, "new");
+        EXPECT_EQ(result.outcome, c.inPlace ? WriteOutcome::Written : WriteOutcome::FailedUntouched);
+        EXPECT_EQ(result.error, c.inPlace ? QString() : QString::fromLocal8Bit(std::strerror(c.error)));
+        EXPECT_EQ(readBytes(path), c.inPlace ? QByteArray("new") : QByteArray("old character"));
+    }
+}
+
+// Nobody else may read the new file while its text arrives, nor a copy a crash leaves: it is
+// made 0600 and takes its final mode only when complete. The umask is the process's, so
+// each save runs in a child.
+TEST(FileWriter, TheNewFileIsPrivateUntilItIsComplete)
+{
+    const struct {
+        const char* what;
+        mode_t old;  // 0: no file yet
+        mode_t umask;
+        mode_t final;
+    } cases[] = {{"a private character", 0600, 022, 0600},
+                 {"a shared character", 0644, 077, 0644},
+                 {"a new file", 0, 027, 0640},
+                 {"a new file, no umask", 0, 0, 0666}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("Ann.xml"));
+        if (c.old) {
+            writeBytes(path, "old character");
+            ASSERT_EQ(::chmod(QFile::encodeName(path).constData(), c.old), 0);
+        }
+        const ChildResult child = testsupport::runInChild({}, [&] {
+            ::umask(c.umask);
+            mode_t created = 0;
+            const WithSeams seams({.created = [&](const QString& newFile) { created = modeOf(newFile); }});
+            EXPECT_TRUE(platform::writeFile(path, "new"));
+            EXPECT_EQ(created, mode_t(0600));
+        });
+        EXPECT_EQ(child, ChildResult::Passed);
+        EXPECT_EQ(readBytes(path), "new");
+        EXPECT_EQ(modeOf(path), c.final);
+    }
+}
+
+// A link's relative target counts from the folder the system reaches, not from the text of
+// the path: with home/sub a link to ../real/sub, "../backup" from home/sub is real/backup.
+// A chain that never ends fails as the system fails it, and changes nothing.
+TEST(FileWriter, ASaveThroughLinksWritesTheFileTheSystemReads)
+{
+    QTemporaryDir dir;
+    const QDir root(dir.path());
+    ASSERT_TRUE(root.mkpath(QStringLiteral("home/backup")));
+    ASSERT_TRUE(root.mkpath(QStringLiteral("real/sub")));
+    ASSERT_TRUE(root.mkpath(QStringLiteral("real/backup")));
+    const auto link = [&](const char* name, const char* target) {
+        ASSERT_EQ(::symlink(target, QFile::encodeName(root.filePath(QLatin1String(name))).constData()), 0);
+    };
+    link("home/sub", "../real/sub");
+    link("real/sub/ann.xml", "../backup/ann.xml");
+    link("real/sub/bea.xml", "../backup/bea.xml");  // nothing there yet: Save As through it
+    link("home/self.xml", "self.xml");
+    const QStringList links{"home/sub", "real/sub/ann.xml", "real/sub/bea.xml", "home/self.xml"};
+    const QStringList decoys{"home/backup/ann.xml", "home/backup/bea.xml"};  // where joined texts lead
+    writeBytes(root.filePath(QStringLiteral("real/backup/ann.xml")), "old character");
+    for (const QString& decoy : decoys)
+        writeBytes(root.filePath(decoy), "decoy");
+
+    const struct {
+        const char* opened;
+        const char* written;  // nullptr: the save fails
+    } cases[] = {{"home/sub/ann.xml", "real/backup/ann.xml"},
+                 {"home/sub/bea.xml", "real/backup/bea.xml"},
+                 {"home/self.xml", nullptr}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.opened);
+        const platform::WriteResult result = platform::writeFile(root.filePath(QLatin1String(c.opened)), "new");
+        if (c.written) {
+            EXPECT_TRUE(result) << qPrintable(result.error);
+            EXPECT_EQ(readBytes(root.filePath(QLatin1String(c.written))), "new");
+        } else {
+            EXPECT_EQ(result.outcome, WriteOutcome::FailedUntouched);
+            EXPECT_EQ(result.error, QString::fromLocal8Bit(std::strerror(ELOOP)));
+        }
+        for (const QString& decoy : decoys)
+            EXPECT_EQ(readBytes(root.filePath(decoy)), "decoy") << qPrintable(decoy);
+        for (const QString& name : links)
+            EXPECT_TRUE(QFileInfo(root.filePath(name)).isSymLink()) << qPrintable(name);
+    }
+    EXPECT_EQ(entries(root.filePath(QStringLiteral("real/backup"))), (QStringList{"ann.xml", "bea.xml"}));
+    EXPECT_EQ(entries(root.filePath(QStringLiteral("home"))), QStringList{"self.xml"});
 }

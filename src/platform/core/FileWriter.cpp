@@ -1,4 +1,5 @@
 #include "platform/core/FileWriter.h"
+#include "platform/core/FileWriterSeams.h"
 
 #include <QDir>
 #include <QFile>
@@ -9,6 +10,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstdlib>
 #include <cstring>
 
 #include <fcntl.h>
@@ -31,11 +33,12 @@ QByteArray native(const QString& path) { return QFile::encodeName(path); }
 
 struct Progress {
     qint64 bytes = 0;  // how many reached the file, from where the write started
-    QString error;     // empty when all of them did and they are on disk
+    QString error;     // empty when all of them did
 };
 
-// Writes every byte at the descriptor's offset and syncs it. The file's size is checked
-// against the end of the text as well: the write calls are not taken at their word.
+// Writes every byte at the descriptor's offset; the caller syncs once the file is as it
+// should stay. The file's size is checked against the end of the text as well: the write
+// calls are not taken at their word.
 Progress writeAtOffset(int fd, const QByteArray& bytes)
 {
     Progress out;
@@ -59,14 +62,12 @@ Progress writeAtOffset(int fd, const QByteArray& bytes)
         out.error = systemError(errno);
         return out;
     }
-    if (written.st_size < start + bytes.size()) {
+    if (written.st_size < start + bytes.size())
         out.error = QStringLiteral("Only %1 of %2 bytes reached the file.").arg(written.st_size - start).arg(bytes.size());
-        return out;
-    }
-    if (::fsync(fd) != 0)
-        out.error = systemError(errno);
     return out;
 }
+
+QString syncError(int fd) { return ::fsync(fd) == 0 ? QString() : systemError(errno); }
 
 bool readAll(int fd, QByteArray& bytes)
 {
@@ -83,28 +84,88 @@ bool readAll(int fd, QByteArray& bytes)
     }
 }
 
-// The file a path ends at: saving through a symbolic link replaces what the link points
-// to, and the link stays. As QSaveFile did, a chain that never ends is left as given.
-QString finalPath(const QString& path)
+// realpath(3) of a folder; empty with errno set when it has none.
+QByteArray realFolder(const QByteArray& folder)
 {
-    QFileInfo info(path);
-    int depth = 128;
-    while (--depth > 0 && info.isSymLink())
-        info.setFile(info.symLinkTarget());
-    return depth > 0 ? info.filePath() : path;
+    char* resolved = ::realpath(folder.constData(), nullptr);
+    if (!resolved)
+        return {};
+    QByteArray out(resolved);
+    std::free(resolved);
+    return out;
+}
+
+// A link's text as stored; empty with errno set when it cannot be read.
+QByteArray linkText(const QByteArray& link)
+{
+    QByteArray buffer(256, Qt::Uninitialized);
+    for (;;) {
+        const ssize_t n = ::readlink(link.constData(), buffer.data(), size_t(buffer.size()));
+        if (n < 0)
+            return {};
+        if (n == 0) {
+            errno = ENOENT;
+            return {};
+        }
+        if (n < buffer.size())
+            return buffer.left(n);
+        buffer.resize(buffer.size() * 2);
+    }
+}
+
+// The file a path ends at: saving through a symbolic link replaces what the link points
+// to, and the link stays. A relative target counts from the link's folder as the system
+// reaches it, so each folder is resolved by realpath before the target is joined to it;
+// joining texts would take ".." back up a folder link the way it came. A name that does
+// not exist yet (Save As through a dangling link) ends the chain in its folder's real path.
+// A chain that never ends fails as the system's own lookup does, with ELOOP.
+bool finalPath(const QString& path, QString& target, int& error)
+{
+    static constexpr int kMaxLinks = 40;  // the kernel's limit for one lookup
+    QByteArray current = native(path);
+    for (int links = 0;; ++links) {
+        const qsizetype slash = current.lastIndexOf('/');
+        const QByteArray folder = realFolder(slash < 0 ? QByteArray(".") : slash == 0 ? QByteArray("/") : current.left(slash));
+        if (folder.isEmpty()) {
+            error = errno;
+            return false;
+        }
+        current = folder + (folder.endsWith('/') ? "" : "/") + current.mid(slash + 1);
+        struct stat entry {};
+        if (::lstat(current.constData(), &entry) != 0 || !S_ISLNK(entry.st_mode)) {
+            target = QFile::decodeName(current);
+            return true;
+        }
+        if (links == kMaxLinks) {
+            error = ELOOP;
+            return false;
+        }
+        const QByteArray next = linkText(current);
+        if (next.isEmpty()) {
+            error = errno;
+            return false;
+        }
+        current = next.startsWith('/') ? next : folder + (folder.endsWith('/') ? "" : "/") + next;
+    }
 }
 
 // A new file in the folder with a short name of its own, whatever the target's length, made
-// with 0666 less the umask as any new file is. -1 with errno set when none can be made.
+// private: until it has the old file's mode, nobody else may open it and watch the text
+// arrive, and a copy a crash leaves behind shows nothing. -1 with errno set when none can
+// be made.
 int createSibling(const QString& folder, QString& name)
 {
+    if (const int error = writerSeams().creationError) {
+        errno = error;
+        return -1;
+    }
     static constexpr char letters[] = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
     for (int attempt = 0; attempt < 100; ++attempt) {
         QString candidate = QStringLiteral(".gloamhold-");
         for (int i = 0; i < 6; ++i)
             candidate += QLatin1Char(letters[QRandomGenerator::global()->bounded(int(sizeof letters - 1))]);
         name = QDir(folder).filePath(candidate);
-        const int fd = ::open(native(name).constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        const int fd = ::open(native(name).constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
         if (fd >= 0 || errno != EEXIST)
             return fd;
     }
@@ -118,6 +179,27 @@ bool keepOwnerAndMode(int fd, const struct stat& old)
     if (::fchown(fd, old.st_uid, old.st_gid) != 0)
         (void)::fchown(fd, uid_t(-1), old.st_gid);
     return ::fchmod(fd, old.st_mode & 07777) == 0;
+}
+
+// umask(2) can only be read by setting it, and for that moment a file another thread makes
+// would get the wrong mode; the kernel shows the mask in /proc/self/status instead (Linux
+// 4.7 on). Where that cannot be read the mask is taken as 077: a new file then stays
+// private rather than more open than the user asked for.
+mode_t currentUmask()
+{
+    const int fd = ::open("/proc/self/status", O_RDONLY | O_CLOEXEC);
+    if (fd < 0)
+        return 077;
+    QByteArray status;
+    const bool read = readAll(fd, status);
+    ::close(fd);
+    const qsizetype at = status.indexOf("\nUmask:");
+    if (!read || at < 0)
+        return 077;
+    bool ok = false;
+    const qsizetype from = at + qsizetype(sizeof "\nUmask:" - 1);
+    const uint mask = status.mid(from, status.indexOf('\n', from) - from).trimmed().toUInt(&ok, 8);
+    return ok ? mode_t(mask & 0777) : 077;
 }
 
 void syncFolder(const QString& folder)
@@ -148,7 +230,9 @@ WriteResult writeInPlace(const QString& path, const QByteArray& bytes)
     const QStorageInfo storage(QFileInfo(path).absolutePath());
     const qint64 blockSize = storage.blockSize();
     const qint64 moreBlocks = blocksOf(bytes.size(), blockSize) - blocksOf(old.size(), blockSize);
-    if (storage.isValid() && moreBlocks > 0 && moreBlocks * std::max<qint64>(blockSize, 1) > storage.bytesAvailable()) {
+    const qint64 available = writerSeams().bytesAvailable >= 0 ? writerSeams().bytesAvailable : storage.bytesAvailable();
+    if ((storage.isValid() || writerSeams().bytesAvailable >= 0) && moreBlocks > 0 &&
+        moreBlocks * std::max<qint64>(blockSize, 1) > available) {
         ::close(fd);
         return {WriteOutcome::FailedUntouched, systemError(ENOSPC)};
     }
@@ -157,8 +241,12 @@ WriteResult writeInPlace(const QString& path, const QByteArray& bytes)
         written.error = systemError(errno);
     else
         written = writeAtOffset(fd, bytes);
+    // Cut before the sync: synced first, a power loss could leave the old tail behind the
+    // shorter text.
     if (written.error.isEmpty() && ::ftruncate(fd, bytes.size()) != 0)
         written.error = systemError(errno);
+    if (written.error.isEmpty())
+        written.error = syncError(fd);
     if (written.error.isEmpty()) {
         ::close(fd);
         return {WriteOutcome::Written, {}};
@@ -172,6 +260,12 @@ WriteResult writeInPlace(const QString& path, const QByteArray& bytes)
 }
 
 }  // namespace
+
+WriterSeams& writerSeams()
+{
+    static WriterSeams seams;
+    return seams;
+}
 
 QString WriteResult::restoreNote() const
 {
@@ -189,7 +283,9 @@ QString WriteResult::restoreNote() const
 
 WriteResult writeFile(const QString& path, const QByteArray& bytes)
 {
-    const QString target = finalPath(path);
+    QString target;
+    if (int error = 0; !finalPath(path, target, error))
+        return {WriteOutcome::FailedUntouched, systemError(error)};
     struct stat old {};
     const bool exists = ::stat(native(target).constData(), &old) == 0;
     if (exists && S_ISDIR(old.st_mode))
@@ -205,13 +301,22 @@ WriteResult writeFile(const QString& path, const QByteArray& bytes)
     const int fd = createSibling(folder, sibling);
     if (fd < 0) {
         const int error = errno;
-        if (exists && S_ISREG(old.st_mode))
+        // Writing over the old file is for a folder that refuses new files only. A full
+        // disk, a quota or too many open files would strike the old file too, so it is
+        // left alone.
+        if (exists && S_ISREG(old.st_mode) && (error == EACCES || error == EPERM))
             return writeInPlace(target, bytes);
         return {WriteOutcome::FailedUntouched, systemError(error)};
     }
+    if (writerSeams().created)
+        writerSeams().created(sibling);
+    // The file opens up to its final mode only once its text is complete, and is synced
+    // with that mode before the rename makes it the file.
     QString error = writeAtOffset(fd, bytes).error;
-    if (error.isEmpty() && exists && !keepOwnerAndMode(fd, old))
+    if (error.isEmpty() && !(exists ? keepOwnerAndMode(fd, old) : ::fchmod(fd, 0666 & ~currentUmask()) == 0))
         error = systemError(errno);
+    if (error.isEmpty())
+        error = syncError(fd);
     if (::close(fd) != 0 && error.isEmpty())
         error = systemError(errno);
     if (error.isEmpty() && ::rename(native(sibling).constData(), native(target).constData()) != 0)
@@ -238,6 +343,8 @@ bool writeAll(QFileDevice& file, const QByteArray& bytes, QString* error)
         written.error = systemError(errno);
     else
         written = writeAtOffset(file.handle(), bytes);
+    if (written.error.isEmpty())
+        written.error = syncError(file.handle());
     file.seek(start + written.bytes);
     if (error)
         *error = written.error;

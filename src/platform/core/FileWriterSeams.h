@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QString>
+#include <QtGlobal>
+
+#include <functional>
+
+// What the writer's tests put in place of conditions they cannot make on demand: a disk
+// with little free space, a new file refused for a reason other than the folder's
+// permissions, and the moment between making the new file and writing it. The program
+// itself never sets them.
+namespace platform {
+
+struct WriterSeams {
+    int creationError = 0;     // errno the new file's creation fails with; 0: it is really made
+    qint64 bytesAvailable = -1;  // the free space an in-place write sees; -1: the disk's own
+    std::function<void(const QString& newFile)> created = {};  // the new file exists, nothing written yet
+};
+
+// The seams in force; a test sets them and puts back a default WriterSeams when done.
+WriterSeams& writerSeams();
+
+}  // namespace platform
