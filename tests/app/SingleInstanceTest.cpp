@@ -20,7 +20,7 @@
 
 namespace {
 // Waits, running the event loop, until a hand-over running on another thread ends.
-bool handOverEnded(const std::future<bool>& launched)
+bool handOverEnded(const std::future<SingleInstance::Answer>& launched)
 {
     return QTest::qWaitFor([&] { return launched.wait_for(std::chrono::seconds(0)) == std::future_status::ready; }, 10000);
 }
@@ -40,20 +40,20 @@ TEST(SingleInstance, handsFilesToTheRunningInstance)
     auto launched = std::async(std::launch::async, [&] { return SingleInstance::handOver(name, files); });
     ASSERT_TRUE(QTest::qWaitFor([&] { return received.count() == 1; }, 5000));
     EXPECT_EQ(received.first().first().toStringList(), files);
-    EXPECT_TRUE(launched.get());
+    EXPECT_EQ(launched.get(), SingleInstance::Answer::Taken);
 
     // A launch with no file only brings the program forward.
     auto bare = std::async(std::launch::async, [&] { return SingleInstance::handOver(name, {}); });
     ASSERT_TRUE(QTest::qWaitFor([&] { return received.count() == 2; }, 5000));
     EXPECT_TRUE(received.at(1).first().toStringList().isEmpty());
-    EXPECT_TRUE(bare.get());
+    EXPECT_EQ(bare.get(), SingleInstance::Answer::Taken);
 }
 
 TEST(SingleInstance, noRunningInstanceMeansThisLaunchCarriesOnAndTakesOverAStaleSocket)
 {
     QTemporaryDir dir;
     const QString name = dir.filePath("gloamhold.socket");
-    EXPECT_FALSE(SingleInstance::handOver(name, {"/tmp/a.xml"}));
+    EXPECT_EQ(SingleInstance::handOver(name, {"/tmp/a.xml"}), SingleInstance::Answer::Nobody);
     {
         // A socket file left by a program that ended without cleaning up.
         QFile stale(name);
@@ -102,7 +102,7 @@ TEST(SingleInstance, aRunningProgramSlowToAnswerStillTakesTheFiles)
         auto launched = std::async(std::launch::async, [&] { return SingleInstance::handOver(name, {"/tmp/a.xml"}); });
         QThread::msleep(c.stoppedMs);
         ASSERT_TRUE(handOverEnded(launched));
-        EXPECT_TRUE(launched.get());
+        EXPECT_EQ(launched.get(), SingleInstance::Answer::Taken);
     }
 }
 
@@ -122,7 +122,7 @@ TEST(SingleInstance, aProgramThatClosesWithoutAnswerKeepsItsSocket)
     });
     auto launched = std::async(std::launch::async, [&] { return SingleInstance::handOver(name, {"/tmp/a.xml"}); });
     ASSERT_TRUE(handOverEnded(launched));
-    EXPECT_FALSE(launched.get());
+    EXPECT_EQ(launched.get(), SingleInstance::Answer::NotAnswered);
 
     // This launch runs on its own; the socket stays the running program's.
     SingleInstance second(name);
