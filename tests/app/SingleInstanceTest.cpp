@@ -345,9 +345,9 @@ TEST(SingleInstance, theSocketLivesInAFolderOfTheUsersOwnWhenQtGivesNone)
                     QFile::link(temp + "/elsewhere", temp + "/" + own);
          },
          false},
-        {"a file", [&](const QString& temp) {
+        {"a file of the user's with mode 0700", [&](const QString& temp) {
              testsupport::writeBytes(temp + "/" + own, "");
-             return QFileInfo(temp + "/" + own).isFile();
+             return ::chmod(QFile::encodeName(temp + "/" + own).constData(), 0700) == 0;
          },
          false},
     };
