@@ -121,6 +121,7 @@ bool peerIsThisUser(qintptr descriptor)
            size == sizeof peer && peer.uid == ::geteuid();
 }
 
+// The device and inode a name stands for now (a link itself, not what it points to).
 std::optional<std::pair<unsigned long long, unsigned long long>> fileIdentity(const QString& path)
 {
     struct stat status {};

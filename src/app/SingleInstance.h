@@ -21,6 +21,7 @@ public:
     // then this launch neither hands over nor listens.
     static QString defaultServerName(QString* whyNone = nullptr);
 
+    // serverName: the socket's path, as defaultServerName() gives it.
     explicit SingleInstance(const QString& serverName, QObject* parent = nullptr);
     // Removes the socket only while it is still the one this program made.
     ~SingleInstance() override;

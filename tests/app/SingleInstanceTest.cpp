@@ -248,12 +248,15 @@ TEST(SingleInstance, aSocketOfAnotherUserIsSentNothingAndTheLaunchRunsOnItsOwn)
         return std::pair(outcome, launch.errorString());
     });
     const testsupport::ChildResult listened = testsupport::runInChild({.unprivileged = true}, [&] {
+        // Listening before the name appears, so the launch never finds it refusing.
+        const QByteArray made = native + ".new";
         const int listener = ::socket(AF_UNIX, SOCK_STREAM, 0);
         sockaddr_un address{};
         address.sun_family = AF_UNIX;
-        std::strncpy(address.sun_path, native.constData(), sizeof address.sun_path - 1);
+        std::strncpy(address.sun_path, made.constData(), sizeof address.sun_path - 1);
         ASSERT_EQ(::bind(listener, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0);
         ASSERT_EQ(::listen(listener, 4), 0);
+        ASSERT_EQ(::rename(made.constData(), native.constData()), 0);
         pollfd waiting{listener, POLLIN, 0};
         ASSERT_EQ(::poll(&waiting, 1, 10000), 1) << "no launch came";
         const int connection = ::accept(listener, nullptr, nullptr);
@@ -447,11 +450,11 @@ TEST(SingleInstance, aMisbehavingClientLeavesTheProgramAnsweringLaterLaunches)
         EXPECT_TRUE(QTest::qWaitFor([&] { return client.bytesToWrite() == 0; }, 2000));
         if (c.hangsUp)
             client.disconnectFromServer();
-        QTest::qWait(200);
         if (c.delivered) {
-            ASSERT_EQ(received.count(), 1);
+            ASSERT_TRUE(QTest::qWaitFor([&] { return received.count() == 1; }, 5000));
             EXPECT_EQ(received.first().first().toStringList(), *c.delivered);
         } else {
+            QTest::qWait(200);
             EXPECT_EQ(received.count(), 0);
         }
         expectHandedOver(name, running, {"/tmp/later.xml"});
