@@ -41,13 +41,23 @@ int main(int argc, char** argv)
     for (const QString& option : request.unknownOptions)
         std::fprintf(stderr, "gloamhold: unknown option \"%s\" ignored\n", qUtf8Printable(option));
     const QStringList& files = request.files;
-    const QString serverName = SingleInstance::defaultServerName();
-    if (SingleInstance::handOver(serverName, files))
-        return 0;
+    QString noHandOvers;
+    const QString serverName = SingleInstance::defaultServerName(&noHandOvers);
     SingleInstance instance(serverName);
-    if (!instance.listen())
+    if (!serverName.isEmpty()) {
+        switch (instance.start(files)) {
+        case SingleInstance::Start::HandedOver:
+            return 0;
+        case SingleInstance::Start::OnItsOwn:
+            noHandOvers = instance.errorString();
+            break;
+        case SingleInstance::Start::Listening:
+            break;
+        }
+    }
+    if (!noHandOvers.isEmpty())
         std::fprintf(stderr, "gloamhold: later launches cannot hand their files to this program: %s\n",
-                     qUtf8Printable(instance.errorString()));
+                     qUtf8Printable(noHandOvers));
     QObject::connect(&instance, &SingleInstance::filesReceived, &app, [&app](const QStringList& handed) {
         app.documentsHandedOver(handed);
     });

@@ -298,6 +298,8 @@ void App::documentsHandedOver(const QStringList& files)
         return;
     }
     if (QWidget* front = MenuBar1::frontWindow()) {
+        // A minimized window counts as shown, and raising it alone leaves it in the task bar.
+        front->setWindowState(front->windowState() & ~Qt::WindowMinimized);
         front->show();
         front->raise();
         front->activateWindow();

@@ -2,16 +2,27 @@
 
 #include "platform/core/Paths.h"
 
+#include <QCoreApplication>
 #include <QCryptographicHash>
 #include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QLocalServer>
 #include <QLocalSocket>
+#include <QLockFile>
 #include <QStandardPaths>
 #include <QThread>
 #include <QUrl>
 #include <QtEndian>
 
+#include <atomic>
+#include <cerrno>
+#include <cstring>
 #include <optional>
+
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 // A hand-over is a handful of paths; anything larger is not from us.
@@ -100,6 +111,65 @@ bool connectToRunning(QLocalSocket& socket, const QString& name)
     }
 }
 
+// Whether the other end of a connected local socket runs as this user. A name in a shared
+// folder can be taken by anyone, so nothing is said to a peer the system does not vouch for.
+bool peerIsThisUser(qintptr descriptor)
+{
+    ucred peer{};
+    socklen_t size = sizeof peer;
+    return descriptor >= 0 && ::getsockopt(int(descriptor), SOL_SOCKET, SO_PEERCRED, &peer, &size) == 0 &&
+           size == sizeof peer && peer.uid == ::geteuid();
+}
+
+// The device and inode a name stands for now (a link itself, not what it points to).
+std::optional<std::pair<unsigned long long, unsigned long long>> fileIdentity(const QString& path)
+{
+    struct stat status {};
+    if (::lstat(QFile::encodeName(path).constData(), &status) != 0)
+        return std::nullopt;
+    return std::pair<unsigned long long, unsigned long long>(status.st_dev, status.st_ino);
+}
+
+// Every launch looks for a running program, removes a socket left behind and listens under
+// this lock, so no two launches both find nobody and both listen. It is never held while a
+// running program is asked to take files: that wait has no end.
+class SocketLock {
+public:
+    explicit SocketLock(const QString& serverName) : file(serverName + QStringLiteral(".lock"))
+    {
+        // A holder that runs keeps the lock however long it is stopped; one that ended
+        // (or whose process number now belongs to another program) has left it stale.
+        file.setStaleLockTime(0);
+        locked = file.lock();
+    }
+    bool isLocked() const { return locked; }
+
+private:
+    QLockFile file;
+    bool locked = false;
+};
+
+// A folder in the temporary folder that only this user can enter. Anyone may make that name
+// first, so it is used only while it is a folder (not a link) of this user with mode 0700.
+QString privateFolderIn(const QString& tempFolder, QString* whyNone)
+{
+    const QString path = QDir(tempFolder).filePath(QStringLiteral("gloamhold-runtime-%1").arg(::geteuid()));
+    const QByteArray native = QFile::encodeName(path);
+    if (::mkdir(native.constData(), 0700) != 0 && errno != EEXIST) {
+        if (whyNone)
+            *whyNone = QStringLiteral("the folder %1 cannot be made: %2").arg(path, QString::fromLocal8Bit(std::strerror(errno)));
+        return {};
+    }
+    struct stat status {};
+    if (::lstat(native.constData(), &status) != 0 || !S_ISDIR(status.st_mode) || status.st_uid != ::geteuid() ||
+        (status.st_mode & 07777) != 0700) {
+        if (whyNone)
+            *whyNone = QStringLiteral("%1 is not a folder of this user's alone").arg(path);
+        return {};
+    }
+    return path;
+}
+
 // The displays this launch shows its windows on, as one piece of a file name: percent-encoded
 // so that no two displays share a name, and hashed when long, since a socket path is short.
 QString displayTag()
@@ -118,59 +188,157 @@ QString displayTag()
 }
 }  // namespace
 
-QString SingleInstance::defaultServerName()
+QString SingleInstance::defaultServerName(QString* whyNone)
 {
     // The runtime folder is private to the user (mode 0700); the temporary folder of the
-    // program is not shared between launches, so fall back to a per-user name in the
-    // system's temporary folder, which the socket options still restrict to the user.
+    // program is not shared between launches, so without a runtime folder the socket lives
+    // in a folder of the user's own in the system's temporary folder.
     const QString tag = displayTag();
     const QString suffix = tag.isEmpty() ? QString() : QLatin1Char('-') + tag;
     QString folder = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
     if (folder.isEmpty())
-        return QStringLiteral("gloamhold-") + qEnvironmentVariable("USER", QStringLiteral("user")) + suffix;
+        folder = privateFolderIn(QDir::tempPath(), whyNone);
+    if (folder.isEmpty())
+        return {};
     return QDir(folder).filePath(QStringLiteral("gloamhold") + suffix + QStringLiteral(".socket"));
 }
 
 SingleInstance::SingleInstance(const QString& serverName, QObject* parent) : QObject(parent), name(serverName) {}
 
-bool SingleInstance::handOver(const QString& serverName, const QStringList& files)
+SingleInstance::~SingleInstance()
+{
+    if (!server)
+        return;
+    // Another program may have the name by now (its socket was removed while this one ran);
+    // that socket is its own. Unlocked, nothing tells, and a socket left behind does no harm.
+    SocketLock lock(name);
+    if (lock.isLocked() && fileIdentity(name) == std::pair(device, inode))
+        QFile::remove(name);
+    delete server;
+    server = nullptr;
+}
+
+SingleInstance::Answer SingleInstance::handOver(const QString& serverName, const QStringList& files)
 {
     QLocalSocket socket;
     if (!connectToRunning(socket, serverName))
-        return false;
+        return Answer::Nobody;
+    if (!peerIsThisUser(socket.socketDescriptor())) {
+        socket.abort();
+        return Answer::OtherUser;
+    }
     socket.write(encode(files));
     // A stopped program reads nothing until it runs again; only a closed connection ends the wait.
     while (socket.bytesToWrite() > 0)
         if (!socket.waitForBytesWritten(-1))
-            return false;
+            return Answer::NotAnswered;
     // The running program answers once it has the list.
     QByteArray answer;
     while (answer.size() < 2 && socket.waitForReadyRead(-1))
         answer += socket.readAll();
-    return answer.startsWith("ok");
+    return answer.startsWith("ok") ? Answer::Taken : Answer::NotAnswered;
 }
 
-bool SingleInstance::listen()
+SingleInstance::Start SingleInstance::start(const QStringList& files)
 {
+    const QString otherUser = QStringLiteral("%1 belongs to another user").arg(name);
+    const Answer answer = handOver(name, files);
+    if (answer == Answer::Taken)
+        return Start::HandedOver;
+    if (answer == Answer::OtherUser) {
+        error = otherUser;
+        return Start::OnItsOwn;
+    }
+    switch (claim()) {
+    case Claim::Listening:
+        return Start::Listening;
+    case Claim::Failed:
+        return Start::OnItsOwn;
+    case Claim::Live:
+        break;
+    }
+    // A program that closed this launch's hand-over unanswered had its turn.
+    if (answer != Answer::Nobody)
+        return Start::OnItsOwn;
+    // Another launch became the program between the two looks: it takes the files.
+    switch (handOver(name, files)) {
+    case Answer::Taken:
+        return Start::HandedOver;
+    case Answer::OtherUser:
+        error = otherUser;
+        return Start::OnItsOwn;
+    case Answer::Nobody:
+    case Answer::NotAnswered:
+        return Start::OnItsOwn;
+    }
+    return Start::OnItsOwn;
+}
+
+bool SingleInstance::listen() { return claim() == Claim::Listening; }
+
+SingleInstance::Claim SingleInstance::claim()
+{
+    SocketLock lock(name);
+    if (!lock.isLocked()) {
+        error = QStringLiteral("%1.lock cannot be made").arg(name);
+        return Claim::Failed;
+    }
     // Listening replaces a file of the socket's name, so first ask who is there: only a
     // socket that refuses connections was left behind by a program that ended; one that
     // accepts (or is too busy to) belongs to a running program, which must keep it.
     QLocalSocket probe;
-    if (reach(probe, name) != Reach::Nobody) {
+    switch (reach(probe, name)) {
+    case Reach::Nobody:
+        break;
+    case Reach::Connected:
+    case Reach::Busy:
         error = QStringLiteral("%1 belongs to a running Gloamhold").arg(name);
-        return false;
+        return Claim::Live;
+    case Reach::Failed:
+        error = QStringLiteral("%1 cannot be reached: %2").arg(name, probe.errorString());
+        return Claim::Failed;
     }
     probe.abort();
-    QLocalServer::removeServer(name);
-    server = new QLocalServer(this);
-    server->setSocketOptions(QLocalServer::UserAccessOption);
-    if (!server->listen(name)) {
-        error = server->errorString();
-        return false;
+    if (beforeListen)
+        beforeListen();
+
+    // QLocalServer removes the file it listened on when it closes, whoever's that file is by
+    // then. So it listens under a name of its own, and the socket is renamed into place
+    // (replacing one left behind at once); at exit the name is removed only while it still is
+    // this socket.
+    static std::atomic<int> made{0};
+    const QString own = QFileInfo(name).dir().filePath(
+        QStringLiteral(".gloamhold-%1-%2").arg(QCoreApplication::applicationPid()).arg(made++));
+    QLocalServer::removeServer(own);
+    auto* listening = new QLocalServer(this);
+    listening->setSocketOptions(QLocalServer::UserAccessOption);
+    if (!listening->listen(own)) {
+        error = listening->errorString();
+        delete listening;
+        return Claim::Failed;
     }
+    if (::rename(QFile::encodeName(own).constData(), QFile::encodeName(name).constData()) != 0) {
+        error = QStringLiteral("%1 cannot be made: %2").arg(name, QString::fromLocal8Bit(std::strerror(errno)));
+        delete listening;
+        return Claim::Failed;
+    }
+    std::tie(device, inode) = fileIdentity(name).value_or(std::pair(0ULL, 0ULL));
+    server = listening;
+    answerLaunches();
+    return Claim::Listening;
+}
+
+void SingleInstance::answerLaunches()
+{
     connect(server, &QLocalServer::newConnection, this, [this] {
         while (QLocalSocket* socket = server->nextPendingConnection()) {
             connect(socket, &QLocalSocket::disconnected, socket, &QObject::deleteLater);
+            // Only the superuser reaches another user's socket; its files are not ours to open.
+            if (!peerIsThisUser(socket->socketDescriptor())) {
+                socket->abort();
+                socket->deleteLater();
+                continue;
+            }
             connect(socket, &QLocalSocket::readyRead, this, [this, socket] {
                 if (socket->bytesAvailable() > MaxMessage) {
                     socket->abort();
@@ -187,7 +355,8 @@ bool SingleInstance::listen()
             });
         }
     });
-    return true;
 }
 
 QString SingleInstance::errorString() const { return error; }
+
+void SingleInstance::setBeforeListen(std::function<void()> pause) { beforeListen = std::move(pause); }

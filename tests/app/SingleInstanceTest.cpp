@@ -16,13 +16,41 @@
 
 #include <gtest/gtest.h>
 
+#include <QtEndian>
+
+#include <cstring>
 #include <future>
+#include <optional>
+
+#include <poll.h>
+#include <pwd.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
+#include <unistd.h>
 
 namespace {
 // Waits, running the event loop, until a hand-over running on another thread ends.
-bool handOverEnded(const std::future<bool>& launched)
+template <typename Outcome>
+bool handOverEnded(const std::future<Outcome>& launched)
 {
     return QTest::qWaitFor([&] { return launched.wait_for(std::chrono::seconds(0)) == std::future_status::ready; }, 10000);
+}
+// A launch handing files to the program listening at name, as a separate launch would.
+void expectHandedOver(const QString& name, SingleInstance& running, const QStringList& files)
+{
+    QSignalSpy received(&running, &SingleInstance::filesReceived);
+    auto launched = std::async(std::launch::async, [&] { return SingleInstance::handOver(name, files); });
+    ASSERT_TRUE(handOverEnded(launched));
+    EXPECT_EQ(launched.get(), SingleInstance::Answer::Taken);
+    ASSERT_EQ(received.count(), 1);
+    EXPECT_EQ(received.first().first().toStringList(), files);
+}
+
+QByteArray count(quint32 value)
+{
+    const quint32 bigEndian = qToBigEndian(value);
+    return QByteArray(reinterpret_cast<const char*>(&bigEndian), sizeof bigEndian);
 }
 }  // namespace
 
@@ -40,20 +68,20 @@ TEST(SingleInstance, handsFilesToTheRunningInstance)
     auto launched = std::async(std::launch::async, [&] { return SingleInstance::handOver(name, files); });
     ASSERT_TRUE(QTest::qWaitFor([&] { return received.count() == 1; }, 5000));
     EXPECT_EQ(received.first().first().toStringList(), files);
-    EXPECT_TRUE(launched.get());
+    EXPECT_EQ(launched.get(), SingleInstance::Answer::Taken);
 
     // A launch with no file only brings the program forward.
     auto bare = std::async(std::launch::async, [&] { return SingleInstance::handOver(name, {}); });
     ASSERT_TRUE(QTest::qWaitFor([&] { return received.count() == 2; }, 5000));
     EXPECT_TRUE(received.at(1).first().toStringList().isEmpty());
-    EXPECT_TRUE(bare.get());
+    EXPECT_EQ(bare.get(), SingleInstance::Answer::Taken);
 }
 
 TEST(SingleInstance, noRunningInstanceMeansThisLaunchCarriesOnAndTakesOverAStaleSocket)
 {
     QTemporaryDir dir;
     const QString name = dir.filePath("gloamhold.socket");
-    EXPECT_FALSE(SingleInstance::handOver(name, {"/tmp/a.xml"}));
+    EXPECT_EQ(SingleInstance::handOver(name, {"/tmp/a.xml"}), SingleInstance::Answer::Nobody);
     {
         // A socket file left by a program that ended without cleaning up.
         QFile stale(name);
@@ -102,7 +130,7 @@ TEST(SingleInstance, aRunningProgramSlowToAnswerStillTakesTheFiles)
         auto launched = std::async(std::launch::async, [&] { return SingleInstance::handOver(name, {"/tmp/a.xml"}); });
         QThread::msleep(c.stoppedMs);
         ASSERT_TRUE(handOverEnded(launched));
-        EXPECT_TRUE(launched.get());
+        EXPECT_EQ(launched.get(), SingleInstance::Answer::Taken);
     }
 }
 
@@ -122,7 +150,7 @@ TEST(SingleInstance, aProgramThatClosesWithoutAnswerKeepsItsSocket)
     });
     auto launched = std::async(std::launch::async, [&] { return SingleInstance::handOver(name, {"/tmp/a.xml"}); });
     ASSERT_TRUE(handOverEnded(launched));
-    EXPECT_FALSE(launched.get());
+    EXPECT_EQ(launched.get(), SingleInstance::Answer::NotAnswered);
 
     // This launch runs on its own; the socket stays the running program's.
     SingleInstance second(name);
@@ -199,4 +227,236 @@ TEST(SingleInstance, theSocketNameBelongsToTheDisplay)
     EXPECT_FALSE(names.contains(longName));
     qputenv("DISPLAY", formerX);
     qputenv("WAYLAND_DISPLAY", formerWayland);
+}
+
+TEST(SingleInstance, aSocketOfAnotherUserIsSentNothingAndTheLaunchRunsOnItsOwn)
+{
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "no other user to listen as";
+    // A shared folder, where another user took the socket's name first.
+    QTemporaryDir shared;
+    ASSERT_EQ(::chown(QFile::encodeName(shared.path()).constData(), testsupport::kNobody, testsupport::kNobody), 0);
+    const QString name = shared.filePath("gloamhold.socket");
+    const QByteArray native = QFile::encodeName(name);
+
+    auto launched = std::async(std::launch::async, [&] {
+        struct stat status {};
+        for (int i = 0; i < 500 && ::stat(native.constData(), &status) != 0; ++i)
+            ::usleep(10000);
+        SingleInstance launch(name);
+        const SingleInstance::Start outcome = launch.start({"/home/anna/Vampire Anna.xml"});
+        return std::pair(outcome, launch.errorString());
+    });
+    const testsupport::ChildResult listened = testsupport::runInChild({.unprivileged = true}, [&] {
+        // Listening before the name appears, so the launch never finds it refusing.
+        const QByteArray made = native + ".new";
+        const int listener = ::socket(AF_UNIX, SOCK_STREAM, 0);
+        sockaddr_un address{};
+        address.sun_family = AF_UNIX;
+        std::strncpy(address.sun_path, made.constData(), sizeof address.sun_path - 1);
+        ASSERT_EQ(::bind(listener, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0);
+        ASSERT_EQ(::listen(listener, 4), 0);
+        ASSERT_EQ(::rename(made.constData(), native.constData()), 0);
+        pollfd waiting{listener, POLLIN, 0};
+        ASSERT_EQ(::poll(&waiting, 1, 10000), 1) << "no launch came";
+        const int connection = ::accept(listener, nullptr, nullptr);
+        // The launch hangs up at once, without a byte.
+        pollfd reading{connection, POLLIN, 0};
+        ASSERT_EQ(::poll(&reading, 1, 3000), 1) << "the launch waits for an answer";
+        char received[256];
+        EXPECT_EQ(::read(connection, received, sizeof received), 0) << "the launch sent its files";
+    });
+    EXPECT_EQ(listened, testsupport::ChildResult::Passed);
+    ASSERT_TRUE(handOverEnded(launched));
+    const auto [outcome, why] = launched.get();
+    EXPECT_EQ(outcome, SingleInstance::Start::OnItsOwn);
+    EXPECT_TRUE(why.contains("another user")) << why.toStdString();
+    // The other user's socket is neither removed nor taken over.
+    struct stat status {};
+    ASSERT_EQ(::lstat(native.constData(), &status), 0);
+    EXPECT_TRUE(S_ISSOCK(status.st_mode));
+    EXPECT_EQ(status.st_uid, testsupport::kNobody);
+}
+
+TEST(SingleInstance, aProgramTakesNoFilesFromAnotherUser)
+{
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "no other user to connect as";
+    QTemporaryDir shared;
+    // Only the superuser reaches another user's socket; here the other user stands in for it.
+    ASSERT_EQ(::chmod(QFile::encodeName(shared.path()).constData(), 0777), 0);
+    const QString name = shared.filePath("gloamhold.socket");
+    SingleInstance running(name);
+    ASSERT_TRUE(running.listen());
+    ASSERT_EQ(::chmod(QFile::encodeName(name).constData(), 0666), 0);
+    QSignalSpy received(&running, &SingleInstance::filesReceived);
+
+    const testsupport::ChildResult sent = testsupport::runInChild({.unprivileged = true}, [&] {
+        const int client = ::socket(AF_UNIX, SOCK_STREAM, 0);
+        sockaddr_un address{};
+        address.sun_family = AF_UNIX;
+        std::strncpy(address.sun_path, QFile::encodeName(name).constData(), sizeof address.sun_path - 1);
+        ASSERT_EQ(::connect(client, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0);
+        const QByteArray file = "/tmp/theirs.xml";
+        const QByteArray frame = count(quint32(file.size())) + file + count(0);
+        EXPECT_EQ(::write(client, frame.constData(), size_t(frame.size())), frame.size());
+    });
+    ASSERT_EQ(sent, testsupport::ChildResult::Passed);
+    QTest::qWait(300);
+    EXPECT_EQ(received.count(), 0);
+    expectHandedOver(name, running, {"/tmp/ours.xml"});
+}
+
+TEST(SingleInstance, theSocketLivesInAFolderOfTheUsersOwnWhenQtGivesNone)
+{
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "no other user to own the folders";
+    const std::optional<QByteArray> formerRuntime =
+        qEnvironmentVariableIsSet("XDG_RUNTIME_DIR") ? std::optional(qgetenv("XDG_RUNTIME_DIR")) : std::nullopt;
+    const std::optional<QByteArray> formerTemp =
+        qEnvironmentVariableIsSet("TMPDIR") ? std::optional(qgetenv("TMPDIR")) : std::nullopt;
+    const QString user = QString::fromLocal8Bit(::getpwuid(::geteuid())->pw_name);
+    const QString own = QStringLiteral("gloamhold-runtime-%1").arg(::geteuid());
+    auto made = [](const QString& path, unsigned owner, mode_t mode) {
+        const QByteArray native = QFile::encodeName(path);
+        return ::mkdir(native.constData(), mode) == 0 && ::chmod(native.constData(), mode) == 0 &&
+               ::chown(native.constData(), owner, owner) == 0;
+    };
+    auto modeOf = [](const QString& path) {
+        struct stat status {};
+        return ::lstat(QFile::encodeName(path).constData(), &status) == 0 ? status.st_mode & 07777 : 0;
+    };
+    struct Case {
+        const char* what;
+        std::function<bool(const QString& temp)> before;  // what is in the temporary folder already
+        bool used;
+    };
+    const Case cases[] = {
+        {"nothing yet: it is made", [](const QString&) { return true; }, true},
+        {"a private folder of the user's", [&](const QString& temp) { return made(temp + "/" + own, ::geteuid(), 0700); },
+         true},
+        {"another user's folder",
+         [&](const QString& temp) { return made(temp + "/" + own, testsupport::kNobody, 0700); }, false},
+        {"a folder others may enter",
+         [&](const QString& temp) {
+             return made(temp + "/" + own, ::geteuid(), 0705);
+         },
+         false},
+        {"a link to a private folder of the user's",
+         [&](const QString& temp) {
+             return made(temp + "/elsewhere", ::geteuid(), 0700) &&
+                    QFile::link(temp + "/elsewhere", temp + "/" + own);
+         },
+         false},
+        {"a file of the user's with mode 0700", [&](const QString& temp) {
+             testsupport::writeBytes(temp + "/" + own, "");
+             return ::chmod(QFile::encodeName(temp + "/" + own).constData(), 0700) == 0;
+         },
+         false},
+    };
+    qunsetenv("XDG_RUNTIME_DIR");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        QTemporaryDir temp;
+        // Qt's own choice, runtime-<user> in the temporary folder, was taken by another user.
+        ASSERT_TRUE(made(temp.filePath("runtime-" + user), testsupport::kNobody, 0700));
+        ASSERT_TRUE(c.before(temp.path()));
+        qputenv("TMPDIR", QFile::encodeName(temp.path()));
+        QString whyNone;
+        const QString name = SingleInstance::defaultServerName(&whyNone);
+        if (c.used) {
+            EXPECT_EQ(QFileInfo(name).dir().path(), temp.filePath(own));
+            EXPECT_EQ(modeOf(temp.filePath(own)), 0700u);
+            SingleInstance running(name);
+            EXPECT_TRUE(running.listen()) << running.errorString().toStdString();
+        } else {
+            EXPECT_TRUE(name.isEmpty()) << name.toStdString();
+            EXPECT_TRUE(whyNone.contains(temp.filePath(own))) << whyNone.toStdString();
+        }
+        formerTemp ? qputenv("TMPDIR", *formerTemp) : qunsetenv("TMPDIR");
+    }
+    formerRuntime ? qputenv("XDG_RUNTIME_DIR", *formerRuntime) : qunsetenv("XDG_RUNTIME_DIR");
+}
+
+TEST(SingleInstance, twoLaunchesAtOnceMakeOneProgram)
+{
+    QTemporaryDir dir;
+    const QString name = dir.filePath("gloamhold.socket");
+    SingleInstance first(name);
+    QSignalSpy received(&first, &SingleInstance::filesReceived);
+    // The first launch found nobody listening and stops before it listens; the second comes meanwhile.
+    std::future<SingleInstance::Start> second;
+    first.setBeforeListen([&] {
+        second = std::async(std::launch::async, [&] {
+            SingleInstance launch(name);
+            return launch.start({"/tmp/second.xml"});
+        });
+        second.wait_for(std::chrono::milliseconds(500));
+    });
+    EXPECT_EQ(first.start({"/tmp/first.xml"}), SingleInstance::Start::Listening);
+    ASSERT_TRUE(handOverEnded(second));
+    EXPECT_EQ(second.get(), SingleInstance::Start::HandedOver);
+    ASSERT_EQ(received.count(), 1);
+    EXPECT_EQ(received.first().first().toStringList(), QStringList("/tmp/second.xml"));
+}
+
+TEST(SingleInstance, aProgramEndingRemovesOnlyItsOwnSocket)
+{
+    QTemporaryDir dir;
+    const QString name = dir.filePath("gloamhold.socket");
+    auto first = std::make_unique<SingleInstance>(name);
+    ASSERT_TRUE(first->listen());
+    // Its socket went (a cleaner of the folder) and a later launch listens under the name.
+    ASSERT_TRUE(QFile::remove(name));
+    {
+        SingleInstance later(name);
+        ASSERT_TRUE(later.listen());
+        first.reset();
+        expectHandedOver(name, later, {"/tmp/a.xml"});
+    }
+    EXPECT_FALSE(QFileInfo::exists(name));
+}
+
+TEST(SingleInstance, aMisbehavingClientLeavesTheProgramAnsweringLaterLaunches)
+{
+    const QByteArray name8 = "/tmp/\xff\xfe.xml";  // not UTF-8
+    struct Case {
+        const char* what;
+        QByteArray sent;
+        bool hangsUp;                            // else it stays connected
+        std::optional<QStringList> delivered;  // what the program hands on, if anything
+    };
+    const Case cases[] = {
+        {"a length past the size guard", count(0x7fffffff) + "/tmp/a.xml", false, std::nullopt},
+        {"more bytes than the size guard", count(300 * 1024) + QByteArray(300 * 1024, 'a'), false, std::nullopt},
+        {"a cut frame, then hangs up", count(10) + "/tmp/a", true, std::nullopt},
+        {"a cut count, then hangs up", QByteArray("\0\0", 2), true, std::nullopt},
+        {"connects, says nothing and hangs up", "", true, std::nullopt},
+        {"bytes that are not UTF-8", count(quint32(name8.size())) + name8 + count(0), false,
+         QStringList(QString::fromUtf8(name8))},
+        {"an empty list", count(0), false, QStringList()},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        QTemporaryDir dir;
+        const QString name = dir.filePath("gloamhold.socket");
+        SingleInstance running(name);
+        ASSERT_TRUE(running.listen());
+        QSignalSpy received(&running, &SingleInstance::filesReceived);
+        QLocalSocket client;
+        client.connectToServer(name);
+        ASSERT_TRUE(client.waitForConnected(1000));
+        client.write(c.sent);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return client.bytesToWrite() == 0; }, 2000));
+        if (c.hangsUp)
+            client.disconnectFromServer();
+        if (c.delivered) {
+            ASSERT_TRUE(QTest::qWaitFor([&] { return received.count() == 1; }, 5000));
+            EXPECT_EQ(received.first().first().toStringList(), *c.delivered);
+        } else {
+            QTest::qWait(200);
+            EXPECT_EQ(received.count(), 0);
+        }
+        expectHandedOver(name, running, {"/tmp/later.xml"});
+    }
 }

@@ -116,3 +116,27 @@ TEST(Startup, documentsHandedOverDuringTheLoadWaitAndAllOpenInOrderAfterIt)
     NewOpenWindow::existing()->close();
     EXPECT_TRUE(QTest::qWaitFor([app] { return app->isQuitting(); }, 2000));
 }
+
+TEST(Startup, aLaunchNamingNoFileBringsBackTheMinimizedFrontWindow)
+{
+    testsupport::closeAllWindows();
+    QWidget back;
+    back.setWindowTitle("Vampire: Anna");
+    QWidget front;
+    front.setWindowTitle("Mortal: Margit Olsen");
+    for (QWidget* window : {&back, &front}) {
+        window->show();
+        window->activateWindow();
+        QApplication::processEvents();
+    }
+    for (QWidget* window : {&back, &front})
+        window->setWindowState(window->windowState() | Qt::WindowMinimized);
+    QApplication::processEvents();
+
+    App::instance()->documentsHandedOver({});
+    QApplication::processEvents();
+    EXPECT_FALSE(front.isMinimized());
+    EXPECT_TRUE(front.isVisible());
+    EXPECT_TRUE(back.isMinimized());
+    EXPECT_FALSE(startWindowShown());
+}
