@@ -1,7 +1,9 @@
 #include "platform/Dialogs.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QColorDialog>
+#include <QCompleter>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -108,6 +110,9 @@ private:
             return false;
         setDirectory(QDir::cleanPath(path));
         field->clear();
+        // The completion list of the folder left would stay open, empty, over the type list.
+        if (QCompleter* completer = field->completer())
+            completer->popup()->hide();
         return true;
     }
 

@@ -13,7 +13,9 @@
 
 #include "TestSupport.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
+#include <QCompleter>
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
@@ -266,6 +268,8 @@ TEST_F(SaveDialogs, ATypedFolderIsEnteredWhereverTheProgramWasStarted)
         QTest::keyClick(field, Qt::Key_Return);
         EXPECT_TRUE(dialog->isVisible());
         EXPECT_EQ(dialog->directory().absolutePath(), save.filePath(QStringLiteral("sub")));
+        EXPECT_TRUE(field->text().isEmpty());
+        EXPECT_FALSE(field->completer()->popup()->isVisible());
         QTest::keyClicks(field, QStringLiteral("Ann"));
         QTest::keyClick(field, Qt::Key_Return);
         EXPECT_EQ(dialog->result(), QDialog::Accepted);
