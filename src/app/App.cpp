@@ -198,11 +198,6 @@ QString App::fileNotFoundMessage(const QString& file)
     return QStringLiteral("The file \"%1\" could not be found.").arg(QDir::toNativeSeparators(file));
 }
 
-QString App::unreadableFileMessage(const QString& file, const QString& libraryText)
-{
-    return QStringLiteral("The file \"%1\" could not be read: %2").arg(QDir::toNativeSeparators(file), libraryText);
-}
-
 QString App::unopenableFileMessage(const QString& file)
 {
     const QFileInfo info(file);
@@ -240,9 +235,9 @@ QWidget* App::LoadXMLSheet(const QString& file, Opening opening)
     }
     xml::DocPtr doc;
     try {
-        doc = xml::XmlDocument::parseFile(file, xml::Whitespace::DropFormatting);
+        doc = xml::XmlDocument::parseNamedFile(file, xml::Whitespace::DropFormatting);
     } catch (const xml::XmlException& e) {
-        platform::MsgBox(unreadableFileMessage(file, e.displayText()));
+        platform::MsgBox(e.displayText());
         return nullptr;
     }
     try {

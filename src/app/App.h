@@ -61,9 +61,6 @@ public:
     // naming it; empty when it can be read.
     static QString unopenableFileMessage(const QString& file);
     static QString fileNotFoundMessage(const QString& file);
-    // A file that does not parse, named before the XML library's text, so that among several
-    // files opened at once the one that failed is known.
-    static QString unreadableFileMessage(const QString& file, const QString& libraryText);
     // The reader a parsed document goes to: by the type of a wod_ulm root (ignoring case),
     // LoadVampire for any other root, nullptr for a type no reader knows.
     using Reader = void (App::*)(const xml::DocPtr& doc, const QString& file);

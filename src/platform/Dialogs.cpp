@@ -1,7 +1,9 @@
 #include "platform/Dialogs.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QColorDialog>
+#include <QCompleter>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -76,11 +78,44 @@ public:
 
     void accept() override
     {
+        if (enterTypedFolder())
+            return;
         completeTypedName();
         QFileDialog::accept();
     }
 
 private:
+    // The typed text as a path in the folder the dialog shows, "~" standing for the home folder.
+    QString typedPath(const QString& typed) const
+    {
+        QString spelled = typed;
+        if (spelled == QLatin1String("~") || spelled.startsWith(QLatin1String("~/")))
+            spelled.replace(0, 1, QDir::homePath());
+        return directory().absoluteFilePath(spelled);
+    }
+
+    // A folder typed and confirmed is entered. Qt looks for it relative to the program's
+    // working folder rather than the one shown: it would add the suffix to "sub" and write
+    // "sub.xml", and make "sub/" the hidden file "sub/.xml".
+    bool enterTypedFolder()
+    {
+        auto* field = findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+        if (!field)
+            return false;
+        const QString typed = field->text();
+        if (typed.trimmed().isEmpty() || typed.contains(QLatin1Char('"')))
+            return false;
+        const QString path = typedPath(typed);
+        if (!QFileInfo(path).isDir())
+            return false;
+        setDirectory(QDir::cleanPath(path));
+        field->clear();
+        // The completion list of the folder left would stay open, empty, over the type list.
+        if (QCompleter* completer = field->completer())
+            completer->popup()->hide();
+        return true;
+    }
+
     // ".html", ".htm" from "HTML page (*.html *.htm)"; the default suffix always counts.
     QStringList acceptedExtensions() const
     {
@@ -104,12 +139,6 @@ private:
         const QString typed = field->text();
         // Quotes set several names apart; such a text is left as Qt reads it.
         if (typed.trimmed().isEmpty() || typed.contains(QLatin1Char('"')))
-            return;
-        // A folder typed and confirmed is entered, as Qt does.
-        QString spelled = typed;
-        if (spelled == QLatin1String("~") || spelled.startsWith(QLatin1String("~/")))
-            spelled.replace(0, 1, QDir::homePath());
-        if (QFileInfo(directory().absoluteFilePath(spelled)).isDir())
             return;
         for (const QString& ext : acceptedExtensions())
             if (typed.endsWith(ext, Qt::CaseInsensitive))

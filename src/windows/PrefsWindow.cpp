@@ -8,6 +8,7 @@
 #include "windows/FormKit.h"
 #include "windows/core/PrefsFile.h"
 
+#include <QDir>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QListWidget>
@@ -137,9 +138,17 @@ bool PrefsWindow::SavePrefs()
 {
     try {
         const xml::DocPtr prefs = PrefsXmlExport();
-        QString why;
-        if (!prefsfile::Write(prefs, Data::PreferencesFilePath(), &why)) {
-            platform::MsgBox(QStringLiteral("The preferences file is invalid."), this);
+        const QString path = Data::PreferencesFilePath();
+        const platform::WriteResult written = prefsfile::Write(prefs, path);
+        if (!written) {
+            // The system's reason comes without a full stop, the writer's own with one.
+            QString cause = written.error;
+            if (!cause.endsWith(QLatin1Char('.')))
+                cause += QLatin1Char('.');
+            platform::MsgBox(QStringLiteral("The preferences file is invalid. \"%1\" could not be written: %2")
+                                     .arg(QDir::toNativeSeparators(path), cause) +
+                                 written.restoreNote(),
+                             this);
             return false;
         }
         Data::prefsdata = prefs;

@@ -13,13 +13,16 @@
 
 #include "TestSupport.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
+#include <QCompleter>
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
 #include <QLineEdit>
 #include <QPointer>
 #include <QTemporaryDir>
+#include <QTest>
 
 #include <functional>
 
@@ -226,6 +229,51 @@ TEST_F(SaveDialogs, TheDialogsFinalName)
         }
         EXPECT_EQ(dialog->result(), QDialog::Accepted);
         EXPECT_EQ(dialog->selectedFiles(), QStringList{dir.filePath(QLatin1String(c.written))});
+    }
+}
+
+// Started from a desktop menu, the program's working folder is not the one the dialog shows.
+// A folder typed there, with or without its slash, is entered; the name typed next is
+// written inside it.
+TEST_F(SaveDialogs, ATypedFolderIsEnteredWhereverTheProgramWasStarted)
+{
+    QTemporaryDir save;
+    QTemporaryDir elsewhere;
+    ASSERT_TRUE(QDir(save.path()).mkdir(QStringLiteral("sub")));
+    const struct Back {
+        QString folder;
+        ~Back() { QDir::setCurrent(folder); }
+    } back{QDir::currentPath()};
+    ASSERT_TRUE(QDir::setCurrent(elsewhere.path()));
+    const struct {
+        QString filter;
+        const char* suffix;
+        const char* typed;
+    } cases[] = {
+        {QStringLiteral("Mortal character (*.xml)"), "xml", "sub"},
+        {QStringLiteral("Mortal character (*.xml)"), "xml", "sub/"},
+        {FileTypes::HTMLPage().dialogFilter(), "html", "sub"},
+        {FileTypes::HTMLPage().dialogFilter(), "html", "sub/"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.suffix) + " " + c.typed);
+        const auto dialog = platform::makeSaveDialog(
+            {.title = QStringLiteral("Save"), .proposedName = QStringLiteral("Untitled"), .filter = c.filter,
+             .defaultSuffix = QLatin1String(c.suffix), .folder = save.path()});
+        auto* field = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+        ASSERT_NE(field, nullptr);
+        dialog->show();
+        field->clear();
+        QTest::keyClicks(field, QLatin1String(c.typed));
+        QTest::keyClick(field, Qt::Key_Return);
+        EXPECT_TRUE(dialog->isVisible());
+        EXPECT_EQ(dialog->directory().absolutePath(), save.filePath(QStringLiteral("sub")));
+        EXPECT_TRUE(field->text().isEmpty());
+        EXPECT_FALSE(field->completer()->popup()->isVisible());
+        QTest::keyClicks(field, QStringLiteral("Ann"));
+        QTest::keyClick(field, Qt::Key_Return);
+        EXPECT_EQ(dialog->result(), QDialog::Accepted);
+        EXPECT_EQ(dialog->selectedFiles(), QStringList{save.filePath(QStringLiteral("sub/Ann.")) + QLatin1String(c.suffix)});
     }
 }
 

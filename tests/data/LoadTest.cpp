@@ -189,16 +189,34 @@ TEST_F(DataLoad, MissingDataFolderOrSourcebookListEndsTheProgram)
                           "newer data files."));
 }
 
-TEST_F(DataLoad, BrokenSourcebookListStopsTheLoadWithEmptyDocuments)
+// The message names the damaged file first: the data folder holds many.
+TEST_F(DataLoad, ABrokenSourcebookListOrRulesFileStopsTheLoadWithEmptyDocuments)
 {
-    useData("data/badbooks/ulmdata");
-    Recorder observer;
-    EXPECT_EQ(Data::LoadRulesData(observer), Data::LoadResult::XmlError);
-    const QStringList messages = testsupport::dialogs().takeMessages();
-    ASSERT_EQ(messages.size(), 1);
-    EXPECT_TRUE(messages[0].contains("\n At node: "));
-    EXPECT_EQ(Data::skilldata->root().name(), "skills");
-    EXPECT_EQ(Data::skilldata->root().childCount(), 0);
+    QTemporaryDir damagedRules;
+    testsupport::writeBytes(damagedRules.filePath("books.xml"), "<books><prime><file>skills.xml</file></prime></books>");
+    testsupport::writeBytes(damagedRules.filePath("skills.xml"), "<skills><skill name=\"Athletics\"></skills>");
+    const struct {
+        const char* what;
+        QString folder;
+        QString damaged;
+    } cases[] = {
+        {"the sourcebook list", testsupport::fixture("data/badbooks/ulmdata"),
+         testsupport::fixture("data/badbooks/ulmdata/books.xml")},
+        {"a rules file", damagedRules.path(), damagedRules.filePath("skills.xml")},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        platform::paths::setDataFolderOverride(c.folder);
+        Recorder observer;
+        EXPECT_EQ(Data::LoadRulesData(observer), Data::LoadResult::XmlError);
+        const QStringList messages = testsupport::dialogs().takeMessages();
+        ASSERT_EQ(messages.size(), 1);
+        EXPECT_TRUE(messages[0].startsWith("The file \"" + QDir::toNativeSeparators(c.damaged) + "\" could not be read: "))
+            << messages[0].toStdString();
+        EXPECT_TRUE(messages[0].contains("\n At node: "));
+        EXPECT_EQ(Data::skilldata->root().name(), "skills");
+        EXPECT_EQ(Data::skilldata->root().childCount(), 0);
+    }
 }
 
 TEST_F(DataLoad, BrokenPreferencesAreSetAsideReportedAndTheRulesLoadAsOnAFirstRun)

@@ -4,6 +4,7 @@
 #include "platform/core/Paths.h"
 
 #include <QDateTime>
+#include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 
@@ -54,7 +55,10 @@ TEST_F(Transform, AStylesheetChangedOnDiskIsReadAgain)
     EXPECT_EQ(Data::RunTransform("wod_kept.xsl", character()), "three");
     write("<broken", start.addSecs(2));
     EXPECT_EQ(Data::RunTransform("wod_kept.xsl", character()), QString());
-    EXPECT_EQ(testsupport::dialogs().takeMessages().size(), 1);
+    const QStringList messages = testsupport::dialogs().takeMessages();
+    ASSERT_EQ(messages.size(), 1);
+    EXPECT_TRUE(messages[0].startsWith("The file \"" + QDir::toNativeSeparators(path) + "\" could not be read: "))
+        << messages[0].toStdString();
     write("four", start.addSecs(3));  // mended: nothing of the broken one is remembered
     EXPECT_EQ(Data::RunTransform("wod_kept.xsl", character()), "four");
 }
@@ -140,6 +144,10 @@ TEST_F(Transform, AMissingStylesheetIsLocatedForThisCallOnly)
     const QStringList messages = dialogs.takeMessages();
     ASSERT_EQ(messages.size(), 2);
     EXPECT_EQ(messages[0], locate) << "asked again: nothing is remembered";
+    EXPECT_TRUE(messages[1].startsWith("The file \"" +
+                                       QDir::toNativeSeparators(testsupport::fixture("data/stylesheets/not_xml.txt")) +
+                                       "\" could not be read: "))
+        << messages[1].toStdString();
     EXPECT_TRUE(messages[1].contains("\n At node: ")) << messages[1].toStdString();
 }
 

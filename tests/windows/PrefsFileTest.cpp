@@ -109,9 +109,9 @@ TEST(PrefsFile, AFileThatCannotBeWrittenIsReported)
     // A folder where the file should be, and a folder that does not exist.
     ASSERT_TRUE(QDir(dir.path()).mkdir(prefsfile::FileName));
     for (const QString& path : {dir.filePath(prefsfile::FileName), dir.filePath("missing/folder/x.xml")}) {
-        QString error;
-        EXPECT_FALSE(prefsfile::Write(doc, path, &error)) << path.toStdString();
-        EXPECT_FALSE(error.isEmpty());
+        const platform::WriteResult written = prefsfile::Write(doc, path);
+        EXPECT_FALSE(written) << path.toStdString();
+        EXPECT_FALSE(written.error.isEmpty());
     }
     EXPECT_TRUE(QFileInfo(dir.filePath(prefsfile::FileName)).isDir());
 }

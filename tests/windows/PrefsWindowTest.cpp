@@ -229,35 +229,55 @@ TEST_F(Preferences, AFailedWriteIsReportedAndNothingIsReloaded)
     PrefsWindow* prefs = PrefsWindow::instance();
     prefs->show();
     prefs->SaveButton->click();
-    EXPECT_EQ(dialogs().takeMessages(), QStringList{"The preferences file is invalid."});
+    EXPECT_EQ(dialogs().takeMessages(), QStringList{"The preferences file is invalid. \"" +
+                                                    QDir::toNativeSeparators(Data::PreferencesFilePath()) +
+                                                    "\" could not be written: Is a directory."});
     EXPECT_EQ(LoadingWindow::existing(), nullptr);
     EXPECT_EQ(Data::prefsdata, before);
     EXPECT_TRUE(prefs->isVisible());  // the choices are still there to save again or cancel
 }
 
 // With the preferences folder's file system full (here: a file-size limit), both writers of
-// the file fail, say so, and leave the old file whole.
+// the file fail, say why, and leave the old file whole. Where the folder allows no new file
+// the window's save writes in place and says that the old file was put back.
 TEST_F(Preferences, AWriteThatDoesNotFitLeavesTheOldFile)
 {
     const QByteArray before = preferencesFile();
+    const QString windowProblem = QStringLiteral("The preferences file is invalid. \"") +
+                                  QDir::toNativeSeparators(Data::PreferencesFilePath()) +
+                                  QStringLiteral("\" could not be written: File too large.");
+    const auto saveButton = [] { PrefsWindow::instance()->SaveButton->click(); };
     const struct {
         const char* what;
         std::function<void()> write;
-        QString message;  // how it starts
+        bool inPlace;
+        QString message;
     } cases[] = {
-        {"the preferences window", [] { PrefsWindow::instance()->SaveButton->click(); },
-         QStringLiteral("The preferences file is invalid.")},
-        {"a recent item", [] { Data::AddRecentOpenItem("Ada.xml", "/home/u/Ada.xml"); },
-         QStringLiteral("The recent items could not be saved in the preferences file \"") + Data::PreferencesFilePath()},
+        {"the preferences window", saveButton, false, windowProblem},
+        {"a recent item", [] { Data::AddRecentOpenItem("Ada.xml", "/home/u/Ada.xml"); }, false,
+         QStringLiteral("The recent items could not be saved in the preferences file \"") + Data::PreferencesFilePath() +
+             QStringLiteral("\": File too large")},
+        {"the preferences window in place", saveButton, true,
+         windowProblem + QStringLiteral(" The old file was restored.")},
     };
+    const auto everyone = QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup |
+                          QFileDevice::WriteGroup | QFileDevice::ReadOther | QFileDevice::WriteOther;
+    const auto enterable = QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner |
+                           QFileDevice::ReadGroup | QFileDevice::ExeGroup | QFileDevice::ReadOther | QFileDevice::ExeOther;
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        const testsupport::ChildResult child = testsupport::runInChild({.fileSizeLimit = 64}, [&] {
-            c.write();
-            const QStringList messages = dialogs().takeMessages();
-            ASSERT_EQ(messages.size(), 1);
-            EXPECT_TRUE(messages[0].startsWith(c.message)) << qPrintable(messages[0]);
-        });
+        // A folder that allows no new file binds only a user other than the superuser.
+        if (c.inPlace) {
+            ASSERT_TRUE(QFile::setPermissions(Data::PreferencesFilePath(), everyone));
+            ASSERT_TRUE(QFile::setPermissions(preferencesFolder.path(), enterable));
+        }
+        const testsupport::ChildResult child =
+            testsupport::runInChild({.unprivileged = c.inPlace, .fileSizeLimit = 64}, [&] {
+                c.write();
+                EXPECT_EQ(dialogs().takeMessages(), QStringList{c.message});
+            });
+        if (child == testsupport::ChildResult::CannotDropPrivileges)
+            GTEST_SKIP() << "no unprivileged user to save as";
         EXPECT_EQ(child, testsupport::ChildResult::Passed);
         EXPECT_EQ(preferencesFile(), before);
         EXPECT_EQ(QDir(preferencesFolder.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"Qel Preferences.xml"});

@@ -101,7 +101,7 @@ void routeFile(const QDir& folder, const xml::XmlNode& entry, const QList<Keywor
     }
     // One parse serves every test the name matches; the parsed file is ours alone, so
     // its last loader may take the entries instead of copying them.
-    const xml::DocPtr parsed = xml::XmlDocument::parseFile(path, xml::Whitespace::DropFormatting);
+    const xml::DocPtr parsed = xml::XmlDocument::parseNamedFile(path, xml::Whitespace::DropFormatting);
     for (const KeywordTest* test : tests) {
         for (qsizetype i = 0; i < test->loaders.size(); ++i) {
             if (test == tests.last() && i == test->loaders.size() - 1) {
@@ -185,7 +185,7 @@ LoadResult LoadRulesData(LoadObserver& observer)
                                        "directory with newer data files."));
             return LoadResult::MissingBooksFile;
         }
-        LoadBooksData(xml::XmlDocument::parseFile(booksPath, xml::Whitespace::DropFormatting));
+        LoadBooksData(xml::XmlDocument::parseNamedFile(booksPath, xml::Whitespace::DropFormatting));
 
         loadCoreFiles(folder, observer);
         loadExpandedFiles(folder, observer);

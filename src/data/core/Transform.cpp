@@ -134,7 +134,7 @@ struct CompiledStylesheet {
 Stylesheet compile(const QString& path)
 {
     // Our parser keeps white space and never fetches anything.
-    const xml::DocPtr source = xml::XmlDocument::parseFile(path, xml::Whitespace::Keep);
+    const xml::DocPtr source = xml::XmlDocument::parseNamedFile(path, xml::Whitespace::Keep);
     ErrorSink sink;
     GenericErrorScope scope(&sink);
     xsltStylesheetPtr style = xsltParseStylesheetDoc(xmlCopyDoc(source->raw(), 1));

@@ -6,6 +6,8 @@
 #include <libxml/xpath.h>
 #include <libxml/xpathInternals.h>
 
+#include <QDir>
+
 #include <cmath>
 
 namespace xml {
@@ -286,6 +288,16 @@ DocPtr XmlDocument::parseFile(const QString& path, Whitespace ws)
         throw XmlException(QStringLiteral("Out of memory"));
     xmlDoc* doc = xmlCtxtReadFile(ctxt, path.toLocal8Bit().constData(), nullptr, kParseOptions);
     return finishParse(ctxt, doc, ws, path);
+}
+
+DocPtr XmlDocument::parseNamedFile(const QString& path, Whitespace ws)
+{
+    try {
+        return parseFile(path, ws);
+    } catch (const XmlException& e) {
+        throw XmlException(QStringLiteral("The file \"%1\" could not be read: %2").arg(QDir::toNativeSeparators(path), e.message),
+                           e.node, e.line);
+    }
 }
 
 DocPtr XmlDocument::parseText(const QByteArray& text, Whitespace ws)

@@ -89,6 +89,10 @@ public:
 
     // Parsing never touches the network, loads no DTD and expands no entity.
     static DocPtr parseFile(const QString& path, Whitespace ws = Whitespace::Keep);
+    // For a file the user may have to find and mend (a character, rules data, a stylesheet):
+    // its error names the file before the parser's text, "The file "<path>" could not be
+    // read: ...", so that among several files read together the one that failed is known.
+    static DocPtr parseNamedFile(const QString& path, Whitespace ws = Whitespace::Keep);
     static DocPtr parseText(const QByteArray& text, Whitespace ws = Whitespace::Keep);
     // A new document; with a root name, holding that one empty root element.
     static DocPtr create(const QString& rootName = {});

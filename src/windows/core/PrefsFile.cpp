@@ -1,7 +1,5 @@
 #include "windows/core/PrefsFile.h"
 
-#include "platform/core/FileWriter.h"
-
 namespace prefsfile {
 
 xml::DocPtr BuildDocument(const QList<LineBooks>& lines, const xml::DocPtr& former)
@@ -30,14 +28,11 @@ xml::DocPtr BuildDocument(const QList<LineBooks>& lines, const xml::DocPtr& form
     return doc;
 }
 
-bool Write(const xml::DocPtr& document, const QString& path, QString* error)
+platform::WriteResult Write(const xml::DocPtr& document, const QString& path)
 {
     QByteArray text = document->toText();
     text.append('\n');
-    const platform::WriteResult written = platform::writeFile(path, text);
-    if (error)
-        *error = written.error;
-    return bool(written);
+    return platform::writeFile(path, text);
 }
 
 }  // namespace prefsfile

@@ -4,6 +4,7 @@
 // line, and the recent files. The book part is written here; the recent part belongs to
 // the recent-items writer and is carried over unchanged when the books are saved.
 
+#include "platform/core/FileWriter.h"
 #include "platform/core/Xml.h"
 
 #include <QList>
@@ -29,7 +30,7 @@ struct LineBooks {
 xml::DocPtr BuildDocument(const QList<LineBooks>& lines, const xml::DocPtr& former);
 
 // Writes the document's text and a line end, replacing the file only once everything was
-// written. False with a reason when the file could not be written.
-bool Write(const xml::DocPtr& document, const QString& path, QString* error = nullptr);
+// written. A failure carries its reason and what became of the old file.
+platform::WriteResult Write(const xml::DocPtr& document, const QString& path);
 
 }  // namespace prefsfile
