@@ -48,8 +48,8 @@ ChildResult runInChild(const Child& child, const std::function<void()>& work)
     constexpr int kFailed = 1;
     constexpr int kCannotDropPrivileges = 3;
     // The child ends without the program's cleanup at exit, so a private temporary folder it
-    // makes would stay behind: it makes it in a folder of the test's own, removed here, and
-    // of the user the child becomes.
+    // made in the system's would stay behind: its temporary folder is one of the test's own,
+    // belonging to the user the child becomes, and removed here once the child has ended.
     QTemporaryDir scratch;
     const bool drops = child.unprivileged && geteuid() == 0;
     if (!scratch.isValid() || (drops && chown(QFile::encodeName(scratch.path()).constData(), kNobody, kNobody) != 0))
