@@ -252,7 +252,7 @@ TEST_F(WizardLinePages, EveryDropDownListShowsItsRowsWholeOpenAndClosed)
 }
 
 // A gift chosen in a closed gift box shows whole, its dots included, and the box covers none
-// of the gift lists beside it.
+// of the gift lists beside it nor leaves the other gift boxes behind.
 TEST_F(WizardLinePages, AClosedGiftBoxShowsTheChosenGiftWhole)
 {
     const struct {
@@ -278,7 +278,11 @@ TEST_F(WizardLinePages, AClosedGiftBoxShowsTheChosenGiftWhole)
         u.choose("GiftPowersList", QString::fromUtf8(c.gift) + u' ' + wizard::dotString(1), c.box);
         EXPECT_GE(closedRoom(*gifts), gifts->fontMetrics().horizontalAdvance(gifts->currentText()))
             << gifts->currentText().toStdString();
-        for (int i = 0; i < 3; ++i)
+        // The column stays straight: its boxes widen together.
+        for (int i = 0; i < 3; ++i) {
             EXPECT_FALSE(gifts->geometry().intersects(u.at("GiftList", i)->geometry())) << "list " << i;
+            EXPECT_EQ(u.at("GiftPowersList", i)->geometry().left(), gifts->geometry().left()) << "box " << i;
+            EXPECT_EQ(u.at("GiftPowersList", i)->width(), gifts->width()) << "box " << i;
+        }
     }
 }

@@ -47,10 +47,8 @@ void PopupMenu::changeEvent(QEvent* event)
         fitRows();
 }
 
-void PopupMenu::fitRows()
+int PopupMenu::widthForRows() const
 {
-    if (designed.isEmpty())
-        return;
     int widest = 0;
     for (int r = 0; r < count(); ++r)
         widest = std::max(widest, fontMetrics().horizontalAdvance(itemText(r)));
@@ -59,7 +57,30 @@ void PopupMenu::fitRows()
     QStyleOptionComboBox option;
     initStyleOption(&option);
     const int field = style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, this).width();
-    const int wanted = std::max(designed.width(), widest + 2 + width() - field);
+    return std::max(designed.width(), widest + 2 + width() - field);
+}
+
+void PopupMenu::fitRows()
+{
+    if (designed.isEmpty())
+        return;
+    // The boxes of one control array drawn in one column keep one width, so the column stays
+    // straight whichever box holds the longest rows.
+    QList<PopupMenu*> column{this};
+    if (const QWidget* area = parentWidget())
+        for (PopupMenu* other : area->findChildren<PopupMenu*>(objectName(), Qt::FindDirectChildrenOnly))
+            if (other != this && !other->designed.isEmpty() && other->designed.x() == designed.x() &&
+                other->designed.width() == designed.width())
+                column.append(other);
+    int wanted = 0;
+    for (const PopupMenu* box : column)
+        wanted = std::max(wanted, box->widthForRows());
+    for (PopupMenu* box : column)
+        box->place(wanted);
+}
+
+void PopupMenu::place(int wanted)
+{
     QRect place(designed.topLeft(), QSize(wanted, designed.height()));
     if (const QWidget* area = parentWidget(); area && place.right() > area->width() - 1)
         place.moveRight(std::max(area->width() - 1, place.width() - 1));

@@ -26,6 +26,8 @@ protected:
 
 private:
     void fitRows();
+    int widthForRows() const;  // what this box needs to show its widest row whole
+    void place(int wanted);
     QRect designed;  // where the form put the control; empty while it keeps that size
 };
 
