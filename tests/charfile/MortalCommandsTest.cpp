@@ -189,6 +189,9 @@ TEST_F(MortalCommands, AWriteThatDoesNotFitLeavesTheOldFileAndSaysSo)
                     sheet->HTMLExportSaveasHTML_Action();
                     break;
                 case Command::Preview:
+                    dialogs().whileMessageShows = [] {
+                        EXPECT_TRUE(testsupport::shownPreviews().isEmpty()) << "a preview window behind the message";
+                    };
                     sheet->HTMLExportPreview_Action();
                     EXPECT_EQ(testsupport::shownPreview(), nullptr);
                     break;

@@ -4,7 +4,12 @@
 
 namespace testsupport {
 
-void ScriptedDialogs::message(const QString& text, QWidget*) { messages.append(text); }
+void ScriptedDialogs::message(const QString& text, QWidget*)
+{
+    messages.append(text);
+    if (whileMessageShows)
+        whileMessageShows();
+}
 
 platform::CautionAnswer ScriptedDialogs::caution(const platform::CautionDialog& dialog, QWidget*)
 {
@@ -83,6 +88,7 @@ void ScriptedDialogs::verifyAndReset()
     openFilters.clear();
     colorRequests.clear();
     saveFilters.clear();
+    whileMessageShows = nullptr;
 }
 
 }  // namespace testsupport

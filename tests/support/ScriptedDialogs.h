@@ -6,6 +6,7 @@
 #include <QQueue>
 #include <QStringList>
 
+#include <functional>
 #include <optional>
 
 namespace testsupport {
@@ -45,6 +46,8 @@ public:
     };
     QList<ColorRequest> colorRequests;  // every colour picker shown
     QStringList saveFilters;
+    // Runs while each message box shows, for what is on screen behind it.
+    std::function<void()> whileMessageShows;
 
     // Called after every test: fails it on unseen messages or unused answers, then resets.
     void verifyAndReset();

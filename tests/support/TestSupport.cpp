@@ -13,6 +13,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QTemporaryDir>
 #include <QWidget>
 
 #include <csignal>
@@ -46,12 +47,20 @@ ChildResult runInChild(const Child& child, const std::function<void()>& work)
 {
     constexpr int kFailed = 1;
     constexpr int kCannotDropPrivileges = 3;
+    // The child ends without the program's cleanup at exit, so a private temporary folder it
+    // made in the system's would stay behind: its temporary folder is one of the test's own,
+    // belonging to the user the child becomes, and removed here once the child has ended.
+    QTemporaryDir scratch;
+    const bool drops = child.unprivileged && geteuid() == 0;
+    if (!scratch.isValid() || (drops && chown(QFile::encodeName(scratch.path()).constData(), kNobody, kNobody) != 0))
+        return ChildResult::Failed;
     std::fflush(nullptr);
     const pid_t pid = fork();
     if (pid == -1)
         return ChildResult::Failed;
     if (pid == 0) {
-        if (child.unprivileged && geteuid() == 0 &&
+        qputenv("TMPDIR", QFile::encodeName(scratch.path()));
+        if (drops &&
             (setgroups(0, nullptr) != 0 || setresgid(kNobody, kNobody, kNobody) != 0 ||
              setresuid(kNobody, kNobody, kNobody) != 0))
             _exit(kCannotDropPrivileges);

@@ -15,6 +15,7 @@
 #include <QPlainTextEdit>
 #include <QStyle>
 #include <QStyleFactory>
+#include <QStyleOptionComboBox>
 
 #include <memory>
 #include <vector>
@@ -41,6 +42,17 @@ protected:
 };
 
 void chooseLine(WoDWizard& w, const QString& line) { User{w}.choose("TemplatePopup", line); }
+
+// How wide a text the closed popup shows whole: the style's field beside the arrow, where the
+// label stands a pixel in from either side.
+int closedRoom(const QComboBox& popup)
+{
+    QStyleOptionComboBox option;
+    option.initFrom(&popup);
+    option.editable = popup.isEditable();
+    option.frame = popup.hasFrame();
+    return popup.style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, &popup).width() - 2;
+}
 
 // A user's choices on a line's page: the first row of each popup the page fills, a typed
 // specialty, dots clicked, a rite traded for the last gift dot. The rotes list has a test of its own:
@@ -194,9 +206,9 @@ TEST_F(WizardLinePages, ChosenRotesStayThroughADetourToAnotherLine)
 }
 
 // Each popup of the wizard, its line's page used, in every style Qt offers here (some leave a
-// list as narrow as its closed popup): the open list shows its widest row whole, and the closed
-// popup keeps the place and size the form gives it.
-TEST_F(WizardLinePages, EveryDropDownListOpensAsWideAsItsWidestRow)
+// list as narrow as its closed popup): the open list shows its widest row whole, so does the
+// closed popup whichever row is chosen, and opening the list leaves the closed popup in place.
+TEST_F(WizardLinePages, EveryDropDownListShowsItsRowsWholeOpenAndClosed)
 {
     const QString shippedStyle = QApplication::style()->name();
     const struct StyleBack {
@@ -208,9 +220,6 @@ TEST_F(WizardLinePages, EveryDropDownListOpensAsWideAsItsWidestRow)
         for (const char* line : {"Vampire", "Werewolf", "Mage", "Ghoul"}) {
             const Wizard w = wizard();
             w->show();
-            QMap<const QComboBox*, QRect> closed;
-            for (const QComboBox* popup : w->findChildren<QComboBox*>())
-                closed.insert(popup, popup->geometry());
             chooseLine(*w, QString::fromLatin1(line));
             useLinePage(*w, QString::fromLatin1(line));
 
@@ -219,20 +228,61 @@ TEST_F(WizardLinePages, EveryDropDownListOpensAsWideAsItsWidestRow)
                     continue;
                 const std::string name =
                     style.toStdString() + ", " + line + ": " + w->controls().nameOf(popup).toStdString();
+                const QRect closed = popup->geometry();
+                EXPECT_TRUE(w->content()->rect().contains(closed)) << name;
+                QString widest;
+                for (int r = 0; r < popup->count(); ++r)
+                    if (popup->fontMetrics().horizontalAdvance(popup->itemText(r)) > popup->fontMetrics().horizontalAdvance(widest))
+                        widest = popup->itemText(r);
+                EXPECT_GE(closedRoom(*popup), popup->fontMetrics().horizontalAdvance(widest))
+                    << name << " closed cuts \"" << widest.toStdString() << "\"";
+
                 popup->showPopup();
                 const QAbstractItemView* list = popup->view();
                 const QFontMetrics metrics(list->font());
-                QString widest;
-                for (int r = 0; r < popup->count(); ++r)
-                    if (metrics.horizontalAdvance(popup->itemText(r)) > metrics.horizontalAdvance(widest))
-                        widest = popup->itemText(r);
                 // A row's text stands inside a margin on either side.
                 const int margin = list->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, list) + 1;
                 EXPECT_GE(list->viewport()->width(), metrics.horizontalAdvance(widest) + 2 * margin)
                     << name << " cuts \"" << widest.toStdString() << "\"";
                 popup->hidePopup();
-                EXPECT_EQ(popup->geometry(), closed.value(popup)) << name;
+                EXPECT_EQ(popup->geometry(), closed) << name;
             }
+        }
+    }
+}
+
+// A gift chosen in a closed gift box shows whole, its dots included, and the box covers none
+// of the gift lists beside it nor leaves the other gift boxes behind.
+TEST_F(WizardLinePages, AClosedGiftBoxShowsTheChosenGiftWhole)
+{
+    const struct {
+        const char* auspice;
+        const char* tribe;
+        const char* list;
+        int box;
+        const char* gift;
+    } cases[] = {
+        {"Cahalith", "Blood Talons", "Rage", 1, "Berserker's Might"},
+        {"Rahu", "Hunters in Darkness", "Dominance", 0, "Lay Low the Challenger"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.gift);
+        const Wizard w = wizard();
+        w->show();
+        const User u{*w};
+        chooseLine(*w, QStringLiteral("Werewolf"));
+        u.choose("AuspicePopup", QString::fromLatin1(c.auspice));
+        u.choose("TribePopup", QString::fromLatin1(c.tribe));
+        u.choose("GiftList", QString::fromLatin1(c.list), c.box);
+        auto* gifts = u.at<QComboBox>("GiftPowersList", c.box);
+        u.choose("GiftPowersList", QString::fromUtf8(c.gift) + u' ' + wizard::dotString(1), c.box);
+        EXPECT_GE(closedRoom(*gifts), gifts->fontMetrics().horizontalAdvance(gifts->currentText()))
+            << gifts->currentText().toStdString();
+        // The column stays straight: its boxes widen together.
+        for (int i = 0; i < 3; ++i) {
+            EXPECT_FALSE(gifts->geometry().intersects(u.at("GiftList", i)->geometry())) << "list " << i;
+            EXPECT_EQ(u.at("GiftPowersList", i)->geometry().left(), gifts->geometry().left()) << "box " << i;
+            EXPECT_EQ(u.at("GiftPowersList", i)->width(), gifts->width()) << "box " << i;
         }
     }
 }

@@ -2,8 +2,10 @@
 
 // A form's drop-down list. The closed control keeps the size the form gives it; the open list
 // is as wide as its widest row, so a long name or a gift's five cost dots are read whole.
+// A form whose rows may outgrow its boxes has them widen when closed, too.
 
 #include <QComboBox>
+#include <QRect>
 
 namespace sheets {
 
@@ -13,6 +15,20 @@ public:
     explicit PopupMenu(QWidget* parent = nullptr) : QComboBox(parent) {}
 
     void showPopup() override;
+
+    // From now on the closed control is as wide as its widest row, whichever is chosen, and
+    // never narrower than it is now; it grows to the right, or to the left where its window
+    // ends, and lies above the controls it then covers.
+    void widenToRows();
+
+protected:
+    void changeEvent(QEvent* event) override;
+
+private:
+    void fitRows();
+    int widthForRows() const;  // what this box needs to show its widest row whole
+    void place(int wanted);
+    QRect designed;  // where the form put the control; empty while it keeps that size
 };
 
 }  // namespace sheets

@@ -400,17 +400,20 @@ void previewHtml(const xml::DocPtr& exportForm)
     const QString html = Data::RunTransform(stylesheet, exportForm);
     if (html.isEmpty())
         return;
-    auto* window = new ShowPreviewWindow;
-    // The page lives as long as its window: the file is removed when the window goes.
-    auto* page = new QTemporaryFile(QDir(platform::paths::tempFolder()).filePath(QStringLiteral("preview-XXXXXX.html")), window);
+    // The page is written before its window is made: a page that cannot be prepared leaves
+    // the message alone on screen, not an empty window behind it.
+    auto page = std::make_unique<QTemporaryFile>(QDir(platform::paths::tempFolder()).filePath(QStringLiteral("preview-XXXXXX.html")));
     QString error;
     if (!page->open() || !platform::writeAll(*page, html.toUtf8() + '\n', &error)) {
         platform::MsgBox(QStringLiteral("The preview could not be prepared: ") + (error.isEmpty() ? page->errorString() : error));
-        window->close();
         return;
     }
+    auto* window = new ShowPreviewWindow;
+    // The page lives as long as its window: the file is removed when the window goes.
+    QTemporaryFile* shown = page.release();
+    shown->setParent(window);
     window->Show();
-    window->HTMLViewer1->LoadPage(page->fileName());
+    window->HTMLViewer1->LoadPage(shown->fileName());
 }
 
 }  // namespace sheets::file
