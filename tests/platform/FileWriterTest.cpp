@@ -132,6 +132,28 @@ TEST(FileWriter, WritesAWritableFileInAFolderThatForbidsNewFiles)
     QFile::setPermissions(folder, all | enter | QFileDevice::WriteUser);
 }
 
+// A write in place that fails at its sync has already cut the file to the new text's length:
+// the whole old text must go back, not just as much of it as the new text covered.
+TEST(FileWriter, AFailedWriteInPlacePutsBackTheWholeOldText)
+{
+    const QByteArray old = textOf(50 * 1024);
+    const struct {
+        const char* what;
+        QByteArray text;
+    } cases[] = {{"a shorter text", QByteArray(25 * 1024, 'n')}, {"a longer text", QByteArray(60 * 1024, 'n')}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("Ann.xml"));
+        writeBytes(path, old);
+        const WithSeams seams({.creationError = EACCES, .inPlaceSyncError = EIO});
+        const platform::WriteResult result = platform::writeFile(path, c.text);
+        EXPECT_EQ(result.outcome, WriteOutcome::FailedRestored);
+        EXPECT_EQ(result.error, QString::fromLocal8Bit(std::strerror(EIO)));
+        EXPECT_TRUE(readBytes(path) == old) << "the file holds " << readBytes(path).size() << " bytes";
+    }
+}
+
 // The saved file replaces the old one as that one was: its owner, group and mode, the link
 // that led to it, and a name as long as the file system allows.
 TEST(FileWriter, ASavedFileStaysAsItWas)

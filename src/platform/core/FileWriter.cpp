@@ -243,16 +243,20 @@ WriteResult writeInPlace(const QString& path, const QByteArray& bytes)
         written = writeAtOffset(fd, bytes);
     // Cut before the sync: synced first, a power loss could leave the old tail behind the
     // shorter text.
-    if (written.error.isEmpty() && ::ftruncate(fd, bytes.size()) != 0)
+    const bool cut = written.error.isEmpty();
+    if (cut && ::ftruncate(fd, bytes.size()) != 0)
         written.error = systemError(errno);
     if (written.error.isEmpty())
-        written.error = syncError(fd);
+        written.error = writerSeams().inPlaceSyncError ? systemError(writerSeams().inPlaceSyncError) : syncError(fd);
     if (written.error.isEmpty()) {
         ::close(fd);
         return {WriteOutcome::Written, {}};
     }
-    // Past what the failed write reached, the old bytes are still there.
-    const QByteArray overwritten = old.left(written.bytes);
+    // The old text goes back wherever it may have changed. Once the file was cut that is all
+    // of it: the cut took the tail, and after a failed sync nobody knows what is on the disk.
+    // A write that failed before the cut reached only so far; past that the old bytes were
+    // never touched, and a size limit that stopped the write would stop rewriting them too.
+    const QByteArray overwritten = cut ? old : old.left(written.bytes);
     const bool restored = ::lseek(fd, 0, SEEK_SET) == 0 && writeAtOffset(fd, overwritten).error.isEmpty() &&
                           ::ftruncate(fd, old.size()) == 0 && ::fsync(fd) == 0;
     ::close(fd);

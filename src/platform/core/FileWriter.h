@@ -12,8 +12,8 @@ namespace platform {
 enum class WriteOutcome {
     Written,
     FailedUntouched,    // nothing was written over the old file (or there was none)
-    FailedRestored,     // written in place, failed, and the old bytes were put back
-    FailedNotRestored,  // written in place, failed, and the old bytes could not be put back
+    FailedRestored,     // written in place, failed, and the whole old text was put back
+    FailedNotRestored,  // written in place, failed, and the old text could not be put back whole
 };
 
 struct WriteResult {
@@ -32,7 +32,8 @@ struct WriteResult {
 // 0666 less the umask). A symbolic link is followed as the system follows it and stays a
 // link; a chain of links that never ends is refused. An existing file the process may not
 // write is refused. Only where the folder refuses a new file is an existing file written
-// in place, and then only when the new text fits; a failure there puts the old bytes back.
+// in place, and then only when the new text fits; a failure there puts the whole old text
+// back.
 WriteResult writeFile(const QString& path, const QByteArray& bytes);
 
 // Writes bytes at an open file's position, then flushes and syncs it, and checks that the

@@ -6,14 +6,15 @@
 #include <functional>
 
 // What the writer's tests put in place of conditions they cannot make on demand: a disk
-// with little free space, a new file refused for a reason other than the folder's
-// permissions, and the moment between making the new file and writing it. The program
+// with little free space or one that fails a sync, a new file refused for a reason other
+// than the folder's permissions, and the moment between making the new file and writing it. The program
 // itself never sets them.
 namespace platform {
 
 struct WriterSeams {
     int creationError = 0;     // errno the new file's creation fails with; 0: it is really made
     qint64 bytesAvailable = -1;  // the free space an in-place write sees; -1: the disk's own
+    int inPlaceSyncError = 0;  // errno the first sync of an in-place write fails with; 0: the disk's own
     std::function<void(const QString& newFile)> created = {};  // the new file exists, nothing written yet
 };
 
