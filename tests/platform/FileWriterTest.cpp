@@ -8,12 +8,15 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QProcess>
 #include <QTemporaryDir>
 
 #include <cerrno>
 #include <cstring>
 
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <sys/xattr.h>
 #include <unistd.h>
 
 #include <gtest/gtest.h>
@@ -40,6 +43,22 @@ mode_t modeOf(const QString& path)
 {
     struct stat info {};
     return ::stat(QFile::encodeName(path).constData(), &info) == 0 ? info.st_mode & 07777 : 0;
+}
+
+// Runs setfacl; false where the file system (or the machine) takes no ACL.
+bool setfacl(const QStringList& arguments)
+{
+    QProcess process;
+    process.start(QStringLiteral("setfacl"), arguments);
+    return process.waitForFinished() && process.exitStatus() == QProcess::NormalExit && process.exitCode() == 0;
+}
+
+// A file's access ACL as the file system keeps it; empty when it has none.
+QByteArray accessAcl(const QString& path)
+{
+    QByteArray acl(1024, '\0');
+    const ssize_t size = ::getxattr(QFile::encodeName(path).constData(), "system.posix_acl_access", acl.data(), size_t(acl.size()));
+    return acl.left(size < 0 ? 0 : size);
 }
 
 // Seams in force for one scope.
@@ -223,38 +242,51 @@ TEST(FileWriter, OnlyAFolderThatRefusesNewFilesIsWrittenInPlace)
     }
 }
 
-// Nobody else may read the new file while its text arrives, nor a copy a crash leaves: it is
-// made 0600 and takes its final mode only when complete. The umask is the process's, so
-// each save runs in a child.
-TEST(FileWriter, TheNewFileIsPrivateUntilItIsComplete)
+// Nobody else may read a replacement while its text arrives, nor a copy a crash leaves: it
+// is made 0600 and takes the old mode only when complete. A file that did not exist gets what
+// the system gives a new file, the umask or the folder's default ACL, as a file the shell
+// makes there would. The umask is the process's, so each save runs in a child.
+TEST(FileWriter, AReplacementIsPrivateUntilCompleteAndANewFileGetsTheSystemsMode)
 {
     const struct {
         const char* what;
         mode_t old;  // 0: no file yet
         mode_t umask;
+        const char* defaultAcl;  // the folder's, for setfacl -d -m; nullptr: none
         mode_t final;
-    } cases[] = {{"a private character", 0600, 022, 0600},
-                 {"a shared character", 0644, 077, 0644},
-                 {"a new file", 0, 027, 0640},
-                 {"a new file, no umask", 0, 0, 0666}};
+    } cases[] = {{"a private character", 0600, 022, nullptr, 0600},
+                 {"a shared character", 0644, 077, nullptr, 0644},
+                 {"a new file", 0, 027, nullptr, 0640},
+                 {"a new file, no umask", 0, 0, nullptr, 0666},
+                 {"a new file where the group may write", 0, 022, "g::rwx", 0664}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         QTemporaryDir dir;
+        ASSERT_EQ(::chmod(QFile::encodeName(dir.path()).constData(), 0755), 0);  // setfacl fills the default in from it
+        if (c.defaultAcl && !setfacl({QStringLiteral("-d"), QStringLiteral("-m"), QLatin1String(c.defaultAcl), dir.path()}))
+            GTEST_SKIP() << "the file system takes no ACL";
         const QString path = dir.filePath(QStringLiteral("Ann.xml"));
+        const QString touched = dir.filePath(QStringLiteral("touched"));  // made as the shell makes a file
         if (c.old) {
             writeBytes(path, "old character");
             ASSERT_EQ(::chmod(QFile::encodeName(path).constData(), c.old), 0);
         }
         const ChildResult child = testsupport::runInChild({}, [&] {
             ::umask(c.umask);
+            if (!c.old)
+                ::close(::open(QFile::encodeName(touched).constData(), O_WRONLY | O_CREAT | O_EXCL, 0666));
             mode_t created = 0;
             const WithSeams seams({.created = [&](const QString& newFile) { created = modeOf(newFile); }});
             EXPECT_TRUE(platform::writeFile(path, "new"));
-            EXPECT_EQ(created, mode_t(0600));
+            EXPECT_EQ(created, c.old ? mode_t(0600) : c.final);
         });
         EXPECT_EQ(child, ChildResult::Passed);
         EXPECT_EQ(readBytes(path), "new");
         EXPECT_EQ(modeOf(path), c.final);
+        if (!c.old) {
+            EXPECT_EQ(modeOf(path), modeOf(touched));
+            EXPECT_EQ(accessAcl(path), accessAcl(touched));
+        }
     }
 }
 

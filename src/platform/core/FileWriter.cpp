@@ -149,11 +149,9 @@ bool finalPath(const QString& path, QString& target, int& error)
     }
 }
 
-// A new file in the folder with a short name of its own, whatever the target's length, made
-// private: until it has the old file's mode, nobody else may open it and watch the text
-// arrive, and a copy a crash leaves behind shows nothing. -1 with errno set when none can
-// be made.
-int createSibling(const QString& folder, QString& name)
+// A new file in the folder with a short name of its own, whatever the target's length. -1
+// with errno set when none can be made.
+int createSibling(const QString& folder, QString& name, mode_t mode)
 {
     if (const int error = writerSeams().creationError) {
         errno = error;
@@ -165,7 +163,7 @@ int createSibling(const QString& folder, QString& name)
         for (int i = 0; i < 6; ++i)
             candidate += QLatin1Char(letters[QRandomGenerator::global()->bounded(int(sizeof letters - 1))]);
         name = QDir(folder).filePath(candidate);
-        const int fd = ::open(native(name).constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+        const int fd = ::open(native(name).constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode);
         if (fd >= 0 || errno != EEXIST)
             return fd;
     }
@@ -179,27 +177,6 @@ bool keepOwnerAndMode(int fd, const struct stat& old)
     if (::fchown(fd, old.st_uid, old.st_gid) != 0)
         (void)::fchown(fd, uid_t(-1), old.st_gid);
     return ::fchmod(fd, old.st_mode & 07777) == 0;
-}
-
-// umask(2) can only be read by setting it, and for that moment a file another thread makes
-// would get the wrong mode; the kernel shows the mask in /proc/self/status instead (Linux
-// 4.7 on). Where that cannot be read the mask is taken as 077: a new file then stays
-// private rather than more open than the user asked for.
-mode_t currentUmask()
-{
-    const int fd = ::open("/proc/self/status", O_RDONLY | O_CLOEXEC);
-    if (fd < 0)
-        return 077;
-    QByteArray status;
-    const bool read = readAll(fd, status);
-    ::close(fd);
-    const qsizetype at = status.indexOf("\nUmask:");
-    if (!read || at < 0)
-        return 077;
-    bool ok = false;
-    const qsizetype from = at + qsizetype(sizeof "\nUmask:" - 1);
-    const uint mask = status.mid(from, status.indexOf('\n', from) - from).trimmed().toUInt(&ok, 8);
-    return ok ? mode_t(mask & 0777) : 077;
 }
 
 void syncFolder(const QString& folder)
@@ -301,8 +278,13 @@ WriteResult writeFile(const QString& path, const QByteArray& bytes)
         return {WriteOutcome::FailedUntouched, systemError(errno)};
 
     const QString folder = QFileInfo(target).absolutePath();
+    // A replacement is private until it has the old file's mode: nobody else may open it and
+    // watch the text arrive, and a copy a crash leaves behind shows nothing. A file that did
+    // not exist is made with the mode the system gives a new file (the umask, or the
+    // folder's default ACL, which the umask cannot express), and that is never more open
+    // than the file will be.
     QString sibling;
-    const int fd = createSibling(folder, sibling);
+    const int fd = createSibling(folder, sibling, exists ? 0600 : 0666);
     if (fd < 0) {
         const int error = errno;
         // Writing over the old file is for a folder that refuses new files only. A full
@@ -314,10 +296,10 @@ WriteResult writeFile(const QString& path, const QByteArray& bytes)
     }
     if (writerSeams().created)
         writerSeams().created(sibling);
-    // The file opens up to its final mode only once its text is complete, and is synced
+    // A replacement opens up to its final mode only once its text is complete, and is synced
     // with that mode before the rename makes it the file.
     QString error = writeAtOffset(fd, bytes).error;
-    if (error.isEmpty() && !(exists ? keepOwnerAndMode(fd, old) : ::fchmod(fd, 0666 & ~currentUmask()) == 0))
+    if (error.isEmpty() && exists && !keepOwnerAndMode(fd, old))
         error = systemError(errno);
     if (error.isEmpty())
         error = syncError(fd);
