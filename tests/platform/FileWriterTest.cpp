@@ -221,6 +221,40 @@ TEST(FileWriter, ASavedFileStaysAsItWas)
     EXPECT_EQ(readBytes(target), "new");
 }
 
+// A replaced file keeps its access ACL as it was, and has none where it had none: an ACL
+// file's group bits are its mask, so its mode alone would give the owning group what the
+// named users had, and an ACL the new file took from the folder's default would let in
+// users the old file kept out.
+TEST(FileWriter, ASavedFileKeepsItsAccessAcl)
+{
+    const struct {
+        const char* what;
+        mode_t mode;
+        const char* fileAcl;        // for setfacl -m; nullptr: none
+        const char* folderDefault;  // for setfacl -d -m on its folder; nullptr: none
+    } cases[] = {{"a private file shared with one user", 0600, "u:1000:rw", nullptr},
+                 {"a file without one in a folder whose default names a user", 0640, nullptr, "u:1000:rwx"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("Ann.xml"));
+        writeBytes(path, "old character");
+        ASSERT_EQ(::chmod(QFile::encodeName(path).constData(), c.mode), 0);
+        if ((c.fileAcl && !setfacl({QStringLiteral("-m"), QLatin1String(c.fileAcl), path})) ||
+            (c.folderDefault && !setfacl({QStringLiteral("-d"), QStringLiteral("-m"), QLatin1String(c.folderDefault), dir.path()})))
+            GTEST_SKIP() << "the file system takes no ACL";
+        const QByteArray acl = accessAcl(path);
+        ASSERT_EQ(acl.isEmpty(), !c.fileAcl);
+        const mode_t mode = modeOf(path);
+
+        const platform::WriteResult result = platform::writeFile(path, "new");
+        EXPECT_TRUE(result) << qPrintable(result.error);
+        EXPECT_EQ(readBytes(path), "new");
+        EXPECT_EQ(accessAcl(path), acl);
+        EXPECT_EQ(modeOf(path), mode);
+    }
+}
+
 // Writing over the old file is for a folder that refuses new files. Any other reason a new
 // file cannot be made (a full disk, a quota, too many open files) leaves the old one alone.
 TEST(FileWriter, OnlyAFolderThatRefusesNewFilesIsWrittenInPlace)

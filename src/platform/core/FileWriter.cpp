@@ -15,6 +15,7 @@
 
 #include <fcntl.h>
 #include <sys/stat.h>
+#include <sys/xattr.h>
 #include <unistd.h>
 
 // Why not QSaveFile: Qt 6.4's commit() does not report a short final write, so a text under
@@ -170,13 +171,48 @@ int createSibling(const QString& folder, QString& name, mode_t mode)
     return -1;
 }
 
-// Only the superuser may give a file away, and a refusal is no error: the file is then the
-// writer's, with the old mode. The mode comes last, as a change of owner clears set-id bits.
-bool keepOwnerAndMode(int fd, const struct stat& old)
+constexpr char kAccessAcl[] = "system.posix_acl_access";
+
+// A file's access ACL as its extended attribute holds it: empty when it has none or the file
+// system keeps none. False with errno set when it cannot be read.
+bool accessAclOf(const QByteArray& path, QByteArray& acl)
+{
+    for (;;) {
+        const ssize_t size = ::getxattr(path.constData(), kAccessAcl, nullptr, 0);
+        if (size < 0) {
+            acl.clear();
+            return errno == ENODATA || errno == ENOTSUP;
+        }
+        acl.resize(size);
+        const ssize_t read = ::getxattr(path.constData(), kAccessAcl, acl.data(), size_t(acl.size()));
+        if (read >= 0) {
+            acl.resize(read);
+            return true;
+        }
+        if (errno != ERANGE)  // ERANGE: it grew in between
+            return false;
+    }
+}
+
+enum class Kept { All, NotTheAcl, Failed };
+
+// The new file takes the old one's owner, group, access ACL and mode. Only the superuser may
+// give a file away, and a refusal is no error: the file is then the writer's. The ACL is the
+// old one as it is, none included (the new file may have one from the folder's default): an
+// ACL file's group bits are its mask, so its mode alone would give the owning group what
+// the named users had. The mode comes last, as a change of owner clears set-id bits.
+// Failed with errno set.
+Kept keepOwnerAclAndMode(int fd, const QByteArray& oldPath, const struct stat& old)
 {
     if (::fchown(fd, old.st_uid, old.st_gid) != 0)
         (void)::fchown(fd, uid_t(-1), old.st_gid);
-    return ::fchmod(fd, old.st_mode & 07777) == 0;
+    QByteArray acl;
+    if (!accessAclOf(oldPath, acl))
+        return Kept::NotTheAcl;
+    if (acl.isEmpty() ? ::fremovexattr(fd, kAccessAcl) != 0 && errno != ENODATA && errno != ENOTSUP
+                      : ::fsetxattr(fd, kAccessAcl, acl.constData(), size_t(acl.size()), 0) != 0)
+        return Kept::NotTheAcl;
+    return ::fchmod(fd, old.st_mode & 07777) == 0 ? Kept::All : Kept::Failed;
 }
 
 void syncFolder(const QString& folder)
@@ -190,9 +226,10 @@ void syncFolder(const QString& folder)
 
 qint64 blocksOf(qint64 size, qint64 blockSize) { return blockSize > 0 ? (size + blockSize - 1) / blockSize : size; }
 
-// For a file in a folder that allows no new file. The old bytes are read first, so that a
-// failed write can put back what it overwrote; a text that cannot fit is refused before
-// anything is written. A file that may be written but not read is refused for that reason.
+// For a file that is not replaced: its folder allows no new file, or a new file cannot take
+// its ACL. The old bytes are read first, so that a failed write can put back what it
+// overwrote; a text that cannot fit is refused before anything is written. A file that may
+// be written but not read is refused for that reason.
 WriteResult writeInPlace(const QString& path, const QByteArray& bytes)
 {
     const int fd = ::open(native(path).constData(), O_RDWR | O_CLOEXEC);
@@ -296,11 +333,27 @@ WriteResult writeFile(const QString& path, const QByteArray& bytes)
     }
     if (writerSeams().created)
         writerSeams().created(sibling);
+    // Where the new file cannot become the old one as it was, the old file is written in
+    // place instead, which keeps everything it has.
+    const auto inPlaceInstead = [&] {
+        ::unlink(native(sibling).constData());
+        return writeInPlace(target, bytes);
+    };
     // A replacement opens up to its final mode only once its text is complete, and is synced
     // with that mode before the rename makes it the file.
     QString error = writeAtOffset(fd, bytes).error;
-    if (error.isEmpty() && exists && !keepOwnerAndMode(fd, old))
-        error = systemError(errno);
+    if (error.isEmpty() && exists) {
+        switch (keepOwnerAclAndMode(fd, native(target), old)) {
+        case Kept::All:
+            break;
+        case Kept::NotTheAcl:
+            ::close(fd);
+            return inPlaceInstead();
+        case Kept::Failed:
+            error = systemError(errno);
+            break;
+        }
+    }
     if (error.isEmpty())
         error = syncError(fd);
     if (::close(fd) != 0 && error.isEmpty())
