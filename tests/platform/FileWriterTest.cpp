@@ -23,6 +23,7 @@
 
 using platform::WriteOutcome;
 using testsupport::ChildResult;
+using testsupport::kNobody;
 using testsupport::readBytes;
 using testsupport::writeBytes;
 
@@ -252,6 +253,48 @@ TEST(FileWriter, ASavedFileKeepsItsAccessAcl)
         EXPECT_EQ(readBytes(path), "new");
         EXPECT_EQ(accessAcl(path), acl);
         EXPECT_EQ(modeOf(path), mode);
+    }
+}
+
+// A user may save another's file they may write, but cannot keep its owner: the file becomes
+// theirs, and set-id bits that would run it as another (or as a group they are not in) go, as
+// chown(2) drops them.
+TEST(FileWriter, SetIdBitsDoNotPassToTheSaver)
+{
+    if (geteuid() != 0)
+        GTEST_SKIP() << "only the superuser can give a file to another user";
+    const struct {
+        const char* what;
+        uid_t uid;
+        gid_t gid;
+        mode_t mode;
+        mode_t final;
+    } cases[] = {{"another user's set-uid file", 0, 0, 04777, 0777},
+                 {"another user's set-id file of the saver's group", 0, kNobody, 06775, 0775},
+                 {"the saver's set-id file of another group", kNobody, 0, 06755, 04755}};
+    QTemporaryDir dir;
+    const QString folder = dir.filePath(QStringLiteral("shared"));
+    ASSERT_EQ(::chmod(QFile::encodeName(dir.path()).constData(), 0755), 0);
+    ASSERT_EQ(::mkdir(QFile::encodeName(folder).constData(), 0777), 0);
+    ASSERT_EQ(::chmod(QFile::encodeName(folder).constData(), 0777), 0);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const QString path = QDir(folder).filePath(QLatin1String(c.what) + QStringLiteral(".xml"));
+        writeBytes(path, "old character");
+        ASSERT_EQ(::chown(QFile::encodeName(path).constData(), c.uid, c.gid), 0);
+        ASSERT_EQ(::chmod(QFile::encodeName(path).constData(), c.mode), 0);
+        const ChildResult child = testsupport::runInChild({.unprivileged = true}, [&] {
+            const platform::WriteResult result = platform::writeFile(path, "new");
+            EXPECT_TRUE(result) << qPrintable(result.error);
+        });
+        if (child == ChildResult::CannotDropPrivileges)
+            GTEST_SKIP() << "no unprivileged user to write as";
+        EXPECT_EQ(child, ChildResult::Passed);
+        EXPECT_EQ(readBytes(path), "new");
+        struct stat after {};
+        ASSERT_EQ(::stat(QFile::encodeName(path).constData(), &after), 0);
+        EXPECT_EQ(after.st_uid, kNobody);
+        EXPECT_EQ(after.st_mode & 07777, c.final);
     }
 }
 

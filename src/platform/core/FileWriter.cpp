@@ -197,8 +197,9 @@ bool accessAclOf(const QByteArray& path, QByteArray& acl)
 enum class Kept { All, NotTheAcl, Failed };
 
 // The new file takes the old one's owner, group, access ACL and mode. Only the superuser may
-// give a file away, and a refusal is no error: the file is then the writer's. The ACL is the
-// old one as it is, none included (the new file may have one from the folder's default): an
+// give a file away, and a refusal is no error: the file is then the writer's, and, as
+// chown(2) would have it, without the set-id bits that were another's. The ACL is the old
+// one as it is, none included (the new file may have one from the folder's default): an
 // ACL file's group bits are its mask, so its mode alone would give the owning group what
 // the named users had. The mode comes last, as a change of owner clears set-id bits.
 // Failed with errno set.
@@ -206,13 +207,21 @@ Kept keepOwnerAclAndMode(int fd, const QByteArray& oldPath, const struct stat& o
 {
     if (::fchown(fd, old.st_uid, old.st_gid) != 0)
         (void)::fchown(fd, uid_t(-1), old.st_gid);
+    struct stat now {};
+    if (::fstat(fd, &now) != 0)
+        return Kept::Failed;
+    mode_t mode = old.st_mode & 07777;
+    if (now.st_uid != old.st_uid)
+        mode &= ~mode_t(S_ISUID | S_ISGID);
+    else if (now.st_gid != old.st_gid)
+        mode &= ~mode_t(S_ISGID);
     QByteArray acl;
     if (!accessAclOf(oldPath, acl))
         return Kept::NotTheAcl;
     if (acl.isEmpty() ? ::fremovexattr(fd, kAccessAcl) != 0 && errno != ENODATA && errno != ENOTSUP
                       : ::fsetxattr(fd, kAccessAcl, acl.constData(), size_t(acl.size()), 0) != 0)
         return Kept::NotTheAcl;
-    return ::fchmod(fd, old.st_mode & 07777) == 0 ? Kept::All : Kept::Failed;
+    return ::fchmod(fd, mode) == 0 ? Kept::All : Kept::Failed;
 }
 
 void syncFolder(const QString& folder)
