@@ -16,6 +16,7 @@
 
 #include <fcntl.h>
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
 #include <sys/xattr.h>
 #include <unistd.h>
 
@@ -296,6 +297,42 @@ TEST(FileWriter, SetIdBitsDoNotPassToTheSaver)
         EXPECT_EQ(after.st_uid, kNobody);
         EXPECT_EQ(after.st_mode & 07777, c.final);
     }
+}
+
+// Only a regular file is replaced. A FIFO or a device at the name, there or at the end of a
+// link, is refused before anything is made or opened; the save runs in a child an alarm
+// ends, since reading a FIFO would wait for ever.
+TEST(FileWriter, OnlyARegularFileIsReplaced)
+{
+    QTemporaryDir dir;
+    const QDir folder(dir.path());
+    const auto native = [&](const char* name) { return QFile::encodeName(folder.filePath(QLatin1String(name))); };
+    ASSERT_EQ(::mkfifo(native("fifo").constData(), 0666), 0);
+    ASSERT_EQ(::symlink("fifo", native("link.xml").constData()), 0);
+    const bool device = ::mknod(native("null").constData(), S_IFCHR | 0666, makedev(1, 3)) == 0;  // as /dev/null
+    const struct {
+        const char* name;
+        mode_t type;  // what stays there
+    } cases[] = {{"fifo", S_IFIFO}, {"link.xml", S_IFLNK}, {"null", S_IFCHR}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (c.type == S_IFCHR && !device)
+            continue;  // only the superuser, where allowed, makes device nodes
+        const ChildResult child = testsupport::runInChild({}, [&] {
+            ::alarm(10);
+            const platform::WriteResult result = platform::writeFile(folder.filePath(QLatin1String(c.name)), "new");
+            EXPECT_EQ(result.outcome, WriteOutcome::FailedUntouched);
+            EXPECT_EQ(result.error, QStringLiteral("Not a regular file"));
+        });
+        EXPECT_EQ(child, ChildResult::Passed);
+        struct stat after {};
+        ASSERT_EQ(::lstat(native(c.name).constData(), &after), 0);
+        EXPECT_EQ(after.st_mode & S_IFMT, c.type);
+    }
+    QStringList expected{"fifo", "link.xml"};
+    if (device)
+        expected << "null";
+    EXPECT_EQ(entries(dir.path()), expected);  // no temporary file
 }
 
 // Writing over the old file is for a folder that refuses new files. Any other reason a new

@@ -30,6 +30,9 @@ namespace {
 
 QString systemError(int code) { return QString::fromLocal8Bit(std::strerror(code)); }
 
+// In the system's manner, as it has no word of its own for this.
+QString notARegularFile() { return QStringLiteral("Not a regular file"); }
+
 QByteArray native(const QString& path) { return QFile::encodeName(path); }
 
 struct Progress {
@@ -315,8 +318,12 @@ WriteResult writeFile(const QString& path, const QByteArray& bytes)
         return {WriteOutcome::FailedUntouched, systemError(error)};
     struct stat old {};
     const bool exists = ::stat(native(target).constData(), &old) == 0;
+    // Only a regular file is replaced: a FIFO or a device would become a file that stands for
+    // nothing, and reading one for the in-place path could wait for ever.
     if (exists && S_ISDIR(old.st_mode))
         return {WriteOutcome::FailedUntouched, systemError(EISDIR)};
+    if (exists && !S_ISREG(old.st_mode))
+        return {WriteOutcome::FailedUntouched, notARegularFile()};
     // The permission bits are honoured as QSaveFile honoured them (a read-only character
     // stays unsaved), though replacing the file would only need the folder's; the superuser
     // may write anything.
