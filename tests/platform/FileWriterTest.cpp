@@ -175,6 +175,58 @@ TEST(FileWriter, AFailedWriteInPlacePutsBackTheWholeOldText)
     }
 }
 
+// Between the check and the open for a write in place something else may take the file's
+// name: only the file that was checked is written. A FIFO there would hold the read for ever,
+// so each save runs in a child an alarm ends.
+TEST(FileWriter, AWriteInPlaceWritesOnlyTheFileItChecked)
+{
+    const struct {
+        const char* what;
+        void (*swap)(const QByteArray& name, const QByteArray& other);
+        mode_t type;  // what is at the name after the save
+        QString error;
+    } cases[] = {{"a FIFO",
+                  [](const QByteArray& name, const QByteArray&) {
+                      EXPECT_EQ(::unlink(name.constData()), 0);
+                      EXPECT_EQ(::mkfifo(name.constData(), 0666), 0);
+                  },
+                  S_IFIFO, QStringLiteral("Not a regular file")},
+                 {"a link to another file",
+                  [](const QByteArray& name, const QByteArray& other) {
+                      EXPECT_EQ(::unlink(name.constData()), 0);
+                      EXPECT_EQ(::symlink(other.constData(), name.constData()), 0);
+                  },
+                  S_IFLNK, QString::fromLocal8Bit(std::strerror(ELOOP))},
+                 {"another file",
+                  [](const QByteArray& name, const QByteArray& other) {
+                      EXPECT_EQ(::unlink(name.constData()), 0);
+                      EXPECT_EQ(::link(other.constData(), name.constData()), 0);
+                  },
+                  S_IFREG, QStringLiteral("Another file took its place while it was being saved.")}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("Ann.xml"));
+        const QString other = dir.filePath(QStringLiteral("other.xml"));
+        writeBytes(path, "old character");
+        writeBytes(other, "other character");
+        const ChildResult child = testsupport::runInChild({}, [&] {
+            ::alarm(10);
+            const WithSeams seams({.creationError = EACCES, .beforeInPlaceOpen = [&](const QString&) {
+                                       c.swap(QFile::encodeName(path), QFile::encodeName(other));
+                                   }});
+            const platform::WriteResult result = platform::writeFile(path, "new");
+            EXPECT_EQ(result.outcome, WriteOutcome::FailedUntouched);
+            EXPECT_EQ(result.error, c.error);
+        });
+        EXPECT_EQ(child, ChildResult::Passed);
+        struct stat after {};
+        ASSERT_EQ(::lstat(QFile::encodeName(path).constData(), &after), 0);
+        EXPECT_EQ(after.st_mode & S_IFMT, c.type);
+        EXPECT_EQ(readBytes(other), "other character");
+    }
+}
+
 // The saved file replaces the old one as that one was: its owner, group and mode, the link
 // that led to it, and a name as long as the file system allows.
 TEST(FileWriter, ASavedFileStaysAsItWas)

@@ -241,12 +241,30 @@ qint64 blocksOf(qint64 size, qint64 blockSize) { return blockSize > 0 ? (size + 
 // For a file that is not replaced: its folder allows no new file, or a new file cannot take
 // its ACL. The old bytes are read first, so that a failed write can put back what it
 // overwrote; a text that cannot fit is refused before anything is written. A file that may
-// be written but not read is refused for that reason.
-WriteResult writeInPlace(const QString& path, const QByteArray& bytes)
+// be written but not read is refused for that reason. Only the file that was checked is
+// written: whatever took its name since (a link, a FIFO whose read would wait for ever,
+// another file) is left untouched.
+WriteResult writeInPlace(const QString& path, const QByteArray& bytes, const struct stat& checked)
 {
-    const int fd = ::open(native(path).constData(), O_RDWR | O_CLOEXEC);
+    if (writerSeams().beforeInPlaceOpen)
+        writerSeams().beforeInPlaceOpen(path);
+    const int fd = ::open(native(path).constData(), O_RDWR | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0)
         return {WriteOutcome::FailedUntouched, systemError(errno)};
+    struct stat opened {};
+    QString refusal;
+    if (::fstat(fd, &opened) != 0)
+        refusal = systemError(errno);
+    else if (!S_ISREG(opened.st_mode))
+        refusal = notARegularFile();
+    else if (opened.st_dev != checked.st_dev || opened.st_ino != checked.st_ino)
+        refusal = QStringLiteral("Another file took its place while it was being saved.");
+    else if (const int flags = ::fcntl(fd, F_GETFL); flags < 0 || ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK) != 0)
+        refusal = systemError(errno);
+    if (!refusal.isEmpty()) {
+        ::close(fd);
+        return {WriteOutcome::FailedUntouched, refusal};
+    }
     QByteArray old;
     if (!readAll(fd, old)) {
         const int error = errno;
@@ -344,7 +362,7 @@ WriteResult writeFile(const QString& path, const QByteArray& bytes)
         // disk, a quota or too many open files would strike the old file too, so it is
         // left alone.
         if (exists && S_ISREG(old.st_mode) && (error == EACCES || error == EPERM))
-            return writeInPlace(target, bytes);
+            return writeInPlace(target, bytes, old);
         return {WriteOutcome::FailedUntouched, systemError(error)};
     }
     if (writerSeams().created)
@@ -353,7 +371,7 @@ WriteResult writeFile(const QString& path, const QByteArray& bytes)
     // place instead, which keeps everything it has.
     const auto inPlaceInstead = [&] {
         ::unlink(native(sibling).constData());
-        return writeInPlace(target, bytes);
+        return writeInPlace(target, bytes, old);
     };
     // A replacement opens up to its final mode only once its text is complete, and is synced
     // with that mode before the rename makes it the file.
