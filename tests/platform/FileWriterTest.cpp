@@ -503,3 +503,46 @@ TEST(FileWriter, ASaveThroughLinksWritesTheFileTheSystemReads)
     EXPECT_EQ(entries(root.filePath(QStringLiteral("real/backup"))), (QStringList{"ann.xml", "bea.xml"}));
     EXPECT_EQ(entries(root.filePath(QStringLiteral("home"))), QStringList{"self.xml"});
 }
+
+// With fs.protected_symlinks set, the system follows a link, as the last name of a path, in
+// a sticky folder anyone may write only when the link is the follower's or the folder
+// owner's, the superuser's lookups included: a link another user planted there must not lead
+// a save elsewhere. Each case is a save as the superuser, through a link of user 65534.
+TEST(FileWriter, ALinkTheSystemWouldNotFollowIsRefused)
+{
+    if (geteuid() != 0)
+        GTEST_SKIP() << "only the superuser can make another user's link";
+    const struct {
+        const char* what;
+        mode_t folderMode;
+        uid_t folderOwner;
+        const char* opened;  // shared/ann.xml is the link; chain.xml the saver's own link to it
+        int setting;
+        bool followed;
+    } cases[] = {{"in a sticky folder anyone may write", 01777, 0, "shared/ann.xml", 1, false},
+                 {"reached through the saver's own link", 01777, 0, "chain.xml", 1, false},
+                 {"with the setting off", 01777, 0, "shared/ann.xml", 0, true},
+                 {"of the folder's owner", 01777, kNobody, "shared/ann.xml", 1, true},
+                 {"in a sticky folder only its group may write", 01775, 0, "shared/ann.xml", 1, true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        QTemporaryDir dir;
+        const QDir root(dir.path());
+        const auto native = [&](const char* name) { return QFile::encodeName(root.filePath(QLatin1String(name))); };
+        ASSERT_EQ(::mkdir(native("shared").constData(), 0700), 0);
+        ASSERT_EQ(::chown(native("shared").constData(), c.folderOwner, c.folderOwner), 0);
+        ASSERT_EQ(::chmod(native("shared").constData(), c.folderMode), 0);
+        writeBytes(root.filePath(QStringLiteral("target.xml")), "old character");
+        ASSERT_EQ(::symlink("../target.xml", native("shared/ann.xml").constData()), 0);
+        ASSERT_EQ(::lchown(native("shared/ann.xml").constData(), kNobody, kNobody), 0);
+        ASSERT_EQ(::symlink("shared/ann.xml", native("chain.xml").constData()), 0);
+
+        const WithSeams seams({.protectedSymlinks = c.setting});
+        const platform::WriteResult result = platform::writeFile(root.filePath(QLatin1String(c.opened)), "new");
+        EXPECT_EQ(result.outcome, c.followed ? WriteOutcome::Written : WriteOutcome::FailedUntouched);
+        EXPECT_EQ(result.error, c.followed ? QString() : QString::fromLocal8Bit(std::strerror(EACCES)));
+        EXPECT_EQ(readBytes(root.filePath(QStringLiteral("target.xml"))), c.followed ? "new" : "old character");
+        EXPECT_TRUE(QFileInfo(root.filePath(QStringLiteral("shared/ann.xml"))).isSymLink());
+        EXPECT_EQ(entries(root.filePath(QStringLiteral("shared"))), QStringList{"ann.xml"});
+    }
+}

@@ -117,12 +117,43 @@ QByteArray linkText(const QByteArray& link)
     }
 }
 
+// fs.protected_symlinks, read at each save as the system applies it at each lookup. Where it
+// cannot be read it counts as set: wrongly refusing a link planted in a shared folder costs
+// less than wrongly following it.
+bool symlinksProtected()
+{
+    if (writerSeams().protectedSymlinks >= 0)
+        return writerSeams().protectedSymlinks != 0;
+    const int fd = ::open("/proc/sys/fs/protected_symlinks", O_RDONLY | O_CLOEXEC);
+    if (fd < 0)
+        return true;
+    char setting = 0;
+    const ssize_t n = ::read(fd, &setting, 1);
+    ::close(fd);
+    return n != 1 || setting != '0';
+}
+
+// The system's rule for a link it is to follow as the last name of a path: in a folder that
+// is sticky and that anyone may write, only a link of the follower or of the folder's owner
+// is followed, the superuser's lookups included. A link on the way to a folder is not
+// judged (the system does not judge those either), so realpath may resolve those. The
+// follower is the filesystem uid, which in this program is always the effective one.
+bool followRefused(const QByteArray& folder, const struct stat& link)
+{
+    if (link.st_uid == ::geteuid() || !symlinksProtected())
+        return false;
+    struct stat dir {};
+    return ::stat(folder.constData(), &dir) == 0 && (dir.st_mode & (S_ISVTX | S_IWOTH)) == (S_ISVTX | S_IWOTH) &&
+           dir.st_uid != link.st_uid;
+}
+
 // The file a path ends at: saving through a symbolic link replaces what the link points
 // to, and the link stays. A relative target counts from the link's folder as the system
 // reaches it, so each folder is resolved by realpath before the target is joined to it;
 // joining texts would take ".." back up a folder link the way it came. A name that does
 // not exist yet (Save As through a dangling link) ends the chain in its folder's real path.
-// A chain that never ends fails as the system's own lookup does, with ELOOP.
+// A chain that never ends fails as the system's own lookup does, with ELOOP, and a link the
+// system would not follow with EACCES.
 bool finalPath(const QString& path, QString& target, int& error)
 {
     static constexpr int kMaxLinks = 40;  // the kernel's limit for one lookup
@@ -142,6 +173,10 @@ bool finalPath(const QString& path, QString& target, int& error)
         }
         if (links == kMaxLinks) {
             error = ELOOP;
+            return false;
+        }
+        if (followRefused(folder, entry)) {
+            error = EACCES;
             return false;
         }
         const QByteArray next = linkText(current);
