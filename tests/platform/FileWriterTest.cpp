@@ -13,6 +13,7 @@
 
 #include <cerrno>
 #include <cstring>
+#include <utility>
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -224,6 +225,47 @@ TEST(FileWriter, AWriteInPlaceWritesOnlyTheFileItChecked)
         ASSERT_EQ(::lstat(QFile::encodeName(path).constData(), &after), 0);
         EXPECT_EQ(after.st_mode & S_IFMT, c.type);
         EXPECT_EQ(readBytes(other), "other character");
+    }
+}
+
+// In a sticky folder only a file's owner or the folder's may replace the file, though others
+// may be allowed to write it: such a user saves in place, and the file stays its owner's.
+TEST(FileWriter, AnotherUsersFileInAStickyFolderIsWrittenInPlace)
+{
+    if (geteuid() != 0)
+        GTEST_SKIP() << "only the superuser can make files of two users";
+    const struct {
+        const char* what;
+        mode_t folderMode;
+        gid_t group;  // of the folder and the file
+        mode_t fileMode;
+    } cases[] = {{"a folder anyone may write", 01777, 0, 0666}, {"a folder of the saver's group", 03775, kNobody, 0664}};
+    QTemporaryDir dir;
+    ASSERT_EQ(::chmod(QFile::encodeName(dir.path()).constData(), 0755), 0);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const QString folder = dir.filePath(QLatin1String(c.what));
+        const QString path = QDir(folder).filePath(QStringLiteral("Ann.xml"));
+        ASSERT_EQ(::mkdir(QFile::encodeName(folder).constData(), 0700), 0);
+        writeBytes(path, "old character");
+        for (const auto& [name, mode] : {std::pair{folder, c.folderMode}, std::pair{path, c.fileMode}}) {
+            ASSERT_EQ(::chown(QFile::encodeName(name).constData(), 0, c.group), 0);
+            ASSERT_EQ(::chmod(QFile::encodeName(name).constData(), mode), 0);
+        }
+        const ChildResult child = testsupport::runInChild({.unprivileged = true}, [&] {
+            const platform::WriteResult result = platform::writeFile(path, "new");
+            EXPECT_TRUE(result) << qPrintable(result.error);
+        });
+        if (child == ChildResult::CannotDropPrivileges)
+            GTEST_SKIP() << "no unprivileged user to write as";
+        EXPECT_EQ(child, ChildResult::Passed);
+        EXPECT_EQ(readBytes(path), "new");
+        struct stat after {};
+        ASSERT_EQ(::stat(QFile::encodeName(path).constData(), &after), 0);
+        EXPECT_EQ(after.st_uid, 0u);
+        EXPECT_EQ(after.st_gid, c.group);
+        EXPECT_EQ(after.st_mode & 07777, c.fileMode);
+        EXPECT_EQ(entries(folder), QStringList{"Ann.xml"});  // no temporary file left
     }
 }
 

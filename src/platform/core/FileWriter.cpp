@@ -273,12 +273,12 @@ void syncFolder(const QString& folder)
 
 qint64 blocksOf(qint64 size, qint64 blockSize) { return blockSize > 0 ? (size + blockSize - 1) / blockSize : size; }
 
-// For a file that is not replaced: its folder allows no new file, or a new file cannot take
-// its ACL. The old bytes are read first, so that a failed write can put back what it
-// overwrote; a text that cannot fit is refused before anything is written. A file that may
-// be written but not read is refused for that reason. Only the file that was checked is
-// written: whatever took its name since (a link, a FIFO whose read would wait for ever,
-// another file) is left untouched.
+// For a file that is not replaced: its folder allows no new file, or no rename over it, or
+// a new file cannot take its ACL. The old bytes are read first, so that a failed write can
+// put back what it overwrote; a text that cannot fit is refused before anything is written.
+// A file that may be written but not read is refused for that reason. Only the file that
+// was checked is written: whatever took its name since (a link, a FIFO whose read would
+// wait for ever, another file) is left untouched.
 WriteResult writeInPlace(const QString& path, const QByteArray& bytes, const struct stat& checked)
 {
     if (writerSeams().beforeInPlaceOpen)
@@ -427,8 +427,13 @@ WriteResult writeFile(const QString& path, const QByteArray& bytes)
         error = syncError(fd);
     if (::close(fd) != 0 && error.isEmpty())
         error = systemError(errno);
-    if (error.isEmpty() && ::rename(native(sibling).constData(), native(target).constData()) != 0)
+    if (error.isEmpty() && ::rename(native(sibling).constData(), native(target).constData()) != 0) {
+        // A sticky folder lets only a file's owner (or the folder's) replace it, though
+        // others may be allowed to write it.
+        if (exists && (errno == EPERM || errno == EACCES))
+            return inPlaceInstead();
         error = systemError(errno);
+    }
     if (!error.isEmpty()) {
         ::unlink(native(sibling).constData());
         return {WriteOutcome::FailedUntouched, error};

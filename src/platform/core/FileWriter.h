@@ -34,10 +34,10 @@ struct WriteResult {
 // bits that went with it are dropped. A symbolic link is followed as the system follows it
 // and stays a link; a chain of links that never ends, and a link the system would refuse to
 // follow (fs.protected_symlinks), are refused. Only a regular file is replaced, and only one
-// the process may write. Where the folder refuses a new file, or the old ACL cannot be
-// given to the new file, the existing file is written in place: only when the new text
-// fits, and only if it is still the file that was checked. A failure there puts the whole
-// old text back.
+// the process may write. Where the folder refuses the new file or its rename (a read-only
+// or a sticky folder), or the old ACL cannot be given to the new file, the existing file is
+// written in place: only when the new text fits, and only if it is still the file that was
+// checked. A failure there puts the whole old text back.
 WriteResult writeFile(const QString& path, const QByteArray& bytes);
 
 // Writes bytes at an open file's position, then flushes and syncs it, and checks that the
