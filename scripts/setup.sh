@@ -9,8 +9,9 @@ cd "$(dirname "$0")/.."
 sanitize=0
 [ "${1:-}" = "--sanitize" ] && sanitize=1
 
+# acl: setfacl, for the tests of what a saved file keeps of its folder's and its own ACLs.
 packages=(g++ cmake ninja-build pkg-config qt6-base-dev libgl-dev libxml2-dev libxslt1-dev
-          libgtest-dev libbenchmark-dev fonts-liberation xvfb xauth)
+          libgtest-dev libbenchmark-dev fonts-liberation xvfb xauth acl)
 if ((sanitize)); then
   # clang 14, its sanitizer runtimes, and llvm-symbolizer for readable reports.
   packages+=(clang-14 libclang-rt-14-dev llvm-14)

@@ -8,18 +8,24 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QProcess>
 #include <QTemporaryDir>
 
 #include <cerrno>
 #include <cstring>
+#include <utility>
 
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
+#include <sys/xattr.h>
 #include <unistd.h>
 
 #include <gtest/gtest.h>
 
 using platform::WriteOutcome;
 using testsupport::ChildResult;
+using testsupport::kNobody;
 using testsupport::readBytes;
 using testsupport::writeBytes;
 
@@ -40,6 +46,22 @@ mode_t modeOf(const QString& path)
 {
     struct stat info {};
     return ::stat(QFile::encodeName(path).constData(), &info) == 0 ? info.st_mode & 07777 : 0;
+}
+
+// Runs setfacl; false where the file system (or the machine) takes no ACL.
+bool setfacl(const QStringList& arguments)
+{
+    QProcess process;
+    process.start(QStringLiteral("setfacl"), arguments);
+    return process.waitForFinished() && process.exitStatus() == QProcess::NormalExit && process.exitCode() == 0;
+}
+
+// A file's access ACL as the file system keeps it; empty when it has none.
+QByteArray accessAcl(const QString& path)
+{
+    QByteArray acl(1024, '\0');
+    const ssize_t size = ::getxattr(QFile::encodeName(path).constData(), "system.posix_acl_access", acl.data(), size_t(acl.size()));
+    return acl.left(size < 0 ? 0 : size);
 }
 
 // Seams in force for one scope.
@@ -132,6 +154,121 @@ TEST(FileWriter, WritesAWritableFileInAFolderThatForbidsNewFiles)
     QFile::setPermissions(folder, all | enter | QFileDevice::WriteUser);
 }
 
+// A write in place that fails at its sync has already cut the file to the new text's length:
+// the whole old text must go back, not just as much of it as the new text covered.
+TEST(FileWriter, AFailedWriteInPlacePutsBackTheWholeOldText)
+{
+    const QByteArray old = textOf(50 * 1024);
+    const struct {
+        const char* what;
+        QByteArray text;
+    } cases[] = {{"a shorter text", QByteArray(25 * 1024, 'n')}, {"a longer text", QByteArray(60 * 1024, 'n')}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("Ann.xml"));
+        writeBytes(path, old);
+        const WithSeams seams({.creationError = EACCES, .inPlaceSyncError = EIO});
+        const platform::WriteResult result = platform::writeFile(path, c.text);
+        EXPECT_EQ(result.outcome, WriteOutcome::FailedRestored);
+        EXPECT_EQ(result.error, QString::fromLocal8Bit(std::strerror(EIO)));
+        EXPECT_TRUE(readBytes(path) == old) << "the file holds " << readBytes(path).size() << " bytes";
+    }
+}
+
+// Between the check and the open for a write in place something else may take the file's
+// name: only the file that was checked is written. A FIFO there would hold the read for ever,
+// so each save runs in a child an alarm ends.
+TEST(FileWriter, AWriteInPlaceWritesOnlyTheFileItChecked)
+{
+    const struct {
+        const char* what;
+        void (*swap)(const QByteArray& name, const QByteArray& other);
+        mode_t type;  // what is at the name after the save
+        QString error;
+    } cases[] = {{"a FIFO",
+                  [](const QByteArray& name, const QByteArray&) {
+                      EXPECT_EQ(::unlink(name.constData()), 0);
+                      EXPECT_EQ(::mkfifo(name.constData(), 0666), 0);
+                  },
+                  S_IFIFO, QStringLiteral("Not a regular file")},
+                 {"a link to another file",
+                  [](const QByteArray& name, const QByteArray& other) {
+                      EXPECT_EQ(::unlink(name.constData()), 0);
+                      EXPECT_EQ(::symlink(other.constData(), name.constData()), 0);
+                  },
+                  S_IFLNK, QString::fromLocal8Bit(std::strerror(ELOOP))},
+                 {"another file",
+                  [](const QByteArray& name, const QByteArray& other) {
+                      EXPECT_EQ(::unlink(name.constData()), 0);
+                      EXPECT_EQ(::link(other.constData(), name.constData()), 0);
+                  },
+                  S_IFREG, QStringLiteral("Another file took its place while it was being saved.")}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("Ann.xml"));
+        const QString other = dir.filePath(QStringLiteral("other.xml"));
+        writeBytes(path, "old character");
+        writeBytes(other, "other character");
+        const ChildResult child = testsupport::runInChild({}, [&] {
+            ::alarm(10);
+            const WithSeams seams({.creationError = EACCES, .beforeInPlaceOpen = [&](const QString&) {
+                                       c.swap(QFile::encodeName(path), QFile::encodeName(other));
+                                   }});
+            const platform::WriteResult result = platform::writeFile(path, "new");
+            EXPECT_EQ(result.outcome, WriteOutcome::FailedUntouched);
+            EXPECT_EQ(result.error, c.error);
+        });
+        EXPECT_EQ(child, ChildResult::Passed);
+        struct stat after {};
+        ASSERT_EQ(::lstat(QFile::encodeName(path).constData(), &after), 0);
+        EXPECT_EQ(after.st_mode & S_IFMT, c.type);
+        EXPECT_EQ(readBytes(other), "other character");
+    }
+}
+
+// In a sticky folder only a file's owner or the folder's may replace the file, though others
+// may be allowed to write it: such a user saves in place, and the file stays its owner's.
+TEST(FileWriter, AnotherUsersFileInAStickyFolderIsWrittenInPlace)
+{
+    if (geteuid() != 0)
+        GTEST_SKIP() << "only the superuser can make files of two users";
+    const struct {
+        const char* what;
+        mode_t folderMode;
+        gid_t group;  // of the folder and the file
+        mode_t fileMode;
+    } cases[] = {{"a folder anyone may write", 01777, 0, 0666}, {"a folder of the saver's group", 03775, kNobody, 0664}};
+    QTemporaryDir dir;
+    ASSERT_EQ(::chmod(QFile::encodeName(dir.path()).constData(), 0755), 0);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const QString folder = dir.filePath(QLatin1String(c.what));
+        const QString path = QDir(folder).filePath(QStringLiteral("Ann.xml"));
+        ASSERT_EQ(::mkdir(QFile::encodeName(folder).constData(), 0700), 0);
+        writeBytes(path, "old character");
+        for (const auto& [name, mode] : {std::pair{folder, c.folderMode}, std::pair{path, c.fileMode}}) {
+            ASSERT_EQ(::chown(QFile::encodeName(name).constData(), 0, c.group), 0);
+            ASSERT_EQ(::chmod(QFile::encodeName(name).constData(), mode), 0);
+        }
+        const ChildResult child = testsupport::runInChild({.unprivileged = true}, [&] {
+            const platform::WriteResult result = platform::writeFile(path, "new");
+            EXPECT_TRUE(result) << qPrintable(result.error);
+        });
+        if (child == ChildResult::CannotDropPrivileges)
+            GTEST_SKIP() << "no unprivileged user to write as";
+        EXPECT_EQ(child, ChildResult::Passed);
+        EXPECT_EQ(readBytes(path), "new");
+        struct stat after {};
+        ASSERT_EQ(::stat(QFile::encodeName(path).constData(), &after), 0);
+        EXPECT_EQ(after.st_uid, 0u);
+        EXPECT_EQ(after.st_gid, c.group);
+        EXPECT_EQ(after.st_mode & 07777, c.fileMode);
+        EXPECT_EQ(entries(folder), QStringList{"Ann.xml"});  // no temporary file left
+    }
+}
+
 // The saved file replaces the old one as that one was: its owner, group and mode, the link
 // that led to it, and a name as long as the file system allows.
 TEST(FileWriter, ASavedFileStaysAsItWas)
@@ -180,6 +317,118 @@ TEST(FileWriter, ASavedFileStaysAsItWas)
     EXPECT_EQ(readBytes(target), "new");
 }
 
+// A replaced file keeps its access ACL as it was, and has none where it had none: an ACL
+// file's group bits are its mask, so its mode alone would give the owning group what the
+// named users had, and an ACL the new file took from the folder's default would let in
+// users the old file kept out.
+TEST(FileWriter, ASavedFileKeepsItsAccessAcl)
+{
+    const struct {
+        const char* what;
+        mode_t mode;
+        const char* fileAcl;        // for setfacl -m; nullptr: none
+        const char* folderDefault;  // for setfacl -d -m on its folder; nullptr: none
+    } cases[] = {{"a private file shared with one user", 0600, "u:1000:rw", nullptr},
+                 {"a file without one in a folder whose default names a user", 0640, nullptr, "u:1000:rwx"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("Ann.xml"));
+        writeBytes(path, "old character");
+        ASSERT_EQ(::chmod(QFile::encodeName(path).constData(), c.mode), 0);
+        if ((c.fileAcl && !setfacl({QStringLiteral("-m"), QLatin1String(c.fileAcl), path})) ||
+            (c.folderDefault && !setfacl({QStringLiteral("-d"), QStringLiteral("-m"), QLatin1String(c.folderDefault), dir.path()})))
+            GTEST_SKIP() << "the file system takes no ACL";
+        const QByteArray acl = accessAcl(path);
+        ASSERT_EQ(acl.isEmpty(), !c.fileAcl);
+        const mode_t mode = modeOf(path);
+
+        const platform::WriteResult result = platform::writeFile(path, "new");
+        EXPECT_TRUE(result) << qPrintable(result.error);
+        EXPECT_EQ(readBytes(path), "new");
+        EXPECT_EQ(accessAcl(path), acl);
+        EXPECT_EQ(modeOf(path), mode);
+    }
+}
+
+// A user may save another's file they may write, but cannot keep its owner: the file becomes
+// theirs, and set-id bits that would run it as another (or as a group they are not in) go, as
+// chown(2) drops them.
+TEST(FileWriter, SetIdBitsDoNotPassToTheSaver)
+{
+    if (geteuid() != 0)
+        GTEST_SKIP() << "only the superuser can give a file to another user";
+    const struct {
+        const char* what;
+        uid_t uid;
+        gid_t gid;
+        mode_t mode;
+        mode_t final;
+    } cases[] = {{"another user's set-uid file", 0, 0, 04777, 0777},
+                 {"another user's set-id file of the saver's group", 0, kNobody, 06775, 0775},
+                 {"the saver's set-id file of another group", kNobody, 0, 06755, 04755}};
+    QTemporaryDir dir;
+    const QString folder = dir.filePath(QStringLiteral("shared"));
+    ASSERT_EQ(::chmod(QFile::encodeName(dir.path()).constData(), 0755), 0);
+    ASSERT_EQ(::mkdir(QFile::encodeName(folder).constData(), 0777), 0);
+    ASSERT_EQ(::chmod(QFile::encodeName(folder).constData(), 0777), 0);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const QString path = QDir(folder).filePath(QLatin1String(c.what) + QStringLiteral(".xml"));
+        writeBytes(path, "old character");
+        ASSERT_EQ(::chown(QFile::encodeName(path).constData(), c.uid, c.gid), 0);
+        ASSERT_EQ(::chmod(QFile::encodeName(path).constData(), c.mode), 0);
+        const ChildResult child = testsupport::runInChild({.unprivileged = true}, [&] {
+            const platform::WriteResult result = platform::writeFile(path, "new");
+            EXPECT_TRUE(result) << qPrintable(result.error);
+        });
+        if (child == ChildResult::CannotDropPrivileges)
+            GTEST_SKIP() << "no unprivileged user to write as";
+        EXPECT_EQ(child, ChildResult::Passed);
+        EXPECT_EQ(readBytes(path), "new");
+        struct stat after {};
+        ASSERT_EQ(::stat(QFile::encodeName(path).constData(), &after), 0);
+        EXPECT_EQ(after.st_uid, kNobody);
+        EXPECT_EQ(after.st_mode & 07777, c.final);
+    }
+}
+
+// Only a regular file is replaced. A FIFO or a device at the name, there or at the end of a
+// link, is refused before anything is made or opened; the save runs in a child an alarm
+// ends, since reading a FIFO would wait for ever.
+TEST(FileWriter, OnlyARegularFileIsReplaced)
+{
+    QTemporaryDir dir;
+    const QDir folder(dir.path());
+    const auto native = [&](const char* name) { return QFile::encodeName(folder.filePath(QLatin1String(name))); };
+    ASSERT_EQ(::mkfifo(native("fifo").constData(), 0666), 0);
+    ASSERT_EQ(::symlink("fifo", native("link.xml").constData()), 0);
+    const bool device = ::mknod(native("null").constData(), S_IFCHR | 0666, makedev(1, 3)) == 0;  // as /dev/null
+    const struct {
+        const char* name;
+        mode_t type;  // what stays there
+    } cases[] = {{"fifo", S_IFIFO}, {"link.xml", S_IFLNK}, {"null", S_IFCHR}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (c.type == S_IFCHR && !device)
+            continue;  // only the superuser, where allowed, makes device nodes
+        const ChildResult child = testsupport::runInChild({}, [&] {
+            ::alarm(10);
+            const platform::WriteResult result = platform::writeFile(folder.filePath(QLatin1String(c.name)), "new");
+            EXPECT_EQ(result.outcome, WriteOutcome::FailedUntouched);
+            EXPECT_EQ(result.error, QStringLiteral("Not a regular file"));
+        });
+        EXPECT_EQ(child, ChildResult::Passed);
+        struct stat after {};
+        ASSERT_EQ(::lstat(native(c.name).constData(), &after), 0);
+        EXPECT_EQ(after.st_mode & S_IFMT, c.type);
+    }
+    QStringList expected{"fifo", "link.xml"};
+    if (device)
+        expected << "null";
+    EXPECT_EQ(entries(dir.path()), expected);  // no temporary file
+}
+
 // Writing over the old file is for a folder that refuses new files. Any other reason a new
 // file cannot be made (a full disk, a quota, too many open files) leaves the old one alone.
 TEST(FileWriter, OnlyAFolderThatRefusesNewFilesIsWrittenInPlace)
@@ -201,38 +450,51 @@ TEST(FileWriter, OnlyAFolderThatRefusesNewFilesIsWrittenInPlace)
     }
 }
 
-// Nobody else may read the new file while its text arrives, nor a copy a crash leaves: it is
-// made 0600 and takes its final mode only when complete. The umask is the process's, so
-// each save runs in a child.
-TEST(FileWriter, TheNewFileIsPrivateUntilItIsComplete)
+// Nobody else may read a replacement while its text arrives, nor a copy a crash leaves: it
+// is made 0600 and takes the old mode only when complete. A file that did not exist gets what
+// the system gives a new file, the umask or the folder's default ACL, as a file the shell
+// makes there would. The umask is the process's, so each save runs in a child.
+TEST(FileWriter, AReplacementIsPrivateUntilCompleteAndANewFileGetsTheSystemsMode)
 {
     const struct {
         const char* what;
         mode_t old;  // 0: no file yet
         mode_t umask;
+        const char* defaultAcl;  // the folder's, for setfacl -d -m; nullptr: none
         mode_t final;
-    } cases[] = {{"a private character", 0600, 022, 0600},
-                 {"a shared character", 0644, 077, 0644},
-                 {"a new file", 0, 027, 0640},
-                 {"a new file, no umask", 0, 0, 0666}};
+    } cases[] = {{"a private character", 0600, 022, nullptr, 0600},
+                 {"a shared character", 0644, 077, nullptr, 0644},
+                 {"a new file", 0, 027, nullptr, 0640},
+                 {"a new file, no umask", 0, 0, nullptr, 0666},
+                 {"a new file where the group may write", 0, 022, "g::rwx", 0664}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         QTemporaryDir dir;
+        ASSERT_EQ(::chmod(QFile::encodeName(dir.path()).constData(), 0755), 0);  // setfacl fills the default in from it
+        if (c.defaultAcl && !setfacl({QStringLiteral("-d"), QStringLiteral("-m"), QLatin1String(c.defaultAcl), dir.path()}))
+            GTEST_SKIP() << "the file system takes no ACL";
         const QString path = dir.filePath(QStringLiteral("Ann.xml"));
+        const QString touched = dir.filePath(QStringLiteral("touched"));  // made as the shell makes a file
         if (c.old) {
             writeBytes(path, "old character");
             ASSERT_EQ(::chmod(QFile::encodeName(path).constData(), c.old), 0);
         }
         const ChildResult child = testsupport::runInChild({}, [&] {
             ::umask(c.umask);
+            if (!c.old)
+                ::close(::open(QFile::encodeName(touched).constData(), O_WRONLY | O_CREAT | O_EXCL, 0666));
             mode_t created = 0;
             const WithSeams seams({.created = [&](const QString& newFile) { created = modeOf(newFile); }});
             EXPECT_TRUE(platform::writeFile(path, "new"));
-            EXPECT_EQ(created, mode_t(0600));
+            EXPECT_EQ(created, c.old ? mode_t(0600) : c.final);
         });
         EXPECT_EQ(child, ChildResult::Passed);
         EXPECT_EQ(readBytes(path), "new");
         EXPECT_EQ(modeOf(path), c.final);
+        if (!c.old) {
+            EXPECT_EQ(modeOf(path), modeOf(touched));
+            EXPECT_EQ(accessAcl(path), accessAcl(touched));
+        }
     }
 }
 
@@ -282,4 +544,47 @@ TEST(FileWriter, ASaveThroughLinksWritesTheFileTheSystemReads)
     }
     EXPECT_EQ(entries(root.filePath(QStringLiteral("real/backup"))), (QStringList{"ann.xml", "bea.xml"}));
     EXPECT_EQ(entries(root.filePath(QStringLiteral("home"))), QStringList{"self.xml"});
+}
+
+// With fs.protected_symlinks set, the system follows a link, as the last name of a path, in
+// a sticky folder anyone may write only when the link is the follower's or the folder
+// owner's, the superuser's lookups included: a link another user planted there must not lead
+// a save elsewhere. Each case is a save as the superuser, through a link of user 65534.
+TEST(FileWriter, ALinkTheSystemWouldNotFollowIsRefused)
+{
+    if (geteuid() != 0)
+        GTEST_SKIP() << "only the superuser can make another user's link";
+    const struct {
+        const char* what;
+        mode_t folderMode;
+        uid_t folderOwner;
+        const char* opened;  // shared/ann.xml is the link; chain.xml the saver's own link to it
+        int setting;
+        bool followed;
+    } cases[] = {{"in a sticky folder anyone may write", 01777, 0, "shared/ann.xml", 1, false},
+                 {"reached through the saver's own link", 01777, 0, "chain.xml", 1, false},
+                 {"with the setting off", 01777, 0, "shared/ann.xml", 0, true},
+                 {"of the folder's owner", 01777, kNobody, "shared/ann.xml", 1, true},
+                 {"in a sticky folder only its group may write", 01775, 0, "shared/ann.xml", 1, true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        QTemporaryDir dir;
+        const QDir root(dir.path());
+        const auto native = [&](const char* name) { return QFile::encodeName(root.filePath(QLatin1String(name))); };
+        ASSERT_EQ(::mkdir(native("shared").constData(), 0700), 0);
+        ASSERT_EQ(::chown(native("shared").constData(), c.folderOwner, c.folderOwner), 0);
+        ASSERT_EQ(::chmod(native("shared").constData(), c.folderMode), 0);
+        writeBytes(root.filePath(QStringLiteral("target.xml")), "old character");
+        ASSERT_EQ(::symlink("../target.xml", native("shared/ann.xml").constData()), 0);
+        ASSERT_EQ(::lchown(native("shared/ann.xml").constData(), kNobody, kNobody), 0);
+        ASSERT_EQ(::symlink("shared/ann.xml", native("chain.xml").constData()), 0);
+
+        const WithSeams seams({.protectedSymlinks = c.setting});
+        const platform::WriteResult result = platform::writeFile(root.filePath(QLatin1String(c.opened)), "new");
+        EXPECT_EQ(result.outcome, c.followed ? WriteOutcome::Written : WriteOutcome::FailedUntouched);
+        EXPECT_EQ(result.error, c.followed ? QString() : QString::fromLocal8Bit(std::strerror(EACCES)));
+        EXPECT_EQ(readBytes(root.filePath(QStringLiteral("target.xml"))), c.followed ? "new" : "old character");
+        EXPECT_TRUE(QFileInfo(root.filePath(QStringLiteral("shared/ann.xml"))).isSymLink());
+        EXPECT_EQ(entries(root.filePath(QStringLiteral("shared"))), QStringList{"ann.xml"});
+    }
 }

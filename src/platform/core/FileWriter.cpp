@@ -15,6 +15,7 @@
 
 #include <fcntl.h>
 #include <sys/stat.h>
+#include <sys/xattr.h>
 #include <unistd.h>
 
 // Why not QSaveFile: Qt 6.4's commit() does not report a short final write, so a text under
@@ -28,6 +29,9 @@ namespace platform {
 namespace {
 
 QString systemError(int code) { return QString::fromLocal8Bit(std::strerror(code)); }
+
+// In the system's manner, as it has no word of its own for this.
+QString notARegularFile() { return QStringLiteral("Not a regular file"); }
 
 QByteArray native(const QString& path) { return QFile::encodeName(path); }
 
@@ -113,12 +117,43 @@ QByteArray linkText(const QByteArray& link)
     }
 }
 
+// fs.protected_symlinks, read at each save as the system applies it at each lookup. Where it
+// cannot be read it counts as set: wrongly refusing a link planted in a shared folder costs
+// less than wrongly following it.
+bool symlinksProtected()
+{
+    if (writerSeams().protectedSymlinks >= 0)
+        return writerSeams().protectedSymlinks != 0;
+    const int fd = ::open("/proc/sys/fs/protected_symlinks", O_RDONLY | O_CLOEXEC);
+    if (fd < 0)
+        return true;
+    char setting = 0;
+    const ssize_t n = ::read(fd, &setting, 1);
+    ::close(fd);
+    return n != 1 || setting != '0';
+}
+
+// The system's rule for a link it is to follow as the last name of a path: in a folder that
+// is sticky and that anyone may write, only a link of the follower or of the folder's owner
+// is followed, the superuser's lookups included. A link on the way to a folder is not
+// judged (the system does not judge those either), so realpath may resolve those. The
+// follower is the filesystem uid, which in this program is always the effective one.
+bool followRefused(const QByteArray& folder, const struct stat& link)
+{
+    if (link.st_uid == ::geteuid() || !symlinksProtected())
+        return false;
+    struct stat dir {};
+    return ::stat(folder.constData(), &dir) == 0 && (dir.st_mode & (S_ISVTX | S_IWOTH)) == (S_ISVTX | S_IWOTH) &&
+           dir.st_uid != link.st_uid;
+}
+
 // The file a path ends at: saving through a symbolic link replaces what the link points
 // to, and the link stays. A relative target counts from the link's folder as the system
 // reaches it, so each folder is resolved by realpath before the target is joined to it;
 // joining texts would take ".." back up a folder link the way it came. A name that does
 // not exist yet (Save As through a dangling link) ends the chain in its folder's real path.
-// A chain that never ends fails as the system's own lookup does, with ELOOP.
+// A chain that never ends fails as the system's own lookup does, with ELOOP, and a link the
+// system would not follow with EACCES.
 bool finalPath(const QString& path, QString& target, int& error)
 {
     static constexpr int kMaxLinks = 40;  // the kernel's limit for one lookup
@@ -140,6 +175,10 @@ bool finalPath(const QString& path, QString& target, int& error)
             error = ELOOP;
             return false;
         }
+        if (followRefused(folder, entry)) {
+            error = EACCES;
+            return false;
+        }
         const QByteArray next = linkText(current);
         if (next.isEmpty()) {
             error = errno;
@@ -149,11 +188,9 @@ bool finalPath(const QString& path, QString& target, int& error)
     }
 }
 
-// A new file in the folder with a short name of its own, whatever the target's length, made
-// private: until it has the old file's mode, nobody else may open it and watch the text
-// arrive, and a copy a crash leaves behind shows nothing. -1 with errno set when none can
-// be made.
-int createSibling(const QString& folder, QString& name)
+// A new file in the folder with a short name of its own, whatever the target's length. -1
+// with errno set when none can be made.
+int createSibling(const QString& folder, QString& name, mode_t mode)
 {
     if (const int error = writerSeams().creationError) {
         errno = error;
@@ -165,41 +202,64 @@ int createSibling(const QString& folder, QString& name)
         for (int i = 0; i < 6; ++i)
             candidate += QLatin1Char(letters[QRandomGenerator::global()->bounded(int(sizeof letters - 1))]);
         name = QDir(folder).filePath(candidate);
-        const int fd = ::open(native(name).constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+        const int fd = ::open(native(name).constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode);
         if (fd >= 0 || errno != EEXIST)
             return fd;
     }
     return -1;
 }
 
-// Only the superuser may give a file away, and a refusal is no error: the file is then the
-// writer's, with the old mode. The mode comes last, as a change of owner clears set-id bits.
-bool keepOwnerAndMode(int fd, const struct stat& old)
+constexpr char kAccessAcl[] = "system.posix_acl_access";
+
+// A file's access ACL as its extended attribute holds it: empty when it has none or the file
+// system keeps none. False with errno set when it cannot be read.
+bool accessAclOf(const QByteArray& path, QByteArray& acl)
+{
+    for (;;) {
+        const ssize_t size = ::getxattr(path.constData(), kAccessAcl, nullptr, 0);
+        if (size < 0) {
+            acl.clear();
+            return errno == ENODATA || errno == ENOTSUP;
+        }
+        acl.resize(size);
+        const ssize_t read = ::getxattr(path.constData(), kAccessAcl, acl.data(), size_t(acl.size()));
+        if (read >= 0) {
+            acl.resize(read);
+            return true;
+        }
+        if (errno != ERANGE)  // ERANGE: it grew in between
+            return false;
+    }
+}
+
+enum class Kept { All, NotTheAcl, Failed };
+
+// The new file takes the old one's owner, group, access ACL and mode. Only the superuser may
+// give a file away, and a refusal is no error: the file is then the writer's, and, as
+// chown(2) would have it, without the set-id bits that were another's. The ACL is the old
+// one as it is, none included (the new file may have one from the folder's default): an
+// ACL file's group bits are its mask, so its mode alone would give the owning group what
+// the named users had. The mode comes last, as a change of owner clears set-id bits.
+// Failed with errno set.
+Kept keepOwnerAclAndMode(int fd, const QByteArray& oldPath, const struct stat& old)
 {
     if (::fchown(fd, old.st_uid, old.st_gid) != 0)
         (void)::fchown(fd, uid_t(-1), old.st_gid);
-    return ::fchmod(fd, old.st_mode & 07777) == 0;
-}
-
-// umask(2) can only be read by setting it, and for that moment a file another thread makes
-// would get the wrong mode; the kernel shows the mask in /proc/self/status instead (Linux
-// 4.7 on). Where that cannot be read the mask is taken as 077: a new file then stays
-// private rather than more open than the user asked for.
-mode_t currentUmask()
-{
-    const int fd = ::open("/proc/self/status", O_RDONLY | O_CLOEXEC);
-    if (fd < 0)
-        return 077;
-    QByteArray status;
-    const bool read = readAll(fd, status);
-    ::close(fd);
-    const qsizetype at = status.indexOf("\nUmask:");
-    if (!read || at < 0)
-        return 077;
-    bool ok = false;
-    const qsizetype from = at + qsizetype(sizeof "\nUmask:" - 1);
-    const uint mask = status.mid(from, status.indexOf('\n', from) - from).trimmed().toUInt(&ok, 8);
-    return ok ? mode_t(mask & 0777) : 077;
+    struct stat now {};
+    if (::fstat(fd, &now) != 0)
+        return Kept::Failed;
+    mode_t mode = old.st_mode & 07777;
+    if (now.st_uid != old.st_uid)
+        mode &= ~mode_t(S_ISUID | S_ISGID);
+    else if (now.st_gid != old.st_gid)
+        mode &= ~mode_t(S_ISGID);
+    QByteArray acl;
+    if (!accessAclOf(oldPath, acl))
+        return Kept::NotTheAcl;
+    if (acl.isEmpty() ? ::fremovexattr(fd, kAccessAcl) != 0 && errno != ENODATA && errno != ENOTSUP
+                      : ::fsetxattr(fd, kAccessAcl, acl.constData(), size_t(acl.size()), 0) != 0)
+        return Kept::NotTheAcl;
+    return ::fchmod(fd, mode) == 0 ? Kept::All : Kept::Failed;
 }
 
 void syncFolder(const QString& folder)
@@ -213,14 +273,33 @@ void syncFolder(const QString& folder)
 
 qint64 blocksOf(qint64 size, qint64 blockSize) { return blockSize > 0 ? (size + blockSize - 1) / blockSize : size; }
 
-// For a file in a folder that allows no new file. The old bytes are read first, so that a
-// failed write can put back what it overwrote; a text that cannot fit is refused before
-// anything is written. A file that may be written but not read is refused for that reason.
-WriteResult writeInPlace(const QString& path, const QByteArray& bytes)
+// For a file that is not replaced: its folder allows no new file, or no rename over it, or
+// a new file cannot take its ACL. The old bytes are read first, so that a failed write can
+// put back what it overwrote; a text that cannot fit is refused before anything is written.
+// A file that may be written but not read is refused for that reason. Only the file that
+// was checked is written: whatever took its name since (a link, a FIFO whose read would
+// wait for ever, another file) is left untouched.
+WriteResult writeInPlace(const QString& path, const QByteArray& bytes, const struct stat& checked)
 {
-    const int fd = ::open(native(path).constData(), O_RDWR | O_CLOEXEC);
+    if (writerSeams().beforeInPlaceOpen)
+        writerSeams().beforeInPlaceOpen(path);
+    const int fd = ::open(native(path).constData(), O_RDWR | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0)
         return {WriteOutcome::FailedUntouched, systemError(errno)};
+    struct stat opened {};
+    QString refusal;
+    if (::fstat(fd, &opened) != 0)
+        refusal = systemError(errno);
+    else if (!S_ISREG(opened.st_mode))
+        refusal = notARegularFile();
+    else if (opened.st_dev != checked.st_dev || opened.st_ino != checked.st_ino)
+        refusal = QStringLiteral("Another file took its place while it was being saved.");
+    else if (const int flags = ::fcntl(fd, F_GETFL); flags < 0 || ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK) != 0)
+        refusal = systemError(errno);
+    if (!refusal.isEmpty()) {
+        ::close(fd);
+        return {WriteOutcome::FailedUntouched, refusal};
+    }
     QByteArray old;
     if (!readAll(fd, old)) {
         const int error = errno;
@@ -243,16 +322,20 @@ WriteResult writeInPlace(const QString& path, const QByteArray& bytes)
         written = writeAtOffset(fd, bytes);
     // Cut before the sync: synced first, a power loss could leave the old tail behind the
     // shorter text.
-    if (written.error.isEmpty() && ::ftruncate(fd, bytes.size()) != 0)
+    const bool cut = written.error.isEmpty();
+    if (cut && ::ftruncate(fd, bytes.size()) != 0)
         written.error = systemError(errno);
     if (written.error.isEmpty())
-        written.error = syncError(fd);
+        written.error = writerSeams().inPlaceSyncError ? systemError(writerSeams().inPlaceSyncError) : syncError(fd);
     if (written.error.isEmpty()) {
         ::close(fd);
         return {WriteOutcome::Written, {}};
     }
-    // Past what the failed write reached, the old bytes are still there.
-    const QByteArray overwritten = old.left(written.bytes);
+    // The old text goes back wherever it may have changed. Once the file was cut that is all
+    // of it: the cut took the tail, and after a failed sync nobody knows what is on the disk.
+    // A write that failed before the cut reached only so far; past that the old bytes were
+    // never touched, and a size limit that stopped the write would stop rewriting them too.
+    const QByteArray overwritten = cut ? old : old.left(written.bytes);
     const bool restored = ::lseek(fd, 0, SEEK_SET) == 0 && writeAtOffset(fd, overwritten).error.isEmpty() &&
                           ::ftruncate(fd, old.size()) == 0 && ::fsync(fd) == 0;
     ::close(fd);
@@ -288,8 +371,12 @@ WriteResult writeFile(const QString& path, const QByteArray& bytes)
         return {WriteOutcome::FailedUntouched, systemError(error)};
     struct stat old {};
     const bool exists = ::stat(native(target).constData(), &old) == 0;
+    // Only a regular file is replaced: a FIFO or a device would become a file that stands for
+    // nothing, and reading one for the in-place path could wait for ever.
     if (exists && S_ISDIR(old.st_mode))
         return {WriteOutcome::FailedUntouched, systemError(EISDIR)};
+    if (exists && !S_ISREG(old.st_mode))
+        return {WriteOutcome::FailedUntouched, notARegularFile()};
     // The permission bits are honoured as QSaveFile honoured them (a read-only character
     // stays unsaved), though replacing the file would only need the folder's; the superuser
     // may write anything.
@@ -297,30 +384,56 @@ WriteResult writeFile(const QString& path, const QByteArray& bytes)
         return {WriteOutcome::FailedUntouched, systemError(errno)};
 
     const QString folder = QFileInfo(target).absolutePath();
+    // A replacement is private until it has the old file's mode: nobody else may open it and
+    // watch the text arrive, and a copy a crash leaves behind shows nothing. A file that did
+    // not exist is made with the mode the system gives a new file (the umask, or the
+    // folder's default ACL, which the umask cannot express), and that is never more open
+    // than the file will be.
     QString sibling;
-    const int fd = createSibling(folder, sibling);
+    const int fd = createSibling(folder, sibling, exists ? 0600 : 0666);
     if (fd < 0) {
         const int error = errno;
         // Writing over the old file is for a folder that refuses new files only. A full
         // disk, a quota or too many open files would strike the old file too, so it is
         // left alone.
         if (exists && S_ISREG(old.st_mode) && (error == EACCES || error == EPERM))
-            return writeInPlace(target, bytes);
+            return writeInPlace(target, bytes, old);
         return {WriteOutcome::FailedUntouched, systemError(error)};
     }
     if (writerSeams().created)
         writerSeams().created(sibling);
-    // The file opens up to its final mode only once its text is complete, and is synced
+    // Where the new file cannot become the old one as it was, the old file is written in
+    // place instead, which keeps everything it has.
+    const auto inPlaceInstead = [&] {
+        ::unlink(native(sibling).constData());
+        return writeInPlace(target, bytes, old);
+    };
+    // A replacement opens up to its final mode only once its text is complete, and is synced
     // with that mode before the rename makes it the file.
     QString error = writeAtOffset(fd, bytes).error;
-    if (error.isEmpty() && !(exists ? keepOwnerAndMode(fd, old) : ::fchmod(fd, 0666 & ~currentUmask()) == 0))
-        error = systemError(errno);
+    if (error.isEmpty() && exists) {
+        switch (keepOwnerAclAndMode(fd, native(target), old)) {
+        case Kept::All:
+            break;
+        case Kept::NotTheAcl:
+            ::close(fd);
+            return inPlaceInstead();
+        case Kept::Failed:
+            error = systemError(errno);
+            break;
+        }
+    }
     if (error.isEmpty())
         error = syncError(fd);
     if (::close(fd) != 0 && error.isEmpty())
         error = systemError(errno);
-    if (error.isEmpty() && ::rename(native(sibling).constData(), native(target).constData()) != 0)
+    if (error.isEmpty() && ::rename(native(sibling).constData(), native(target).constData()) != 0) {
+        // A sticky folder lets only a file's owner (or the folder's) replace it, though
+        // others may be allowed to write it.
+        if (exists && (errno == EPERM || errno == EACCES))
+            return inPlaceInstead();
         error = systemError(errno);
+    }
     if (!error.isEmpty()) {
         ::unlink(native(sibling).constData());
         return {WriteOutcome::FailedUntouched, error};

@@ -6,15 +6,19 @@
 #include <functional>
 
 // What the writer's tests put in place of conditions they cannot make on demand: a disk
-// with little free space, a new file refused for a reason other than the folder's
-// permissions, and the moment between making the new file and writing it. The program
-// itself never sets them.
+// with little free space or one that fails a sync, a new file refused for a reason other
+// than the folder's permissions, the system's setting for links in shared folders, the
+// moment between making the new file and writing it, and the moment between checking a file
+// and opening it to write in place. The program itself never sets them.
 namespace platform {
 
 struct WriterSeams {
     int creationError = 0;     // errno the new file's creation fails with; 0: it is really made
     qint64 bytesAvailable = -1;  // the free space an in-place write sees; -1: the disk's own
+    int inPlaceSyncError = 0;  // errno the first sync of an in-place write fails with; 0: the disk's own
+    int protectedSymlinks = -1;  // 0 or 1 for fs.protected_symlinks; -1: the system's setting
     std::function<void(const QString& newFile)> created = {};  // the new file exists, nothing written yet
+    std::function<void(const QString& file)> beforeInPlaceOpen = {};  // checked, about to be opened to write in place
 };
 
 // The seams in force; a test sets them and puts back a default WriterSeams when done.
