@@ -12,7 +12,15 @@
 #include "sheets/common/core/CharacterFile.h"
 #include "wizard/core/WizardDocument.h"
 
+#include <QList>
+#include <QRect>
+#include <QSize>
 #include <QString>
+
+class QGroupBox;
+namespace sheets {
+class PopupMenu;
+}
 
 #include <array>
 #include <vector>
@@ -123,6 +131,14 @@ public:
     }
     wizard::NewCharacter newCharacter() const;
     QString controlText(const QString& name, int index = sheets::NoIndex) const;
+
+    // --- the werewolf frame holds its widened boxes (WoDWizard.cpp) -------------------------
+    void holdWerewolfBoxes();
+    void fitWerewolfFrame();
+    QSize designedWindowSize;
+    QGroupBox* werewolfFrame = nullptr;
+    QRect werewolfFrameDesigned;
+    QList<sheets::PopupMenu*> werewolfBoxes;
 
     // --- control events: <Control>_<Event>; an array's handler gets the index first -------
     bool AttributeCanvas_MouseDown(int index, int x, int y);

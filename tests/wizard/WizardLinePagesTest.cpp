@@ -5,11 +5,13 @@
 
 #include "platform/Canvas.h"
 #include "sheets/common/ListBox.h"
+#include "sheets/common/PagedPanel.h"
 #include "wizard/core/TemplateRules.h"
 #include "wizard/core/WizardDocument.h"
 
 #include <QAbstractItemView>
 #include <QCryptographicHash>
+#include <QGroupBox>
 #include <QLabel>
 #include <QMap>
 #include <QPlainTextEdit>
@@ -283,6 +285,74 @@ TEST_F(WizardLinePages, AClosedGiftBoxShowsTheChosenGiftWhole)
             EXPECT_FALSE(gifts->geometry().intersects(u.at("GiftList", i)->geometry())) << "list " << i;
             EXPECT_EQ(u.at("GiftPowersList", i)->geometry().left(), gifts->geometry().left()) << "box " << i;
             EXPECT_EQ(u.at("GiftPowersList", i)->width(), gifts->width()) << "box " << i;
+        }
+    }
+}
+
+// The werewolf frame holds its boxes, however wide the rules data's names make them, in every
+// style: each box lies inside the frame, the boxes keep to their side of the column line and
+// the gift boxes clear the gift lists. The window grows with the frame where it must, and
+// any other page shows in the designed window.
+TEST_F(WizardLinePages, TheWerewolfFrameHoldsItsWidenedBoxes)
+{
+    const struct {
+        const char* auspice;
+        const char* tribe;
+        const char* list;  // in the first gift box, the one whose gifts widen the gift column
+        bool ritual;
+    } cases[] = {
+        {"Elodoth", "Hunters in Darkness", "Half Moon", false},  // the longest gift name
+        {"Ithaeur", "Bone Shadows", "Crescent Moon", true},      // three dots, and the rites
+    };
+    const QString shippedStyle = QApplication::style()->name();
+    const struct StyleBack {
+        QString name;
+        ~StyleBack() { QApplication::setStyle(name); }
+    } styleBack{shippedStyle};
+    for (const QString& style : QStyleFactory::keys()) {
+        QApplication::setStyle(style);
+        for (const auto& c : cases) {
+            SCOPED_TRACE(style.toStdString() + ", " + c.auspice);
+            const Wizard w = wizard();
+            w->show();
+            const User u{*w};
+            const QSize designedWindow = w->size();
+            u.at<sheets::PagedPanel>("PagePanel1")->setValue(2);  // the template page
+            chooseLine(*w, QStringLiteral("Werewolf"));
+            u.choose("AuspicePopup", QString::fromLatin1(c.auspice));
+            u.choose("TribePopup", QString::fromLatin1(c.tribe));
+            u.dot("WisdomCanvas", 1);
+            u.choose("GiftList", QString::fromLatin1(c.list), 0);
+            if (c.ritual)
+                u.dot("RitualCanvas", 1);
+
+            const auto* frame = u.at<QGroupBox>("WerewolfGroupBox");
+            const QRect inside = frame->contentsRect().translated(frame->pos());
+            const int columnLine = u.at("Separator1")->x();
+            bool widened = false;
+            for (const sheets::ControlSpec& spec : WoDWizard::formTable()) {
+                if (spec.kind != sheets::Kind::PopupMenu || spec.page != 3 || qstrcmp(spec.parent, "TemplatePanel") != 0)
+                    continue;
+                const QWidget* box = u.at(spec.name, spec.index);
+                const std::string name =
+                    spec.name + (spec.index == sheets::NoIndex ? std::string() : " " + std::to_string(spec.index));
+                const QRect placed = box->geometry();
+                widened = widened || placed.width() > spec.geom.width;
+                EXPECT_TRUE(inside.contains(placed)) << name;
+                EXPECT_EQ(placed.left(), spec.geom.left) << name << " grows to the right only";
+                if (spec.geom.left < columnLine)
+                    EXPECT_LT(placed.right(), columnLine) << name << " crosses the column line";
+                else
+                    EXPECT_GT(placed.left(), columnLine) << name << " crosses the column line";
+            }
+            ASSERT_TRUE(widened) << "the rows widen no box";
+            for (int i = 0; i < 3; ++i)
+                EXPECT_LT(u.at("GiftList", i)->geometry().right(), u.at("GiftPowersList", i)->x()) << "gift box " << i;
+            EXPECT_TRUE(w->content()->rect().contains(frame->geometry()));
+
+            chooseLine(*w, QStringLiteral("Vampire"));
+            EXPECT_EQ(w->size(), designedWindow);
+            EXPECT_EQ(w->content()->width(), w->designSize().width());
         }
     }
 }

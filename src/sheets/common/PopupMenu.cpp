@@ -37,7 +37,18 @@ void PopupMenu::widenToRows()
     connect(rows, &QAbstractItemModel::rowsRemoved, this, &PopupMenu::fitRows);
     connect(rows, &QAbstractItemModel::dataChanged, this, &PopupMenu::fitRows);
     connect(rows, &QAbstractItemModel::modelReset, this, &PopupMenu::fitRows);
+    if (QWidget* area = parentWidget())
+        area->installEventFilter(this);
     fitRows();
+}
+
+bool PopupMenu::eventFilter(QObject* watched, QEvent* event)
+{
+    // A control pushed left by the end of its window goes back to its own place when the
+    // window grows.
+    if (watched == parentWidget() && event->type() == QEvent::Resize)
+        fitRows();
+    return QComboBox::eventFilter(watched, event);
 }
 
 void PopupMenu::changeEvent(QEvent* event)
@@ -87,6 +98,7 @@ void PopupMenu::place(int wanted)
     setGeometry(place);
     if (wanted > designed.width())
         raise();
+    emit fitted();
 }
 
 }  // namespace sheets
