@@ -12,12 +12,13 @@
 #include <QAbstractItemView>
 #include <QCryptographicHash>
 #include <QGroupBox>
+#include <QIcon>
+#include <QImage>
 #include <QLabel>
 #include <QMap>
 #include <QPlainTextEdit>
 #include <QStyle>
 #include <QStyleFactory>
-#include <QStyleOptionComboBox>
 
 #include <memory>
 #include <vector>
@@ -45,15 +46,37 @@ protected:
 
 void chooseLine(WoDWizard& w, const QString& line) { User{w}.choose("TemplatePopup", line); }
 
-// How wide a text the closed popup shows whole: the style's field beside the arrow, where the
-// label stands a pixel in from either side.
-int closedRoom(const QComboBox& popup)
+// Whether the closed drop-down shows its row whole, as the style draws it: the columns the
+// row covers in a box far wider (of the same font, style and icon size) look the same in one
+// of this box's size.
+bool showsWhole(const QComboBox& popup, int row)
 {
-    QStyleOptionComboBox option;
-    option.initFrom(&popup);
-    option.editable = popup.isEditable();
-    option.frame = popup.hasFrame();
-    return popup.style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, &popup).width() - 2;
+    QComboBox probe;
+    probe.setStyle(popup.style());
+    probe.setFont(popup.font());
+    probe.setPalette(popup.palette());
+    probe.setIconSize(popup.iconSize());
+    probe.addItem(QString());
+    const auto drawn = [&](int width, bool filled) {
+        probe.setItemText(0, filled ? popup.itemText(row) : QString());
+        probe.setItemIcon(0, filled ? popup.itemIcon(row) : QIcon());
+        probe.resize(width, popup.height());
+        return probe.grab().toImage();
+    };
+    const int wide = popup.width() + popup.fontMetrics().horizontalAdvance(popup.itemText(row)) + 100;
+    const QImage blank = drawn(wide, false), whole = drawn(wide, true), closed = drawn(popup.width(), true);
+    int rowEnd = -1;
+    for (int x = 0; x < wide; ++x)
+        for (int y = 0; y < whole.height(); ++y)
+            if (whole.pixel(x, y) != blank.pixel(x, y))
+                rowEnd = x;
+    if (rowEnd < 0 || rowEnd >= closed.width())
+        return false;
+    for (int x = 0; x <= rowEnd; ++x)
+        for (int y = 0; y < whole.height(); ++y)
+            if (closed.pixel(x, y) != whole.pixel(x, y))
+                return false;
+    return true;
 }
 
 // A user's choices on a line's page: the first row of each popup the page fills, a typed
@@ -232,12 +255,13 @@ TEST_F(WizardLinePages, EveryDropDownListShowsItsRowsWholeOpenAndClosed)
                     style.toStdString() + ", " + line + ": " + w->controls().nameOf(popup).toStdString();
                 const QRect closed = popup->geometry();
                 EXPECT_TRUE(w->content()->rect().contains(closed)) << name;
-                QString widest;
-                for (int r = 0; r < popup->count(); ++r)
-                    if (popup->fontMetrics().horizontalAdvance(popup->itemText(r)) > popup->fontMetrics().horizontalAdvance(widest))
-                        widest = popup->itemText(r);
-                EXPECT_GE(closedRoom(*popup), popup->fontMetrics().horizontalAdvance(widest))
-                    << name << " closed cuts \"" << widest.toStdString() << "\"";
+                int widestRow = 0;
+                for (int r = 1; r < popup->count(); ++r)
+                    if (popup->fontMetrics().horizontalAdvance(popup->itemText(r)) >
+                        popup->fontMetrics().horizontalAdvance(popup->itemText(widestRow)))
+                        widestRow = r;
+                const QString widest = popup->itemText(widestRow);
+                EXPECT_TRUE(showsWhole(*popup, widestRow)) << name << " closed cuts \"" << widest.toStdString() << "\"";
 
                 popup->showPopup();
                 const QAbstractItemView* list = popup->view();
@@ -278,8 +302,7 @@ TEST_F(WizardLinePages, AClosedGiftBoxShowsTheChosenGiftWhole)
         u.choose("GiftList", QString::fromLatin1(c.list), c.box);
         auto* gifts = u.at<QComboBox>("GiftPowersList", c.box);
         u.choose("GiftPowersList", QString::fromUtf8(c.gift) + u' ' + wizard::dotString(1), c.box);
-        EXPECT_GE(closedRoom(*gifts), gifts->fontMetrics().horizontalAdvance(gifts->currentText()))
-            << gifts->currentText().toStdString();
+        EXPECT_TRUE(showsWhole(*gifts, gifts->currentIndex())) << gifts->currentText().toStdString();
         // The column stays straight: its boxes widen together.
         for (int i = 0; i < 3; ++i) {
             EXPECT_FALSE(gifts->geometry().intersects(u.at("GiftList", i)->geometry())) << "list " << i;
