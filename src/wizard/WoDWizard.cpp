@@ -51,9 +51,24 @@ void WoDWizard::holdWerewolfBoxes()
             connect(box, &sheets::PopupMenu::fitted, this, &WoDWizard::fitWerewolfFrame);
         }
     werewolfFrameDesigned = werewolfFrame->geometry();
-    connect(templates, &sheets::PagedPanel::change, this, &WoDWizard::fitWerewolfFrame);
+    connect(templates, &sheets::PagedPanel::change, this, &WoDWizard::showWerewolfFrame);
     connect(findControl<sheets::PagedPanel>(QStringLiteral("PagePanel1")), &sheets::PagedPanel::change, this,
-            &WoDWizard::fitWerewolfFrame);
+            &WoDWizard::showWerewolfFrame);
+    showWerewolfFrame();
+}
+
+void WoDWizard::showWerewolfFrame()
+{
+    // A window that changed size under the mouse while the user picks a gift list would move
+    // what they are about to click: the frame is sized as the page shows, for the widest row
+    // any gift box may come to hold with the rules data in use, and the boxes widen within it.
+    werewolfBoxesRight = 0;
+    if (werewolfFrame->isVisibleTo(this))
+        for (const sheets::PopupMenu* box : std::as_const(werewolfBoxes)) {
+            const QStringList rows = rowsGiftBoxMayHold(box->objectName());
+            const int width = std::max(box->width(), rows.isEmpty() ? 0 : box->widthForRows(rows));
+            werewolfBoxesRight = std::max(werewolfBoxesRight, box->designedGeometry().left() + width - 1);
+        }
     fitWerewolfFrame();
 }
 
@@ -62,9 +77,9 @@ void WoDWizard::fitWerewolfFrame()
     // The gift boxes widen with the rules data's names past the frame drawn for them: the
     // frame keeps its designed room beside the rightmost box. While it shows, the window grows
     // as far as the frame then needs, its margin on the right as on the left; any other page
-    // shows in the designed window.
+    // shows in the designed window. A box that outgrows what was measured still lies inside.
     int designedRight = 0;
-    int right = 0;
+    int right = werewolfBoxesRight;
     for (const sheets::PopupMenu* box : std::as_const(werewolfBoxes)) {
         const QRect designed = box->designedGeometry();
         designedRight = std::max(designedRight, designed.right());

@@ -314,8 +314,9 @@ TEST_F(WizardLinePages, AClosedGiftBoxShowsTheChosenGiftWhole)
 
 // The werewolf frame holds its boxes, however wide the rules data's names make them, in every
 // style: each box lies inside the frame, the boxes keep to their side of the column line and
-// the gift boxes clear the gift lists. The window grows with the frame where it must, and
-// any other page shows in the designed window.
+// the gift boxes clear the gift lists. The window grows with the frame where it must, as the
+// page shows: choosing on it, whichever gift list, resizes neither the window nor the frame.
+// Any other page shows in the designed window.
 TEST_F(WizardLinePages, TheWerewolfFrameHoldsItsWidenedBoxes)
 {
     const struct {
@@ -342,6 +343,9 @@ TEST_F(WizardLinePages, TheWerewolfFrameHoldsItsWidenedBoxes)
             const QSize designedWindow = w->size();
             u.at<sheets::PagedPanel>("PagePanel1")->setValue(2);  // the template page
             chooseLine(*w, QStringLiteral("Werewolf"));
+            const auto* frame = u.at<QGroupBox>("WerewolfGroupBox");
+            const QSize shownWindow = w->size();
+            const QRect shownFrame = frame->geometry();
             u.choose("AuspicePopup", QString::fromLatin1(c.auspice));
             u.choose("TribePopup", QString::fromLatin1(c.tribe));
             u.dot("WisdomCanvas", 1);
@@ -349,16 +353,21 @@ TEST_F(WizardLinePages, TheWerewolfFrameHoldsItsWidenedBoxes)
             if (c.ritual)
                 u.dot("RitualCanvas", 1);
 
-            const auto* frame = u.at<QGroupBox>("WerewolfGroupBox");
             const QRect inside = frame->contentsRect().translated(frame->pos());
             const int columnLine = u.at("Separator1")->x();
+            struct Box {
+                const sheets::ControlSpec& spec;
+                const QWidget* widget;
+                std::string name;
+            };
+            std::vector<Box> boxes;
+            for (const sheets::ControlSpec& spec : WoDWizard::formTable())
+                if (spec.kind == sheets::Kind::PopupMenu && spec.page == 3 && !qstrcmp(spec.parent, "TemplatePanel"))
+                    boxes.push_back({spec, u.at(spec.name, spec.index),
+                                     spec.name + (spec.index == sheets::NoIndex ? std::string()
+                                                                                : " " + std::to_string(spec.index))});
             bool widened = false;
-            for (const sheets::ControlSpec& spec : WoDWizard::formTable()) {
-                if (spec.kind != sheets::Kind::PopupMenu || spec.page != 3 || qstrcmp(spec.parent, "TemplatePanel") != 0)
-                    continue;
-                const QWidget* box = u.at(spec.name, spec.index);
-                const std::string name =
-                    spec.name + (spec.index == sheets::NoIndex ? std::string() : " " + std::to_string(spec.index));
+            for (const auto& [spec, box, name] : boxes) {
                 const QRect placed = box->geometry();
                 widened = widened || placed.width() > spec.geom.width;
                 EXPECT_TRUE(inside.contains(placed)) << name;
@@ -372,6 +381,18 @@ TEST_F(WizardLinePages, TheWerewolfFrameHoldsItsWidenedBoxes)
             for (int i = 0; i < 3; ++i)
                 EXPECT_LT(u.at("GiftList", i)->geometry().right(), u.at("GiftPowersList", i)->x()) << "gift box " << i;
             EXPECT_TRUE(w->content()->rect().contains(frame->geometry()));
+
+            for (int i = 0; i < 3; ++i) {
+                const auto* lists = u.at<QComboBox>("GiftList", i);
+                for (int r = 0; r < lists->count(); ++r) {
+                    u.choose("GiftList", lists->itemText(r), i);
+                    const std::string chosen = "list " + std::to_string(i) + ": " + lists->itemText(r).toStdString();
+                    EXPECT_EQ(w->size(), shownWindow) << chosen;
+                    EXPECT_EQ(frame->geometry(), shownFrame) << chosen;
+                    for (const auto& [spec, box, name] : boxes)
+                        EXPECT_TRUE(inside.contains(box->geometry())) << chosen << ": " << name;
+                }
+            }
 
             chooseLine(*w, QStringLiteral("Vampire"));
             EXPECT_EQ(w->size(), designedWindow);

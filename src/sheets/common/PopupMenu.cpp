@@ -60,9 +60,17 @@ void PopupMenu::changeEvent(QEvent* event)
 
 int PopupMenu::widthForRows() const
 {
-    int widest = 0;
+    QStringList rows;
     for (int r = 0; r < count(); ++r)
-        widest = std::max(widest, fontMetrics().horizontalAdvance(itemText(r)));
+        rows.append(itemText(r));
+    return widthForRows(rows);
+}
+
+int PopupMenu::widthForRows(const QStringList& rows) const
+{
+    int widest = 0;
+    for (const QString& row : rows)
+        widest = std::max(widest, fontMetrics().horizontalAdvance(row));
     // The style takes the frame and the arrow from the control's width and draws the label a
     // pixel inside its field on either side.
     QStyleOptionComboBox option;

@@ -6,6 +6,7 @@
 
 #include <QComboBox>
 #include <QRect>
+#include <QStringList>
 
 namespace sheets {
 
@@ -22,6 +23,9 @@ public:
     void widenToRows();
     // Where the form put the control, whatever width its rows gave it since.
     QRect designedGeometry() const { return designed.isEmpty() ? geometry() : designed; }
+    // The width the control would widen to were these its rows: what to leave room for where
+    // the rows change while the user chooses.
+    int widthForRows(const QStringList& rows) const;
 
 signals:
     // The control took the width its rows ask for (it may be the one it had).
