@@ -1,5 +1,7 @@
 #include "app/WaitWindow.h"
 
+#include "platform/Dialogs.h"
+
 #include <QLabel>
 #include <QPainter>
 #include <QCloseEvent>
@@ -85,6 +87,8 @@ WaitWindow::WaitWindow() : QWidget(nullptr, Qt::Window)
     ChasingArrows1 = new ChasingArrows(this);
     ChasingArrows1->setObjectName(QStringLiteral("ChasingArrows1"));
     ChasingArrows1->move(265, 19);
+
+    platform::setWaitIndicator(this);
 }
 
 void WaitWindow::showNow()

@@ -22,7 +22,8 @@ private:
 };
 
 // "Please Wait, window is loading...", shown while a sheet is read or built. Callers move,
-// show and hide it around their work; closing it ends the instance, hiding keeps it.
+// show and hide it around their work; closing it ends the instance, hiding keeps it. Every
+// message box hides it first (platform::MsgBox), so a failed open never shows the two together.
 class WaitWindow : public QWidget {
     Q_OBJECT
 public:

@@ -40,14 +40,14 @@ private:
 };
 
 // The documents handed over during the load, opened in turn with the wait window where it
-// stands.
+// stands. A file that fails hides it for its message, so each file shows it anew.
 void openHandedOverDocuments(const QStringList& paths)
 {
-    WaitWindow* wait = WaitWindow::instance();
-    wait->showNow();
-    for (const QString& path : paths)
+    for (const QString& path : paths) {
+        WaitWindow::instance()->showNow();
         App::instance()->LoadXMLSheet(path);
-    if ((wait = WaitWindow::existing()))
+    }
+    if (WaitWindow* wait = WaitWindow::existing())
         wait->hide();
 }
 
@@ -150,9 +150,12 @@ void LoadingWindow::Timer1_Action()
         close();
         return;
     }
-    if (!items.isEmpty() && filedrop)
+    if (!items.isEmpty() && filedrop) {
+        // The data are in: the loading window would only stand beside the wait window and
+        // beside the message of a file that fails.
+        hide();
         openHandedOverDocuments(std::exchange(items, {}));
-    else if (!AnySheetWindowVisible())
+    } else if (!AnySheetWindowVisible())
         showStartWindow();
     close();
 }

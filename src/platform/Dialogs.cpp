@@ -10,6 +10,7 @@
 #include <QLineEdit>
 #include <QListView>
 #include <QMessageBox>
+#include <QPointer>
 #include <QPushButton>
 #include <QRegularExpression>
 
@@ -197,6 +198,23 @@ QString askOpenFile(const QString& title, const QString& filter, QWidget* parent
     const QString chosen = Dialogs::instance().openFile(title, filter, parent);
     remember(chosen);
     return chosen;
+}
+
+namespace {
+QPointer<QWidget>& waitIndicator()
+{
+    static QPointer<QWidget> window;
+    return window;
+}
+}  // namespace
+
+void setWaitIndicator(QWidget* window) { waitIndicator() = window; }
+
+void MsgBox(const QString& text, QWidget* parent)
+{
+    if (QWidget* wait = waitIndicator())
+        wait->hide();
+    Dialogs::instance().message(text, parent);
 }
 
 Dialogs& Dialogs::instance() { return *current(); }

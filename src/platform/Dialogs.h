@@ -55,8 +55,14 @@ public:
     static std::unique_ptr<Dialogs> install(std::unique_ptr<Dialogs> dialogs);
 };
 
-// Shorthand for the message box every subsystem uses.
-inline void MsgBox(const QString& text, QWidget* parent = nullptr) { Dialogs::instance().message(text, parent); }
+// The message box every subsystem uses. It first hides the wait indicator: a message means
+// the work behind "Please Wait" stopped for the user, and the two side by side read as if
+// that work still went on. Whoever showed the indicator shows it again for its next work.
+void MsgBox(const QString& text, QWidget* parent = nullptr);
+
+// The one window that says "Please Wait" while work holds the event loop; nullptr for none.
+// Not owned here; forgotten when it is deleted.
+void setWaitIndicator(QWidget* window);
 
 // The file dialogs as the windows ask them: a save dialog given no folder starts in the folder
 // of the last file dialog the user confirmed in this session, and each confirmed dialog's

@@ -12,7 +12,15 @@
 #include "sheets/common/core/CharacterFile.h"
 #include "wizard/core/WizardDocument.h"
 
+#include <QList>
+#include <QRect>
+#include <QSize>
 #include <QString>
+
+class QGroupBox;
+namespace sheets {
+class PopupMenu;
+}
 
 #include <array>
 #include <vector>
@@ -95,6 +103,9 @@ public:
     void GetBaseRenown();
     void DrawRenownDots();
     void ListGifts();
+    // Every row the page's boxes of that name may come to hold with the rules data in use;
+    // none for a box that is no gift box.
+    QStringList rowsGiftBoxMayHold(const QString& box) const;
     void ShowMageTemplate();
     void DrawArcanaDots();
 
@@ -123,6 +134,16 @@ public:
     }
     wizard::NewCharacter newCharacter() const;
     QString controlText(const QString& name, int index = sheets::NoIndex) const;
+
+    // --- the werewolf frame holds its widened boxes (WoDWizard.cpp) -------------------------
+    void holdWerewolfBoxes();
+    void showWerewolfFrame();
+    void fitWerewolfFrame();
+    QSize designedWindowSize;
+    QGroupBox* werewolfFrame = nullptr;
+    QRect werewolfFrameDesigned;
+    QList<sheets::PopupMenu*> werewolfBoxes;
+    int werewolfBoxesRight = 0;  // the rightmost column the boxes may reach, measured as the page shows
 
     // --- control events: <Control>_<Event>; an array's handler gets the index first -------
     bool AttributeCanvas_MouseDown(int index, int x, int y);

@@ -460,6 +460,29 @@ void WoDWizard::ListGifts()
         list->setCurrentIndex(-1);
 }
 
+QStringList WoDWizard::rowsGiftBoxMayHold(const QString& box) const
+{
+    // As ListGifts and GiftList_Change fill them, for any auspice, tribe, renown and list.
+    QStringList rows;
+    try {
+        if (box == QLatin1String("GiftList")) {
+            if (Data::wtfauspicetribedata)
+                for (const xml::XmlNode& lists :
+                     Data::wtfauspicetribedata->xql(QStringLiteral("//auspice/gifts | //tribe/gifts")))
+                    if (!lists.firstChild().isNull())
+                        rows += lists.firstChildValue().split(u',');
+            rows += giftListNames();
+        } else if (box == QLatin1String("GiftPowersList") && Data::wtfgiftdata) {
+            for (const xml::XmlNode& gift : Data::wtfgiftdata->xql(QStringLiteral("//giftlist/gift")))
+                rows.append(
+                    wizard::giftEntry(gift.attribute(QStringLiteral("name")), gift.attribute(QStringLiteral("cost"))));
+        }
+    } catch (const xml::XmlException&) {
+        // Measuring says nothing: the box's own filling shows what the rules data lacks.
+    }
+    return rows;
+}
+
 void WoDWizard::GiftList_Change(int index)
 {
     if (index < 0 || index > 2 || findControl<QComboBox>(QStringLiteral("AuspicePopup"))->currentText().isEmpty())

@@ -5,6 +5,7 @@
 
 #include "app/App.h"
 #include "app/MenuBar1.h"
+#include "app/WaitWindow.h"
 #include "data/LoadingWindow.h"
 #include "platform/WindowRegistry.h"
 #include "platform/core/Paths.h"
@@ -12,8 +13,10 @@
 
 #include <QCloseEvent>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -139,4 +142,64 @@ TEST(Startup, aLaunchNamingNoFileBringsBackTheMinimizedFrontWindow)
     EXPECT_TRUE(front.isVisible());
     EXPECT_TRUE(back.isMinimized());
     EXPECT_FALSE(startWindowShown());
+}
+
+// A file that cannot be opened shows its message alone, whichever way it came in: neither the
+// wait window nor the loading window stands beside the message.
+TEST(Startup, aFileThatCannotBeOpenedShowsItsMessageWithNoWaitWindowBesideIt)
+{
+    RulesData data;
+    testsupport::closeAllWindows();
+    App* app = App::instance();
+    const bool wasLoaded = app->dataLoaded;
+    QTemporaryDir folder;
+    const QString notACharacter = folder.filePath("list.xml");
+    testsupport::writeBytes(notACharacter, "<list><entry>Rope</entry></list>");
+    const QStringList files = {
+        folder.filePath("gone.xml"),                          // missing
+        folder.path(),                                        // a folder
+        testsupport::fixture("app/not_well_formed.xml"),      // damaged
+        testsupport::fixture("app/unknown_type.xml"),         // of no known type
+        notACharacter,                                        // refused by the reader it went to
+    };
+    QStringList besideMessages;  // the file of each message, with the waiting windows on screen
+    testsupport::dialogs().whileMessageShows = [&] {
+        QStringList shown;
+        if (const WaitWindow* wait = WaitWindow::existing(); wait && wait->isVisible())
+            shown << "wait window";
+        if (const LoadingWindow* loading = LoadingWindow::existing(); loading && loading->isVisible())
+            shown << "loading window";
+        besideMessages << shown.join(", ");
+    };
+    const auto expectAlone = [&](const char* way, const QStringList& opened) {
+        const QStringList messages = testsupport::dialogs().takeMessages();
+        ASSERT_EQ(messages.size(), opened.size()) << way << ": " << messages.join(" | ").toStdString();
+        for (qsizetype i = 0; i < opened.size(); ++i)
+            EXPECT_EQ(besideMessages.value(i).toStdString(), "")
+                << way << ", " << QFileInfo(opened[i]).fileName().toStdString() << ": " << messages[i].toStdString();
+        besideMessages.clear();
+    };
+
+    app->dataLoaded = true;
+    for (const QString& file : files) {
+        app->documentsHandedOver({file});
+        expectAlone("handed over", {file});
+        testsupport::dialogs().answerOpen(file);
+        app->FileOpen_Action();
+        expectAlone("File > Open", {file});
+    }
+    ASSERT_NE(WaitWindow::existing(), nullptr) << "the opens showed the wait window";
+
+    // Named at launch, before the rules data are in: they wait in the loading window.
+    app->dataLoaded = false;
+    app->openDocuments(files);
+    LoadingWindow* loading = LoadingWindow::existing();
+    ASSERT_NE(loading, nullptr);
+    loading->Timer1->stop();
+    loading->Timer1_Action();
+    EXPECT_TRUE(app->dataLoaded);
+    expectAlone("named at launch", files);
+
+    app->dataLoaded = wasLoaded;
+    testsupport::closeAllWindows();
 }

@@ -5,17 +5,20 @@
 
 #include "platform/Canvas.h"
 #include "sheets/common/ListBox.h"
+#include "sheets/common/PagedPanel.h"
 #include "wizard/core/TemplateRules.h"
 #include "wizard/core/WizardDocument.h"
 
 #include <QAbstractItemView>
 #include <QCryptographicHash>
+#include <QGroupBox>
+#include <QIcon>
+#include <QImage>
 #include <QLabel>
 #include <QMap>
 #include <QPlainTextEdit>
 #include <QStyle>
 #include <QStyleFactory>
-#include <QStyleOptionComboBox>
 
 #include <memory>
 #include <vector>
@@ -43,15 +46,37 @@ protected:
 
 void chooseLine(WoDWizard& w, const QString& line) { User{w}.choose("TemplatePopup", line); }
 
-// How wide a text the closed popup shows whole: the style's field beside the arrow, where the
-// label stands a pixel in from either side.
-int closedRoom(const QComboBox& popup)
+// Whether the closed drop-down shows its row whole, as the style draws it: the columns the
+// row covers in a box far wider (of the same font, style and icon size) look the same in one
+// of this box's size.
+bool showsWhole(const QComboBox& popup, int row)
 {
-    QStyleOptionComboBox option;
-    option.initFrom(&popup);
-    option.editable = popup.isEditable();
-    option.frame = popup.hasFrame();
-    return popup.style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, &popup).width() - 2;
+    QComboBox probe;
+    probe.setStyle(popup.style());
+    probe.setFont(popup.font());
+    probe.setPalette(popup.palette());
+    probe.setIconSize(popup.iconSize());
+    probe.addItem(QString());
+    const auto drawn = [&](int width, bool filled) {
+        probe.setItemText(0, filled ? popup.itemText(row) : QString());
+        probe.setItemIcon(0, filled ? popup.itemIcon(row) : QIcon());
+        probe.resize(width, popup.height());
+        return probe.grab().toImage();
+    };
+    const int wide = popup.width() + popup.fontMetrics().horizontalAdvance(popup.itemText(row)) + 100;
+    const QImage blank = drawn(wide, false), whole = drawn(wide, true), closed = drawn(popup.width(), true);
+    int rowEnd = -1;
+    for (int x = 0; x < wide; ++x)
+        for (int y = 0; y < whole.height(); ++y)
+            if (whole.pixel(x, y) != blank.pixel(x, y))
+                rowEnd = x;
+    if (rowEnd < 0 || rowEnd >= closed.width())
+        return false;
+    for (int x = 0; x <= rowEnd; ++x)
+        for (int y = 0; y < whole.height(); ++y)
+            if (closed.pixel(x, y) != whole.pixel(x, y))
+                return false;
+    return true;
 }
 
 // A user's choices on a line's page: the first row of each popup the page fills, a typed
@@ -230,12 +255,13 @@ TEST_F(WizardLinePages, EveryDropDownListShowsItsRowsWholeOpenAndClosed)
                     style.toStdString() + ", " + line + ": " + w->controls().nameOf(popup).toStdString();
                 const QRect closed = popup->geometry();
                 EXPECT_TRUE(w->content()->rect().contains(closed)) << name;
-                QString widest;
-                for (int r = 0; r < popup->count(); ++r)
-                    if (popup->fontMetrics().horizontalAdvance(popup->itemText(r)) > popup->fontMetrics().horizontalAdvance(widest))
-                        widest = popup->itemText(r);
-                EXPECT_GE(closedRoom(*popup), popup->fontMetrics().horizontalAdvance(widest))
-                    << name << " closed cuts \"" << widest.toStdString() << "\"";
+                int widestRow = 0;
+                for (int r = 1; r < popup->count(); ++r)
+                    if (popup->fontMetrics().horizontalAdvance(popup->itemText(r)) >
+                        popup->fontMetrics().horizontalAdvance(popup->itemText(widestRow)))
+                        widestRow = r;
+                const QString widest = popup->itemText(widestRow);
+                EXPECT_TRUE(showsWhole(*popup, widestRow)) << name << " closed cuts \"" << widest.toStdString() << "\"";
 
                 popup->showPopup();
                 const QAbstractItemView* list = popup->view();
@@ -276,13 +302,101 @@ TEST_F(WizardLinePages, AClosedGiftBoxShowsTheChosenGiftWhole)
         u.choose("GiftList", QString::fromLatin1(c.list), c.box);
         auto* gifts = u.at<QComboBox>("GiftPowersList", c.box);
         u.choose("GiftPowersList", QString::fromUtf8(c.gift) + u' ' + wizard::dotString(1), c.box);
-        EXPECT_GE(closedRoom(*gifts), gifts->fontMetrics().horizontalAdvance(gifts->currentText()))
-            << gifts->currentText().toStdString();
+        EXPECT_TRUE(showsWhole(*gifts, gifts->currentIndex())) << gifts->currentText().toStdString();
         // The column stays straight: its boxes widen together.
         for (int i = 0; i < 3; ++i) {
             EXPECT_FALSE(gifts->geometry().intersects(u.at("GiftList", i)->geometry())) << "list " << i;
             EXPECT_EQ(u.at("GiftPowersList", i)->geometry().left(), gifts->geometry().left()) << "box " << i;
             EXPECT_EQ(u.at("GiftPowersList", i)->width(), gifts->width()) << "box " << i;
+        }
+    }
+}
+
+// The werewolf frame holds its boxes, however wide the rules data's names make them, in every
+// style: each box lies inside the frame, the boxes keep to their side of the column line and
+// the gift boxes clear the gift lists. The window grows with the frame where it must, as the
+// page shows: choosing on it, whichever gift list, resizes neither the window nor the frame.
+// Any other page shows in the designed window.
+TEST_F(WizardLinePages, TheWerewolfFrameHoldsItsWidenedBoxes)
+{
+    const struct {
+        const char* auspice;
+        const char* tribe;
+        const char* list;  // in the first gift box, the one whose gifts widen the gift column
+        bool ritual;
+    } cases[] = {
+        {"Elodoth", "Hunters in Darkness", "Half Moon", false},  // the longest gift name
+        {"Ithaeur", "Bone Shadows", "Crescent Moon", true},      // three dots, and the rites
+    };
+    const QString shippedStyle = QApplication::style()->name();
+    const struct StyleBack {
+        QString name;
+        ~StyleBack() { QApplication::setStyle(name); }
+    } styleBack{shippedStyle};
+    for (const QString& style : QStyleFactory::keys()) {
+        QApplication::setStyle(style);
+        for (const auto& c : cases) {
+            SCOPED_TRACE(style.toStdString() + ", " + c.auspice);
+            const Wizard w = wizard();
+            w->show();
+            const User u{*w};
+            const QSize designedWindow = w->size();
+            u.at<sheets::PagedPanel>("PagePanel1")->setValue(2);  // the template page
+            chooseLine(*w, QStringLiteral("Werewolf"));
+            const auto* frame = u.at<QGroupBox>("WerewolfGroupBox");
+            const QSize shownWindow = w->size();
+            const QRect shownFrame = frame->geometry();
+            u.choose("AuspicePopup", QString::fromLatin1(c.auspice));
+            u.choose("TribePopup", QString::fromLatin1(c.tribe));
+            u.dot("WisdomCanvas", 1);
+            u.choose("GiftList", QString::fromLatin1(c.list), 0);
+            if (c.ritual)
+                u.dot("RitualCanvas", 1);
+
+            const QRect inside = frame->contentsRect().translated(frame->pos());
+            const int columnLine = u.at("Separator1")->x();
+            struct Box {
+                const sheets::ControlSpec& spec;
+                const QWidget* widget;
+                std::string name;
+            };
+            std::vector<Box> boxes;
+            for (const sheets::ControlSpec& spec : WoDWizard::formTable())
+                if (spec.kind == sheets::Kind::PopupMenu && spec.page == 3 && !qstrcmp(spec.parent, "TemplatePanel"))
+                    boxes.push_back({spec, u.at(spec.name, spec.index),
+                                     spec.name + (spec.index == sheets::NoIndex ? std::string()
+                                                                                : " " + std::to_string(spec.index))});
+            bool widened = false;
+            for (const auto& [spec, box, name] : boxes) {
+                const QRect placed = box->geometry();
+                widened = widened || placed.width() > spec.geom.width;
+                EXPECT_TRUE(inside.contains(placed)) << name;
+                EXPECT_EQ(placed.left(), spec.geom.left) << name << " grows to the right only";
+                if (spec.geom.left < columnLine)
+                    EXPECT_LT(placed.right(), columnLine) << name << " crosses the column line";
+                else
+                    EXPECT_GT(placed.left(), columnLine) << name << " crosses the column line";
+            }
+            ASSERT_TRUE(widened) << "the rows widen no box";
+            for (int i = 0; i < 3; ++i)
+                EXPECT_LT(u.at("GiftList", i)->geometry().right(), u.at("GiftPowersList", i)->x()) << "gift box " << i;
+            EXPECT_TRUE(w->content()->rect().contains(frame->geometry()));
+
+            for (int i = 0; i < 3; ++i) {
+                const auto* lists = u.at<QComboBox>("GiftList", i);
+                for (int r = 0; r < lists->count(); ++r) {
+                    u.choose("GiftList", lists->itemText(r), i);
+                    const std::string chosen = "list " + std::to_string(i) + ": " + lists->itemText(r).toStdString();
+                    EXPECT_EQ(w->size(), shownWindow) << chosen;
+                    EXPECT_EQ(frame->geometry(), shownFrame) << chosen;
+                    for (const auto& [spec, box, name] : boxes)
+                        EXPECT_TRUE(inside.contains(box->geometry())) << chosen << ": " << name;
+                }
+            }
+
+            chooseLine(*w, QStringLiteral("Vampire"));
+            EXPECT_EQ(w->size(), designedWindow);
+            EXPECT_EQ(w->content()->width(), w->designSize().width());
         }
     }
 }

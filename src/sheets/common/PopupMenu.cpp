@@ -37,7 +37,18 @@ void PopupMenu::widenToRows()
     connect(rows, &QAbstractItemModel::rowsRemoved, this, &PopupMenu::fitRows);
     connect(rows, &QAbstractItemModel::dataChanged, this, &PopupMenu::fitRows);
     connect(rows, &QAbstractItemModel::modelReset, this, &PopupMenu::fitRows);
+    if (QWidget* area = parentWidget())
+        area->installEventFilter(this);
     fitRows();
+}
+
+bool PopupMenu::eventFilter(QObject* watched, QEvent* event)
+{
+    // A control pushed left by the end of its window goes back to its own place when the
+    // window grows.
+    if (watched == parentWidget() && event->type() == QEvent::Resize)
+        fitRows();
+    return QComboBox::eventFilter(watched, event);
 }
 
 void PopupMenu::changeEvent(QEvent* event)
@@ -49,9 +60,17 @@ void PopupMenu::changeEvent(QEvent* event)
 
 int PopupMenu::widthForRows() const
 {
-    int widest = 0;
+    QStringList rows;
     for (int r = 0; r < count(); ++r)
-        widest = std::max(widest, fontMetrics().horizontalAdvance(itemText(r)));
+        rows.append(itemText(r));
+    return widthForRows(rows);
+}
+
+int PopupMenu::widthForRows(const QStringList& rows) const
+{
+    int widest = 0;
+    for (const QString& row : rows)
+        widest = std::max(widest, fontMetrics().horizontalAdvance(row));
     // The style takes the frame and the arrow from the control's width and draws the label a
     // pixel inside its field on either side.
     QStyleOptionComboBox option;
@@ -87,6 +106,7 @@ void PopupMenu::place(int wanted)
     setGeometry(place);
     if (wanted > designed.width())
         raise();
+    emit fitted();
 }
 
 }  // namespace sheets

@@ -6,6 +6,7 @@
 
 #include <QComboBox>
 #include <QRect>
+#include <QStringList>
 
 namespace sheets {
 
@@ -18,11 +19,21 @@ public:
 
     // From now on the closed control is as wide as its widest row, whichever is chosen, and
     // never narrower than it is now; it grows to the right, or to the left where its window
-    // ends, and lies above the controls it then covers.
+    // ends (and back when the window grows), and lies above the controls it then covers.
     void widenToRows();
+    // Where the form put the control, whatever width its rows gave it since.
+    QRect designedGeometry() const { return designed.isEmpty() ? geometry() : designed; }
+    // The width the control would widen to were these its rows: what to leave room for where
+    // the rows change while the user chooses.
+    int widthForRows(const QStringList& rows) const;
+
+signals:
+    // The control took the width its rows ask for (it may be the one it had).
+    void fitted();
 
 protected:
     void changeEvent(QEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void fitRows();
