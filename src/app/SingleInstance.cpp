@@ -1,6 +1,6 @@
 #include "app/SingleInstance.h"
 
-#include "platform/core/Paths.h"
+#include "platform/core/UserRuntime.h"
 
 #include <QCoreApplication>
 #include <QCryptographicHash>
@@ -16,13 +16,7 @@
 #include <QtEndian>
 
 #include <atomic>
-#include <cerrno>
-#include <cstring>
 #include <optional>
-
-#include <sys/socket.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
 namespace {
 // A hand-over is a handful of paths; anything larger is not from us.
@@ -111,25 +105,6 @@ bool connectToRunning(QLocalSocket& socket, const QString& name)
     }
 }
 
-// Whether the other end of a connected local socket runs as this user. A name in a shared
-// folder can be taken by anyone, so nothing is said to a peer the system does not vouch for.
-bool peerIsThisUser(qintptr descriptor)
-{
-    ucred peer{};
-    socklen_t size = sizeof peer;
-    return descriptor >= 0 && ::getsockopt(int(descriptor), SOL_SOCKET, SO_PEERCRED, &peer, &size) == 0 &&
-           size == sizeof peer && peer.uid == ::geteuid();
-}
-
-// The device and inode a name stands for now (a link itself, not what it points to).
-std::optional<std::pair<unsigned long long, unsigned long long>> fileIdentity(const QString& path)
-{
-    struct stat status {};
-    if (::lstat(QFile::encodeName(path).constData(), &status) != 0)
-        return std::nullopt;
-    return std::pair<unsigned long long, unsigned long long>(status.st_dev, status.st_ino);
-}
-
 // Every launch looks for a running program, removes a socket left behind and listens under
 // this lock, so no two launches both find nobody and both listen. It is never held while a
 // running program is asked to take files: that wait has no end.
@@ -148,27 +123,6 @@ private:
     QLockFile file;
     bool locked = false;
 };
-
-// A folder in the temporary folder that only this user can enter. Anyone may make that name
-// first, so it is used only while it is a folder (not a link) of this user with mode 0700.
-QString privateFolderIn(const QString& tempFolder, QString* whyNone)
-{
-    const QString path = QDir(tempFolder).filePath(QStringLiteral("gloamhold-runtime-%1").arg(::geteuid()));
-    const QByteArray native = QFile::encodeName(path);
-    if (::mkdir(native.constData(), 0700) != 0 && errno != EEXIST) {
-        if (whyNone)
-            *whyNone = QStringLiteral("the folder %1 cannot be made: %2").arg(path, QString::fromLocal8Bit(std::strerror(errno)));
-        return {};
-    }
-    struct stat status {};
-    if (::lstat(native.constData(), &status) != 0 || !S_ISDIR(status.st_mode) || status.st_uid != ::geteuid() ||
-        (status.st_mode & 07777) != 0700) {
-        if (whyNone)
-            *whyNone = QStringLiteral("%1 is not a folder of this user's alone").arg(path);
-        return {};
-    }
-    return path;
-}
 
 // The displays this launch shows its windows on, as one piece of a file name: percent-encoded
 // so that no two displays share a name, and hashed when long, since a socket path is short.
@@ -197,7 +151,7 @@ QString SingleInstance::defaultServerName(QString* whyNone)
     const QString suffix = tag.isEmpty() ? QString() : QLatin1Char('-') + tag;
     QString folder = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
     if (folder.isEmpty())
-        folder = privateFolderIn(QDir::tempPath(), whyNone);
+        folder = platform::privateFolderIn(QDir::tempPath(), whyNone);
     if (folder.isEmpty())
         return {};
     return QDir(folder).filePath(QStringLiteral("gloamhold") + suffix + QStringLiteral(".socket"));
@@ -212,7 +166,7 @@ SingleInstance::~SingleInstance()
     // Another program may have the name by now (its socket was removed while this one ran);
     // that socket is its own. Unlocked, nothing tells, and a socket left behind does no harm.
     SocketLock lock(name);
-    if (lock.isLocked() && fileIdentity(name) == std::pair(device, inode))
+    if (lock.isLocked() && platform::identityOf(name) == ownSocket)
         QFile::remove(name);
     delete server;
     server = nullptr;
@@ -223,7 +177,7 @@ SingleInstance::Answer SingleInstance::handOver(const QString& serverName, const
     QLocalSocket socket;
     if (!connectToRunning(socket, serverName))
         return Answer::Nobody;
-    if (!peerIsThisUser(socket.socketDescriptor())) {
+    if (!platform::peerIsThisUser(socket.socketDescriptor())) {
         socket.abort();
         return Answer::OtherUser;
     }
@@ -317,12 +271,13 @@ SingleInstance::Claim SingleInstance::claim()
         delete listening;
         return Claim::Failed;
     }
-    if (::rename(QFile::encodeName(own).constData(), QFile::encodeName(name).constData()) != 0) {
-        error = QStringLiteral("%1 cannot be made: %2").arg(name, QString::fromLocal8Bit(std::strerror(errno)));
+    QString why;
+    if (!platform::moveOver(own, name, &why)) {
+        error = QStringLiteral("%1 cannot be made: %2").arg(name, why);
         delete listening;
         return Claim::Failed;
     }
-    std::tie(device, inode) = fileIdentity(name).value_or(std::pair(0ULL, 0ULL));
+    ownSocket = platform::identityOf(name);
     server = listening;
     answerLaunches();
     return Claim::Listening;
@@ -334,7 +289,7 @@ void SingleInstance::answerLaunches()
         while (QLocalSocket* socket = server->nextPendingConnection()) {
             connect(socket, &QLocalSocket::disconnected, socket, &QObject::deleteLater);
             // Only the superuser reaches another user's socket; its files are not ours to open.
-            if (!peerIsThisUser(socket->socketDescriptor())) {
+            if (!platform::peerIsThisUser(socket->socketDescriptor())) {
                 socket->abort();
                 socket->deleteLater();
                 continue;

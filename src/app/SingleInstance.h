@@ -4,10 +4,13 @@
 // local socket that only the same user can reach, and exits. This is how a double-click in
 // a file manager reaches an open Gloamhold.
 
+#include "platform/core/UserRuntime.h"
+
 #include <QObject>
 #include <QStringList>
 
 #include <functional>
+#include <optional>
 
 class QLocalServer;
 
@@ -68,7 +71,6 @@ private:
     QLocalServer* server = nullptr;
     QString error;
     // The socket file as made: at exit a file of that name is removed only while it is this one.
-    unsigned long long device = 0;
-    unsigned long long inode = 0;
+    std::optional<platform::FileIdentity> ownSocket;
     std::function<void()> beforeListen;
 };
