@@ -9,7 +9,6 @@
 #include <QFileInfo>
 #include <QLocalServer>
 #include <QLocalSocket>
-#include <QLockFile>
 #include <QStandardPaths>
 #include <QThread>
 #include <QUrl>
@@ -105,25 +104,6 @@ bool connectToRunning(QLocalSocket& socket, const QString& name)
     }
 }
 
-// Every launch looks for a running program, removes a socket left behind and listens under
-// this lock, so no two launches both find nobody and both listen. It is never held while a
-// running program is asked to take files: that wait has no end.
-class SocketLock {
-public:
-    explicit SocketLock(const QString& serverName) : file(serverName + QStringLiteral(".lock"))
-    {
-        // A holder that runs keeps the lock however long it is stopped; one that ended
-        // (or whose process number now belongs to another program) has left it stale.
-        file.setStaleLockTime(0);
-        locked = file.lock();
-    }
-    bool isLocked() const { return locked; }
-
-private:
-    QLockFile file;
-    bool locked = false;
-};
-
 // The displays this launch shows its windows on, as one piece of a file name: percent-encoded
 // so that no two displays share a name, and hashed when long, since a socket path is short.
 QString displayTag()
@@ -157,6 +137,8 @@ QString SingleInstance::defaultServerName(QString* whyNone)
     return QDir(folder).filePath(QStringLiteral("gloamhold") + suffix + QStringLiteral(".socket"));
 }
 
+QString SingleInstance::lockName() const { return name + QStringLiteral(".lock"); }
+
 SingleInstance::SingleInstance(const QString& serverName, QObject* parent) : QObject(parent), name(serverName) {}
 
 SingleInstance::~SingleInstance()
@@ -165,7 +147,7 @@ SingleInstance::~SingleInstance()
         return;
     // Another program may have the name by now (its socket was removed while this one ran);
     // that socket is its own. Unlocked, nothing tells, and a socket left behind does no harm.
-    SocketLock lock(name);
+    platform::ExclusiveLock lock(lockName(), platform::ExclusiveLock::Wait::UntilFree);
     if (lock.isLocked() && platform::identityOf(name) == ownSocket)
         QFile::remove(name);
     delete server;
@@ -232,9 +214,12 @@ bool SingleInstance::listen() { return claim() == Claim::Listening; }
 
 SingleInstance::Claim SingleInstance::claim()
 {
-    SocketLock lock(name);
+    // Every launch looks for a running program, removes a socket left behind and listens under
+    // this lock, so no two launches both find nobody and both listen. It is never held while a
+    // running program is asked to take files: that wait has no end.
+    platform::ExclusiveLock lock(lockName(), platform::ExclusiveLock::Wait::UntilFree);
     if (!lock.isLocked()) {
-        error = QStringLiteral("%1.lock cannot be made").arg(name);
+        error = lock.errorString();
         return Claim::Failed;
     }
     // Listening replaces a file of the socket's name, so first ask who is there: only a

@@ -65,6 +65,7 @@ signals:
 private:
     enum class Claim { Listening, Live, Failed };
     Claim claim();
+    QString lockName() const;
     void answerLaunches();
 
     QString name;

@@ -7,6 +7,7 @@
 #include <QFileInfo>
 #include <QLocalServer>
 #include <QLocalSocket>
+#include <QLockFile>
 #include <QProcess>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -45,6 +46,44 @@ void expectHandedOver(const QString& name, SingleInstance& running, const QStrin
     EXPECT_EQ(launched.get(), SingleInstance::Answer::Taken);
     ASSERT_EQ(received.count(), 1);
     EXPECT_EQ(received.first().first().toStringList(), files);
+}
+
+// Runs rescue on another thread unless met() comes first: whatever is stuck on a lock is set
+// free, so the test fails instead of hanging.
+class Deadline {
+public:
+    Deadline(std::chrono::milliseconds after, std::function<void()> rescue)
+    {
+        missed = std::async(std::launch::async, [after, rescue = std::move(rescue), ended = ended.get_future()] {
+            if (ended.wait_for(after) == std::future_status::ready)
+                return false;
+            rescue();
+            return true;
+        });
+    }
+    ~Deadline()
+    {
+        if (missed.valid())
+            met();
+    }
+    // Whether the work ended before the deadline.
+    bool met()
+    {
+        ended.set_value();
+        return !missed.get();
+    }
+
+private:
+    std::promise<void> ended;
+    std::future<bool> missed;
+};
+
+// A lock file as launches wrote it before the kernel kept the lock: it names this process.
+QByteArray lockNamingThisProcess()
+{
+    QTemporaryDir dir;
+    QLockFile lock(dir.filePath("written"));
+    return lock.lock() ? testsupport::readBytes(dir.filePath("written")) : QByteArray();
 }
 
 QByteArray count(quint32 value)
@@ -92,6 +131,28 @@ TEST(SingleInstance, noRunningInstanceMeansThisLaunchCarriesOnAndTakesOverAStale
     // Only the same user may connect.
     EXPECT_EQ(QFileInfo(name).permissions() & (QFile::ReadOther | QFile::WriteOther | QFile::ReadGroup | QFile::WriteGroup),
               QFile::Permissions());
+}
+
+TEST(SingleInstance, aLockFileLeftBesideTheSocketStopsNoLaunch)
+{
+    const struct {
+        const char* what;
+        QByteArray bytes;
+    } cases[] = {
+        {"empty: its launch died before writing it", ""},
+        {"naming a process that runs (this one)", lockNamingThisProcess()},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        QTemporaryDir dir;
+        const QString name = dir.filePath("gloamhold.socket");
+        const QString lockFile = name + ".lock";
+        testsupport::writeBytes(lockFile, c.bytes);
+        SingleInstance launch(name);
+        Deadline deadline(std::chrono::seconds(3), [&] { QFile::remove(lockFile); });
+        EXPECT_EQ(launch.start({"/tmp/a.xml"}), SingleInstance::Start::Listening) << launch.errorString().toStdString();
+        EXPECT_TRUE(deadline.met()) << "the launch waited for the lock";
+    }
 }
 
 TEST(SingleInstance, aRunningProgramSlowToAnswerStillTakesTheFiles)

@@ -7,6 +7,8 @@
 #include <cstdio>
 #include <cstring>
 
+#include <fcntl.h>
+#include <sys/file.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -62,6 +64,33 @@ bool peerIsThisUser(qintptr socketDescriptor)
     return socketDescriptor >= 0 &&
            ::getsockopt(int(socketDescriptor), SOL_SOCKET, SO_PEERCRED, &peer, &size) == 0 && size == sizeof peer &&
            peer.uid == ::geteuid();
+}
+
+ExclusiveLock::ExclusiveLock(const QString& path, Wait wait)
+{
+    // No link: whoever put one in the folder would choose the file this locks.
+    const int file = ::open(QFile::encodeName(path).constData(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600);
+    if (file < 0) {
+        error = QStringLiteral("%1 cannot be opened: %2").arg(path, lastError());
+        return;
+    }
+    int locked;
+    do
+        locked = ::flock(file, LOCK_EX | (wait == Wait::NotAtAll ? LOCK_NB : 0));
+    while (locked != 0 && errno == EINTR);
+    if (locked != 0) {
+        error = errno == EWOULDBLOCK ? QStringLiteral("%1 is locked by another").arg(path)
+                                     : QStringLiteral("%1 cannot be locked: %2").arg(path, lastError());
+        ::close(file);
+        return;
+    }
+    descriptor = file;
+}
+
+ExclusiveLock::~ExclusiveLock()
+{
+    if (descriptor >= 0)
+        ::close(descriptor);
 }
 
 }  // namespace platform

@@ -2,7 +2,7 @@
 
 // What a program needs from the system to meet other copies of itself run by the same user:
 // files known by what they are rather than by their names, a folder no other user can enter,
-// and the user on the other end of a local socket.
+// a lock the kernel ends with its holder, and the user on the other end of a local socket.
 
 #include <QString>
 #include <QtGlobal>
@@ -36,5 +36,26 @@ bool moveOver(const QString& from, const QString& to, QString* why);
 
 // Whether the other end of a connected local socket runs as this user.
 bool peerIsThisUser(qintptr socketDescriptor);
+
+// An exclusive lock on the file at path (made when missing, never removed: a launch that
+// removed it while another waited on it would let two launches lock two different files).
+// The kernel holds it for this object, excluding other objects in this process too, and ends
+// it when the holder ends however it ends, so a lock is never left behind.
+class ExclusiveLock {
+public:
+    enum class Wait { UntilFree, NotAtAll };
+    ExclusiveLock(const QString& path, Wait wait);
+    ~ExclusiveLock();
+    ExclusiveLock(const ExclusiveLock&) = delete;
+    ExclusiveLock& operator=(const ExclusiveLock&) = delete;
+
+    bool isLocked() const { return descriptor >= 0; }
+    // Why it is not locked (held by another when not waited for, or the file cannot be had).
+    QString errorString() const { return error; }
+
+private:
+    int descriptor = -1;
+    QString error;
+};
 
 }  // namespace platform
