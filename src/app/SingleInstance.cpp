@@ -146,8 +146,10 @@ SingleInstance::~SingleInstance()
     if (!server)
         return;
     // Another program may have the name by now (its socket was removed while this one ran);
-    // that socket is its own. Unlocked, nothing tells, and a socket left behind does no harm.
-    platform::ExclusiveLock lock(lockName(), platform::ExclusiveLock::Wait::UntilFree);
+    // that socket is its own. Unlocked, nothing tells, and a socket left behind does no harm:
+    // it refuses, and the next launch takes it over. The lock is taken only when free at once,
+    // since its holder may be a launch stopped for good, and a program asked to quit must end.
+    platform::ExclusiveLock lock(lockName(), platform::ExclusiveLock::Wait::NotAtAll);
     if (lock.isLocked() && platform::identityOf(name) == ownSocket)
         QFile::remove(name);
     delete server;

@@ -26,7 +26,8 @@ public:
 
     // serverName: the socket's path, as defaultServerName() gives it.
     explicit SingleInstance(const QString& serverName, QObject* parent = nullptr);
-    // Removes the socket only while it is still the one this program made.
+    // Removes the socket only while it is still the one this program made, and only when
+    // nobody holds the launch lock: it never waits.
     ~SingleInstance() override;
 
     enum class Answer {

@@ -478,6 +478,27 @@ TEST(SingleInstance, aProgramEndingRemovesOnlyItsOwnSocket)
     EXPECT_FALSE(QFileInfo::exists(name));
 }
 
+TEST(SingleInstance, aProgramEndingWhileALaunchHoldsTheLockEndsAtOnceAndLeavesItsSocket)
+{
+    QTemporaryDir dir;
+    const QString name = dir.filePath("gloamhold.socket");
+    auto running = std::make_unique<SingleInstance>(name);
+    ASSERT_TRUE(running->listen());
+    // A launch stopped while it holds the lock.
+    auto held = std::make_unique<platform::ExclusiveLock>(name + ".lock", platform::ExclusiveLock::Wait::NotAtAll);
+    ASSERT_TRUE(held->isLocked());
+    {
+        Deadline deadline(std::chrono::seconds(3), [&] { held.reset(); });
+        running.reset();
+        ASSERT_TRUE(deadline.met()) << "the program waited for the lock";
+    }
+    EXPECT_TRUE(QFileInfo::exists(name));
+    // The socket it left refuses, and a later launch takes it over.
+    held.reset();
+    SingleInstance later(name);
+    EXPECT_EQ(later.start({}), SingleInstance::Start::Listening) << later.errorString().toStdString();
+}
+
 TEST(SingleInstance, aMisbehavingClientLeavesTheProgramAnsweringLaterLaunches)
 {
     const QByteArray name8 = "/tmp/\xff\xfe.xml";  // not UTF-8
