@@ -104,14 +104,25 @@ bool connectToRunning(QLocalSocket& socket, const QString& name)
     }
 }
 
+// An X display named with one of its screens ("host:0.1") is still the display "host:0", and
+// one display has one program, whichever of its screens a launch names.
+QString withoutScreen(const QString& display)
+{
+    const qsizetype colon = display.lastIndexOf(QLatin1Char(':'));
+    const qsizetype dot = colon < 0 ? -1 : display.indexOf(QLatin1Char('.'), colon);
+    return dot < 0 ? display : display.left(dot);
+}
+
 // The displays this launch shows its windows on, as one piece of a file name: percent-encoded
 // so that no two displays share a name, and hashed when long, since a socket path is short.
 QString displayTag()
 {
     QStringList parts;
-    const std::pair<const char*, const char*> variables[] = {{"WAYLAND_DISPLAY", "wayland-"}, {"DISPLAY", "x11-"}};
-    for (const auto& [variable, prefix] : variables) {
-        const QString value = qEnvironmentVariable(variable);
+    const std::pair<const char*, QString> displays[] = {
+        {"wayland-", qEnvironmentVariable("WAYLAND_DISPLAY")},
+        {"x11-", withoutScreen(qEnvironmentVariable("DISPLAY"))},
+    };
+    for (const auto& [prefix, value] : displays) {
         if (!value.isEmpty())
             parts << QLatin1String(prefix) + QString::fromLatin1(QUrl::toPercentEncoding(value, "-._~"));
     }

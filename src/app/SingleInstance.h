@@ -17,11 +17,11 @@ class QLocalServer;
 class SingleInstance : public QObject {
     Q_OBJECT
 public:
-    // The socket's name for this user on this display (DISPLAY, WAYLAND_DISPLAY): a path in
-    // the user's private runtime folder, else in a folder of the user's own in the temporary
-    // folder. A launch on another display starts its own program, so its files open where
-    // that person is looking. Empty when no folder is private to the user (whyNone says why):
-    // then this launch neither hands over nor listens.
+    // The socket's name for this user on this display (DISPLAY without its screen number,
+    // WAYLAND_DISPLAY): a path in the user's private runtime folder, else in a folder of the
+    // user's own in the temporary folder. A launch on another display starts its own program,
+    // so its files open where that person is looking. Empty when no folder is private to the
+    // user (whyNone says why): then this launch neither hands over nor listens.
     static QString defaultServerName(QString* whyNone = nullptr);
 
     // serverName: the socket's path, as defaultServerName() gives it.

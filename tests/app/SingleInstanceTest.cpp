@@ -266,8 +266,10 @@ TEST(SingleInstance, theSocketNameBelongsToTheDisplay)
     };
     const Case cases[] = {
         {"", ":0", "gloamhold-x11-%3A0.socket"},
+        // A screen of a display is that display.
+        {"", ":0.0", "gloamhold-x11-%3A0.socket"},
         {"", ":1", "gloamhold-x11-%3A1.socket"},
-        {"", "remote.host:10.0", "gloamhold-x11-remote.host%3A10.0.socket"},
+        {"", "remote.host:10.0", "gloamhold-x11-remote.host%3A10.socket"},
         {"wayland-0", ":0", "gloamhold-wayland-wayland-0_x11-%3A0.socket"},
         {"/run/user/7/wayland 1", "", "gloamhold-wayland-%2Frun%2Fuser%2F7%2Fwayland%201.socket"},
         {"", "", "gloamhold.socket"},
@@ -277,7 +279,7 @@ TEST(SingleInstance, theSocketNameBelongsToTheDisplay)
         qputenv("WAYLAND_DISPLAY", c.wayland);
         qputenv("DISPLAY", c.x11);
         const QString name = SingleInstance::defaultServerName();
-        EXPECT_EQ(QFileInfo(name).fileName(), QString::fromLatin1(c.file));
+        EXPECT_EQ(QFileInfo(name).fileName().toStdString(), c.file);
         names << name;
     }
     // A display name long enough to overflow a socket path still gives a short, distinct name.
