@@ -15,11 +15,14 @@
 #include <QtEndian>
 
 #include <atomic>
+#include <memory>
 #include <optional>
 
 namespace {
-// A hand-over is a handful of paths; anything larger is not from us.
-constexpr qint64 MaxMessage = 256 * 1024;
+// No path is longer than a few KiB: a count past this is not a name, and the connection ends
+// without waiting for its bytes.
+constexpr quint32 MaxName = 64 * 1024;
+constexpr qint64 CountSize = sizeof(quint32);
 
 // A hand-over carries each name's UTF-8 bytes after their count (four bytes, most significant
 // first), so a name may hold any character, a line break too; a count of zero ends the list
@@ -42,25 +45,41 @@ QByteArray encode(const QStringList& files)
     return message;
 }
 
-// The names of a whole hand-over; nothing while part of it is still to come.
-std::optional<QStringList> decode(const QByteArray& message)
-{
-    constexpr qsizetype CountSize = sizeof(quint32);
-    QStringList files;
-    qsizetype at = 0;
-    for (;;) {
-        if (message.size() - at < CountSize)
-            return std::nullopt;
-        const quint32 count = qFromBigEndian<quint32>(message.constData() + at);
-        at += CountSize;
-        if (count == 0)
-            return files;
-        if (message.size() - at < qint64(count))
-            return std::nullopt;
-        files.append(QString::fromUtf8(message.constData() + at, qsizetype(count)));
-        at += count;
+// Takes in a launch's list as it arrives, each name once it is whole: only the name still
+// coming waits in the socket, however long the list. A list is at most what a command line
+// can name.
+class ListReader {
+public:
+    enum class Read { More, Whole, Broken };
+    Read readFrom(QIODevice& connection)
+    {
+        for (;;) {
+            if (!coming) {
+                if (connection.bytesAvailable() < CountSize)
+                    return Read::More;
+                char bigEndian[CountSize];
+                connection.read(bigEndian, CountSize);
+                const quint32 count = qFromBigEndian<quint32>(bigEndian);
+                if (count == 0)
+                    return Read::Whole;
+                listBytes += CountSize + count;
+                if (count > MaxName || listBytes > maxList)
+                    return Read::Broken;
+                coming = count;
+            }
+            if (connection.bytesAvailable() < qint64(*coming))
+                return Read::More;
+            files.append(QString::fromUtf8(connection.read(*coming)));
+            coming.reset();
+        }
     }
-}
+    QStringList files;
+
+private:
+    std::optional<quint32> coming;  // the count of a name not yet whole
+    qint64 listBytes = 0;
+    const qint64 maxList = platform::longestCommandLine();
+};
 
 enum class Reach { Connected, Nobody, Busy, Failed };
 
@@ -292,19 +311,22 @@ void SingleInstance::answerLaunches()
                 socket->deleteLater();
                 continue;
             }
-            connect(socket, &QLocalSocket::readyRead, this, [this, socket] {
-                if (socket->bytesAvailable() > MaxMessage) {
+            connect(socket, &QLocalSocket::readyRead, this, [this, socket, reader = std::make_shared<ListReader>()] {
+                switch (reader->readFrom(*socket)) {
+                case ListReader::Read::More:
+                    return;
+                case ListReader::Read::Broken:
                     socket->abort();
                     return;
+                case ListReader::Read::Whole:
+                    break;
                 }
-                const std::optional<QStringList> files = decode(socket->peek(MaxMessage));
-                if (!files)
-                    return;  // wait for the rest
-                socket->readAll();
+                // Whatever follows the list's end is not read.
+                disconnect(socket, &QLocalSocket::readyRead, this, nullptr);
                 socket->write("ok\n");
                 socket->flush();
                 socket->disconnectFromServer();
-                emit filesReceived(*files);
+                emit filesReceived(reader->files);
             });
         }
     });

@@ -114,6 +114,12 @@ TEST(SingleInstance, handsFilesToTheRunningInstance)
     ASSERT_TRUE(QTest::qWaitFor([&] { return received.count() == 2; }, 5000));
     EXPECT_TRUE(received.at(1).first().toStringList().isEmpty());
     EXPECT_EQ(bare.get(), SingleInstance::Answer::Taken);
+
+    // Hundreds of long names: far more than the program holds of a list at any one time.
+    QStringList many;
+    for (int i = 0; i < 300; ++i)
+        many << QStringLiteral("/tmp/%1/").arg(i).leftJustified(995, QLatin1Char('n'));
+    expectHandedOver(name, running, many);
 }
 
 TEST(SingleInstance, noRunningInstanceMeansThisLaunchCarriesOnAndTakesOverAStaleSocket)
@@ -504,21 +510,31 @@ TEST(SingleInstance, aProgramEndingWhileALaunchHoldsTheLockEndsAtOnceAndLeavesIt
 TEST(SingleInstance, aMisbehavingClientLeavesTheProgramAnsweringLaterLaunches)
 {
     const QByteArray name8 = "/tmp/\xff\xfe.xml";  // not UTF-8
+    // More names of the longest kind than any command line holds.
+    QByteArray overLong;
+    const QByteArray longName(60000, 'a');
+    while (overLong.size() <= ::sysconf(_SC_ARG_MAX))
+        overLong += count(quint32(longName.size())) + longName;
+    overLong += count(0);
+    const QByteArray twoNames = count(10) + "/tmp/a.xml" + count(10) + "/tmp/b.xml" + count(0);
     struct Case {
         const char* what;
         QByteArray sent;
         bool hangsUp;                            // else it stays connected
         std::optional<QStringList> delivered;  // what the program hands on, if anything
+        int piece = 0;                           // bytes sent at a time, 0: all at once
     };
     const Case cases[] = {
         {"a length past the size guard", count(0x7fffffff) + "/tmp/a.xml", false, std::nullopt},
         {"more bytes than the size guard", count(300 * 1024) + QByteArray(300 * 1024, 'a'), false, std::nullopt},
+        {"more names than a command line holds", overLong, false, std::nullopt},
         {"a cut frame, then hangs up", count(10) + "/tmp/a", true, std::nullopt},
         {"a cut count, then hangs up", QByteArray("\0\0", 2), true, std::nullopt},
         {"connects, says nothing and hangs up", "", true, std::nullopt},
         {"bytes that are not UTF-8", count(quint32(name8.size())) + name8 + count(0), false,
          QStringList(QString::fromUtf8(name8))},
         {"an empty list", count(0), false, QStringList()},
+        {"a list three bytes at a time", twoNames, false, QStringList({"/tmp/a.xml", "/tmp/b.xml"}), 3},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -530,10 +546,15 @@ TEST(SingleInstance, aMisbehavingClientLeavesTheProgramAnsweringLaterLaunches)
         QLocalSocket client;
         client.connectToServer(name);
         ASSERT_TRUE(client.waitForConnected(1000));
-        client.write(c.sent);
-        EXPECT_TRUE(QTest::qWaitFor([&] { return client.bytesToWrite() == 0; }, 2000));
+        for (qsizetype at = 0; at < c.sent.size(); at += c.piece ? c.piece : c.sent.size()) {
+            client.write(c.sent.mid(at, c.piece ? c.piece : -1));
+            EXPECT_TRUE(QTest::qWaitFor([&] { return client.bytesToWrite() == 0; }, 2000));
+            QTest::qWait(c.piece ? 5 : 0);
+        }
         if (c.hangsUp)
             client.disconnectFromServer();
+        else  // done with or refused at once, without waiting for bytes it will not take
+            EXPECT_TRUE(QTest::qWaitFor([&] { return client.state() == QLocalSocket::UnconnectedState; }, 1000));
         if (c.delivered) {
             ASSERT_TRUE(QTest::qWaitFor([&] { return received.count() == 1; }, 5000));
             EXPECT_EQ(received.first().first().toStringList(), *c.delivered);

@@ -55,6 +55,12 @@ bool moveOver(const QString& from, const QString& to, QString* why)
     return false;
 }
 
+qint64 longestCommandLine()
+{
+    const long most = ::sysconf(_SC_ARG_MAX);
+    return most > 0 ? most : 2 * 1024 * 1024;
+}
+
 bool peerIsThisUser(qintptr socketDescriptor)
 {
     // A name in a shared folder can be taken by anyone, so only what the kernel says of the
