@@ -209,36 +209,36 @@ SingleInstance::Answer SingleInstance::handOver(const QString& serverName, const
 
 SingleInstance::Start SingleInstance::start(const QStringList& files)
 {
-    const QString otherUser = QStringLiteral("%1 belongs to another user").arg(name);
-    const Answer answer = handOver(name, files);
-    if (answer == Answer::Taken)
-        return Start::HandedOver;
-    if (answer == Answer::OtherUser) {
-        error = otherUser;
-        return Start::OnItsOwn;
+    // A hand-over breaks when the program dies while launches wait on it (killed while
+    // stopped, or crashed): each of them claims the name again, one becomes the program and
+    // the others hand their files to it. A live program that closes hand-overs unanswered
+    // looks the same, so a launch gives up after a few rounds and runs on its own.
+    constexpr int Rounds = 5;
+    for (int round = 0; round < Rounds; ++round) {
+        switch (handOver(name, files)) {
+        case Answer::Taken:
+            return Start::HandedOver;
+        case Answer::OtherUser:
+            error = QStringLiteral("%1 belongs to another user").arg(name);
+            return Start::OnItsOwn;
+        case Answer::Nobody:
+        case Answer::NotAnswered:
+            break;
+        }
+        switch (claim()) {
+        case Claim::Listening:
+            return Start::Listening;
+        case Claim::Failed:
+            return Start::OnItsOwn;
+        case Claim::Live:
+            // Another launch became the program since the hand-over, or the program there
+            // lives on: the next round hands the files to it.
+            break;
+        }
     }
-    switch (claim()) {
-    case Claim::Listening:
-        return Start::Listening;
-    case Claim::Failed:
-        return Start::OnItsOwn;
-    case Claim::Live:
-        break;
-    }
-    // A program that closed this launch's hand-over unanswered had its turn.
-    if (answer != Answer::Nobody)
-        return Start::OnItsOwn;
-    // Another launch became the program between the two looks: it takes the files.
-    switch (handOver(name, files)) {
-    case Answer::Taken:
-        return Start::HandedOver;
-    case Answer::OtherUser:
-        error = otherUser;
-        return Start::OnItsOwn;
-    case Answer::Nobody:
-    case Answer::NotAnswered:
-        return Start::OnItsOwn;
-    }
+    error = QStringLiteral("%1 belongs to a running Gloamhold, which took no files in %2 hand-overs")
+                .arg(name)
+                .arg(Rounds);
     return Start::OnItsOwn;
 }
 

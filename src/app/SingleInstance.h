@@ -44,8 +44,9 @@ public:
 
     enum class Start { HandedOver, Listening, OnItsOwn };
     // What a launch does: hand the files to the running program, else become it and answer
-    // later launches. OnItsOwn: this launch runs as the program but takes no hand-overs
-    // (errorString() says why).
+    // later launches. A hand-over that breaks (the program died while this launch waited on
+    // it) starts over, a few times. OnItsOwn: this launch runs as the program but takes no
+    // hand-overs (errorString() says why).
     Start start(const QStringList& files);
 
     // Starts answering later launches; false when the socket cannot be made. A socket left

@@ -4,6 +4,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QEventLoop>
 #include <QFileInfo>
 #include <QLocalServer>
 #include <QLocalSocket>
@@ -21,6 +22,7 @@
 
 #include <cstring>
 #include <future>
+#include <map>
 #include <optional>
 
 #include <poll.h>
@@ -84,6 +86,24 @@ QByteArray lockNamingThisProcess()
     QTemporaryDir dir;
     QLockFile lock(dir.filePath("written"));
     return lock.lock() ? testsupport::readBytes(dir.filePath("written")) : QByteArray();
+}
+
+// A program at the socket's path that accepts connections and never answers, as one stopped
+// does; -1 when it cannot listen. It listens before the name appears, so a launch never finds
+// the name refusing.
+int listenAt(const QByteArray& path)
+{
+    const QByteArray made = path + ".new";
+    const int listener = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    std::strncpy(address.sun_path, made.constData(), sizeof address.sun_path - 1);
+    if (::bind(listener, reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0 ||
+        ::listen(listener, 8) != 0 || ::rename(made.constData(), path.constData()) != 0) {
+        ::close(listener);
+        return -1;
+    }
+    return listener;
 }
 
 QByteArray count(quint32 value)
@@ -317,15 +337,8 @@ TEST(SingleInstance, aSocketOfAnotherUserIsSentNothingAndTheLaunchRunsOnItsOwn)
         return std::pair(outcome, launch.errorString());
     });
     const testsupport::ChildResult listened = testsupport::runInChild({.unprivileged = true}, [&] {
-        // Listening before the name appears, so the launch never finds it refusing.
-        const QByteArray made = native + ".new";
-        const int listener = ::socket(AF_UNIX, SOCK_STREAM, 0);
-        sockaddr_un address{};
-        address.sun_family = AF_UNIX;
-        std::strncpy(address.sun_path, made.constData(), sizeof address.sun_path - 1);
-        ASSERT_EQ(::bind(listener, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0);
-        ASSERT_EQ(::listen(listener, 4), 0);
-        ASSERT_EQ(::rename(made.constData(), native.constData()), 0);
+        const int listener = listenAt(native);
+        ASSERT_GE(listener, 0);
         pollfd waiting{listener, POLLIN, 0};
         ASSERT_EQ(::poll(&waiting, 1, 10000), 1) << "no launch came";
         const int connection = ::accept(listener, nullptr, nullptr);
@@ -467,6 +480,55 @@ TEST(SingleInstance, twoLaunchesAtOnceMakeOneProgram)
     EXPECT_EQ(second.get(), SingleInstance::Start::HandedOver);
     ASSERT_EQ(received.count(), 1);
     EXPECT_EQ(received.first().first().toStringList(), QStringList("/tmp/second.xml"));
+}
+
+TEST(SingleInstance, launchesWaitingOnAProgramThatDiesMakeOneProgram)
+{
+    QTemporaryDir dir;
+    const QString name = dir.filePath("gloamhold.socket");
+    const int program = listenAt(QFile::encodeName(name));
+    ASSERT_GE(program, 0);
+    struct Launched {
+        SingleInstance::Start start;
+        QStringList opened;  // by the one that became the program: its own file and those handed to it
+    };
+    const QStringList files = {"/tmp/0.xml", "/tmp/1.xml", "/tmp/2.xml"};
+    std::vector<std::future<Launched>> launches;
+    for (const QString& file : files) {
+        launches.push_back(std::async(std::launch::async, [&name, &files, file] {
+            QEventLoop events;  // the one that becomes the program answers the others from here
+            SingleInstance launch(name);
+            Launched launched{launch.start({file}), {}};
+            if (launched.start == SingleInstance::Start::Listening) {
+                launched.opened << file;
+                QObject::connect(&launch, &SingleInstance::filesReceived,
+                                 [&](const QStringList& handed) { launched.opened += handed; });
+                static_cast<void>(QTest::qWaitFor([&] { return launched.opened.size() == files.size(); }, 5000));
+            }
+            return launched;
+        }));
+    }
+    // Every launch waits on the program; then it dies, its socket left behind.
+    std::vector<int> waiting;
+    for (pollfd coming{program, POLLIN, 0}; waiting.size() < launches.size() && ::poll(&coming, 1, 5000) == 1;)
+        waiting.push_back(::accept(program, nullptr, nullptr));
+    for (const int connection : waiting)
+        ::close(connection);
+    ::close(program);
+    EXPECT_EQ(waiting.size(), launches.size());
+
+    std::map<SingleInstance::Start, int> starts;
+    QStringList opened;
+    for (auto& launched : launches) {
+        ASSERT_EQ(launched.wait_for(std::chrono::seconds(15)), std::future_status::ready);
+        const Launched outcome = launched.get();
+        ++starts[outcome.start];
+        opened += outcome.opened;
+    }
+    EXPECT_EQ(starts[SingleInstance::Start::Listening], 1);
+    EXPECT_EQ(starts[SingleInstance::Start::HandedOver], 2);
+    opened.sort();
+    EXPECT_EQ(opened.join(", ").toStdString(), files.join(", ").toStdString());
 }
 
 TEST(SingleInstance, aProgramEndingRemovesOnlyItsOwnSocket)
