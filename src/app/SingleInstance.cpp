@@ -19,9 +19,10 @@
 #include <optional>
 
 namespace {
-// No path is longer than a few KiB: a count past this is not a name, and the connection ends
+// No path is longer than a few KiB, and no word of a command line longer than 128 KiB (Linux),
+// a little more once made absolute: a count past this is not a name, and the connection ends
 // without waiting for its bytes.
-constexpr quint32 MaxName = 64 * 1024;
+constexpr quint32 MaxName = 256 * 1024;
 constexpr qint64 CountSize = sizeof(quint32);
 
 // A hand-over carries each name's UTF-8 bytes after their count (four bytes, most significant

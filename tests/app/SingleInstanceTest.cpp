@@ -135,10 +135,12 @@ TEST(SingleInstance, handsFilesToTheRunningInstance)
     EXPECT_TRUE(received.at(1).first().toStringList().isEmpty());
     EXPECT_EQ(bare.get(), SingleInstance::Answer::Taken);
 
-    // Hundreds of long names: far more than the program holds of a list at any one time.
+    // Hundreds of long names, far more than the program holds of a list at any one time, and
+    // one as long as a word of a command line can be.
     QStringList many;
     for (int i = 0; i < 300; ++i)
         many << QStringLiteral("/tmp/%1/").arg(i).leftJustified(995, QLatin1Char('n'));
+    many << QStringLiteral("/tmp/") + QString(128 * 1024, QLatin1Char('w'));
     expectHandedOver(name, running, many);
 }
 
@@ -572,7 +574,7 @@ TEST(SingleInstance, aProgramEndingWhileALaunchHoldsTheLockEndsAtOnceAndLeavesIt
 TEST(SingleInstance, aMisbehavingClientLeavesTheProgramAnsweringLaterLaunches)
 {
     const QByteArray name8 = "/tmp/\xff\xfe.xml";  // not UTF-8
-    // More names of the longest kind than any command line holds.
+    // More long names than any command line holds.
     QByteArray overLong;
     const QByteArray longName(60000, 'a');
     while (overLong.size() <= ::sysconf(_SC_ARG_MAX))
