@@ -1,6 +1,6 @@
 #include "app/SingleInstance.h"
 
-#include "platform/core/Paths.h"
+#include "platform/core/UserRuntime.h"
 
 #include <QCoreApplication>
 #include <QCryptographicHash>
@@ -9,24 +9,21 @@
 #include <QFileInfo>
 #include <QLocalServer>
 #include <QLocalSocket>
-#include <QLockFile>
 #include <QStandardPaths>
 #include <QThread>
 #include <QUrl>
 #include <QtEndian>
 
 #include <atomic>
-#include <cerrno>
-#include <cstring>
+#include <memory>
 #include <optional>
 
-#include <sys/socket.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
 namespace {
-// A hand-over is a handful of paths; anything larger is not from us.
-constexpr qint64 MaxMessage = 256 * 1024;
+// No path is longer than a few KiB, and no word of a command line longer than 128 KiB (Linux),
+// a little more once made absolute: a count past this is not a name, and the connection ends
+// without waiting for its bytes.
+constexpr quint32 MaxName = 256 * 1024;
+constexpr qint64 CountSize = sizeof(quint32);
 
 // A hand-over carries each name's UTF-8 bytes after their count (four bytes, most significant
 // first), so a name may hold any character, a line break too; a count of zero ends the list
@@ -49,25 +46,41 @@ QByteArray encode(const QStringList& files)
     return message;
 }
 
-// The names of a whole hand-over; nothing while part of it is still to come.
-std::optional<QStringList> decode(const QByteArray& message)
-{
-    constexpr qsizetype CountSize = sizeof(quint32);
-    QStringList files;
-    qsizetype at = 0;
-    for (;;) {
-        if (message.size() - at < CountSize)
-            return std::nullopt;
-        const quint32 count = qFromBigEndian<quint32>(message.constData() + at);
-        at += CountSize;
-        if (count == 0)
-            return files;
-        if (message.size() - at < qint64(count))
-            return std::nullopt;
-        files.append(QString::fromUtf8(message.constData() + at, qsizetype(count)));
-        at += count;
+// Takes in a launch's list as it arrives, each name once it is whole: only the name still
+// coming waits in the socket, however long the list. A list is at most what a command line
+// can name.
+class ListReader {
+public:
+    enum class Read { More, Whole, Broken };
+    Read readFrom(QIODevice& connection)
+    {
+        for (;;) {
+            if (!coming) {
+                if (connection.bytesAvailable() < CountSize)
+                    return Read::More;
+                char bigEndian[CountSize];
+                connection.read(bigEndian, CountSize);
+                const quint32 count = qFromBigEndian<quint32>(bigEndian);
+                if (count == 0)
+                    return Read::Whole;
+                listBytes += CountSize + count;
+                if (count > MaxName || listBytes > maxList)
+                    return Read::Broken;
+                coming = count;
+            }
+            if (connection.bytesAvailable() < qint64(*coming))
+                return Read::More;
+            files.append(QString::fromUtf8(connection.read(*coming)));
+            coming.reset();
+        }
     }
-}
+    QStringList files;
+
+private:
+    std::optional<quint32> coming;  // the count of a name not yet whole
+    qint64 listBytes = 0;
+    const qint64 maxList = platform::longestCommandLine();
+};
 
 enum class Reach { Connected, Nobody, Busy, Failed };
 
@@ -111,63 +124,13 @@ bool connectToRunning(QLocalSocket& socket, const QString& name)
     }
 }
 
-// Whether the other end of a connected local socket runs as this user. A name in a shared
-// folder can be taken by anyone, so nothing is said to a peer the system does not vouch for.
-bool peerIsThisUser(qintptr descriptor)
+// An X display named with one of its screens ("host:0.1") is still the display "host:0", and
+// one display has one program, whichever of its screens a launch names.
+QString withoutScreen(const QString& display)
 {
-    ucred peer{};
-    socklen_t size = sizeof peer;
-    return descriptor >= 0 && ::getsockopt(int(descriptor), SOL_SOCKET, SO_PEERCRED, &peer, &size) == 0 &&
-           size == sizeof peer && peer.uid == ::geteuid();
-}
-
-// The device and inode a name stands for now (a link itself, not what it points to).
-std::optional<std::pair<unsigned long long, unsigned long long>> fileIdentity(const QString& path)
-{
-    struct stat status {};
-    if (::lstat(QFile::encodeName(path).constData(), &status) != 0)
-        return std::nullopt;
-    return std::pair<unsigned long long, unsigned long long>(status.st_dev, status.st_ino);
-}
-
-// Every launch looks for a running program, removes a socket left behind and listens under
-// this lock, so no two launches both find nobody and both listen. It is never held while a
-// running program is asked to take files: that wait has no end.
-class SocketLock {
-public:
-    explicit SocketLock(const QString& serverName) : file(serverName + QStringLiteral(".lock"))
-    {
-        // A holder that runs keeps the lock however long it is stopped; one that ended
-        // (or whose process number now belongs to another program) has left it stale.
-        file.setStaleLockTime(0);
-        locked = file.lock();
-    }
-    bool isLocked() const { return locked; }
-
-private:
-    QLockFile file;
-    bool locked = false;
-};
-
-// A folder in the temporary folder that only this user can enter. Anyone may make that name
-// first, so it is used only while it is a folder (not a link) of this user with mode 0700.
-QString privateFolderIn(const QString& tempFolder, QString* whyNone)
-{
-    const QString path = QDir(tempFolder).filePath(QStringLiteral("gloamhold-runtime-%1").arg(::geteuid()));
-    const QByteArray native = QFile::encodeName(path);
-    if (::mkdir(native.constData(), 0700) != 0 && errno != EEXIST) {
-        if (whyNone)
-            *whyNone = QStringLiteral("the folder %1 cannot be made: %2").arg(path, QString::fromLocal8Bit(std::strerror(errno)));
-        return {};
-    }
-    struct stat status {};
-    if (::lstat(native.constData(), &status) != 0 || !S_ISDIR(status.st_mode) || status.st_uid != ::geteuid() ||
-        (status.st_mode & 07777) != 0700) {
-        if (whyNone)
-            *whyNone = QStringLiteral("%1 is not a folder of this user's alone").arg(path);
-        return {};
-    }
-    return path;
+    const qsizetype colon = display.lastIndexOf(QLatin1Char(':'));
+    const qsizetype dot = colon < 0 ? -1 : display.indexOf(QLatin1Char('.'), colon);
+    return dot < 0 ? display : display.left(dot);
 }
 
 // The displays this launch shows its windows on, as one piece of a file name: percent-encoded
@@ -175,9 +138,11 @@ QString privateFolderIn(const QString& tempFolder, QString* whyNone)
 QString displayTag()
 {
     QStringList parts;
-    const std::pair<const char*, const char*> variables[] = {{"WAYLAND_DISPLAY", "wayland-"}, {"DISPLAY", "x11-"}};
-    for (const auto& [variable, prefix] : variables) {
-        const QString value = qEnvironmentVariable(variable);
+    const std::pair<const char*, QString> displays[] = {
+        {"wayland-", qEnvironmentVariable("WAYLAND_DISPLAY")},
+        {"x11-", withoutScreen(qEnvironmentVariable("DISPLAY"))},
+    };
+    for (const auto& [prefix, value] : displays) {
         if (!value.isEmpty())
             parts << QLatin1String(prefix) + QString::fromLatin1(QUrl::toPercentEncoding(value, "-._~"));
     }
@@ -197,11 +162,13 @@ QString SingleInstance::defaultServerName(QString* whyNone)
     const QString suffix = tag.isEmpty() ? QString() : QLatin1Char('-') + tag;
     QString folder = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
     if (folder.isEmpty())
-        folder = privateFolderIn(QDir::tempPath(), whyNone);
+        folder = platform::privateFolderIn(QDir::tempPath(), whyNone);
     if (folder.isEmpty())
         return {};
     return QDir(folder).filePath(QStringLiteral("gloamhold") + suffix + QStringLiteral(".socket"));
 }
+
+QString SingleInstance::lockName() const { return name + QStringLiteral(".lock"); }
 
 SingleInstance::SingleInstance(const QString& serverName, QObject* parent) : QObject(parent), name(serverName) {}
 
@@ -210,9 +177,11 @@ SingleInstance::~SingleInstance()
     if (!server)
         return;
     // Another program may have the name by now (its socket was removed while this one ran);
-    // that socket is its own. Unlocked, nothing tells, and a socket left behind does no harm.
-    SocketLock lock(name);
-    if (lock.isLocked() && fileIdentity(name) == std::pair(device, inode))
+    // that socket is its own. Unlocked, nothing tells, and a socket left behind does no harm:
+    // it refuses, and the next launch takes it over. The lock is taken only when free at once,
+    // since its holder may be a launch stopped for good, and a program asked to quit must end.
+    platform::ExclusiveLock lock(lockName(), platform::ExclusiveLock::Wait::NotAtAll);
+    if (lock.isLocked() && platform::identityOf(name) == ownSocket)
         QFile::remove(name);
     delete server;
     server = nullptr;
@@ -223,7 +192,7 @@ SingleInstance::Answer SingleInstance::handOver(const QString& serverName, const
     QLocalSocket socket;
     if (!connectToRunning(socket, serverName))
         return Answer::Nobody;
-    if (!peerIsThisUser(socket.socketDescriptor())) {
+    if (!platform::peerIsThisUser(socket.socketDescriptor())) {
         socket.abort();
         return Answer::OtherUser;
     }
@@ -241,36 +210,36 @@ SingleInstance::Answer SingleInstance::handOver(const QString& serverName, const
 
 SingleInstance::Start SingleInstance::start(const QStringList& files)
 {
-    const QString otherUser = QStringLiteral("%1 belongs to another user").arg(name);
-    const Answer answer = handOver(name, files);
-    if (answer == Answer::Taken)
-        return Start::HandedOver;
-    if (answer == Answer::OtherUser) {
-        error = otherUser;
-        return Start::OnItsOwn;
+    // A hand-over breaks when the program dies while launches wait on it (killed while
+    // stopped, or crashed): each of them claims the name again, one becomes the program and
+    // the others hand their files to it. A live program that closes hand-overs unanswered
+    // looks the same, so a launch gives up after a few rounds and runs on its own.
+    constexpr int Rounds = 5;
+    for (int round = 0; round < Rounds; ++round) {
+        switch (handOver(name, files)) {
+        case Answer::Taken:
+            return Start::HandedOver;
+        case Answer::OtherUser:
+            error = QStringLiteral("%1 belongs to another user").arg(name);
+            return Start::OnItsOwn;
+        case Answer::Nobody:
+        case Answer::NotAnswered:
+            break;
+        }
+        switch (claim()) {
+        case Claim::Listening:
+            return Start::Listening;
+        case Claim::Failed:
+            return Start::OnItsOwn;
+        case Claim::Live:
+            // Another launch became the program since the hand-over, or the program there
+            // lives on: the next round hands the files to it.
+            break;
+        }
     }
-    switch (claim()) {
-    case Claim::Listening:
-        return Start::Listening;
-    case Claim::Failed:
-        return Start::OnItsOwn;
-    case Claim::Live:
-        break;
-    }
-    // A program that closed this launch's hand-over unanswered had its turn.
-    if (answer != Answer::Nobody)
-        return Start::OnItsOwn;
-    // Another launch became the program between the two looks: it takes the files.
-    switch (handOver(name, files)) {
-    case Answer::Taken:
-        return Start::HandedOver;
-    case Answer::OtherUser:
-        error = otherUser;
-        return Start::OnItsOwn;
-    case Answer::Nobody:
-    case Answer::NotAnswered:
-        return Start::OnItsOwn;
-    }
+    error = QStringLiteral("%1 belongs to a running Gloamhold, which took no files in %2 hand-overs")
+                .arg(name)
+                .arg(Rounds);
     return Start::OnItsOwn;
 }
 
@@ -278,9 +247,12 @@ bool SingleInstance::listen() { return claim() == Claim::Listening; }
 
 SingleInstance::Claim SingleInstance::claim()
 {
-    SocketLock lock(name);
+    // Every launch looks for a running program, removes a socket left behind and listens under
+    // this lock, so no two launches both find nobody and both listen. It is never held while a
+    // running program is asked to take files: that wait has no end.
+    platform::ExclusiveLock lock(lockName(), platform::ExclusiveLock::Wait::UntilFree);
     if (!lock.isLocked()) {
-        error = QStringLiteral("%1.lock cannot be made").arg(name);
+        error = lock.errorString();
         return Claim::Failed;
     }
     // Listening replaces a file of the socket's name, so first ask who is there: only a
@@ -317,12 +289,13 @@ SingleInstance::Claim SingleInstance::claim()
         delete listening;
         return Claim::Failed;
     }
-    if (::rename(QFile::encodeName(own).constData(), QFile::encodeName(name).constData()) != 0) {
-        error = QStringLiteral("%1 cannot be made: %2").arg(name, QString::fromLocal8Bit(std::strerror(errno)));
+    QString why;
+    if (!platform::moveOver(own, name, &why)) {
+        error = QStringLiteral("%1 cannot be made: %2").arg(name, why);
         delete listening;
         return Claim::Failed;
     }
-    std::tie(device, inode) = fileIdentity(name).value_or(std::pair(0ULL, 0ULL));
+    ownSocket = platform::identityOf(name);
     server = listening;
     answerLaunches();
     return Claim::Listening;
@@ -334,24 +307,27 @@ void SingleInstance::answerLaunches()
         while (QLocalSocket* socket = server->nextPendingConnection()) {
             connect(socket, &QLocalSocket::disconnected, socket, &QObject::deleteLater);
             // Only the superuser reaches another user's socket; its files are not ours to open.
-            if (!peerIsThisUser(socket->socketDescriptor())) {
+            if (!platform::peerIsThisUser(socket->socketDescriptor())) {
                 socket->abort();
                 socket->deleteLater();
                 continue;
             }
-            connect(socket, &QLocalSocket::readyRead, this, [this, socket] {
-                if (socket->bytesAvailable() > MaxMessage) {
+            connect(socket, &QLocalSocket::readyRead, this, [this, socket, reader = std::make_shared<ListReader>()] {
+                switch (reader->readFrom(*socket)) {
+                case ListReader::Read::More:
+                    return;
+                case ListReader::Read::Broken:
                     socket->abort();
                     return;
+                case ListReader::Read::Whole:
+                    break;
                 }
-                const std::optional<QStringList> files = decode(socket->peek(MaxMessage));
-                if (!files)
-                    return;  // wait for the rest
-                socket->readAll();
+                // Whatever follows the list's end is not read.
+                disconnect(socket, &QLocalSocket::readyRead, this, nullptr);
                 socket->write("ok\n");
                 socket->flush();
                 socket->disconnectFromServer();
-                emit filesReceived(*files);
+                emit filesReceived(reader->files);
             });
         }
     });

@@ -4,26 +4,30 @@
 // local socket that only the same user can reach, and exits. This is how a double-click in
 // a file manager reaches an open Gloamhold.
 
+#include "platform/core/UserRuntime.h"
+
 #include <QObject>
 #include <QStringList>
 
 #include <functional>
+#include <optional>
 
 class QLocalServer;
 
 class SingleInstance : public QObject {
     Q_OBJECT
 public:
-    // The socket's name for this user on this display (DISPLAY, WAYLAND_DISPLAY): a path in
-    // the user's private runtime folder, else in a folder of the user's own in the temporary
-    // folder. A launch on another display starts its own program, so its files open where
-    // that person is looking. Empty when no folder is private to the user (whyNone says why):
-    // then this launch neither hands over nor listens.
+    // The socket's name for this user on this display (DISPLAY without its screen number,
+    // WAYLAND_DISPLAY): a path in the user's private runtime folder, else in a folder of the
+    // user's own in the temporary folder. A launch on another display starts its own program,
+    // so its files open where that person is looking. Empty when no folder is private to the
+    // user (whyNone says why): then this launch neither hands over nor listens.
     static QString defaultServerName(QString* whyNone = nullptr);
 
     // serverName: the socket's path, as defaultServerName() gives it.
     explicit SingleInstance(const QString& serverName, QObject* parent = nullptr);
-    // Removes the socket only while it is still the one this program made.
+    // Removes the socket only while it is still the one this program made, and only when
+    // nobody holds the launch lock: it never waits.
     ~SingleInstance() override;
 
     enum class Answer {
@@ -40,8 +44,9 @@ public:
 
     enum class Start { HandedOver, Listening, OnItsOwn };
     // What a launch does: hand the files to the running program, else become it and answer
-    // later launches. OnItsOwn: this launch runs as the program but takes no hand-overs
-    // (errorString() says why).
+    // later launches. A hand-over that breaks (the program died while this launch waited on
+    // it) starts over, a few times. OnItsOwn: this launch runs as the program but takes no
+    // hand-overs (errorString() says why).
     Start start(const QStringList& files);
 
     // Starts answering later launches; false when the socket cannot be made. A socket left
@@ -62,13 +67,13 @@ signals:
 private:
     enum class Claim { Listening, Live, Failed };
     Claim claim();
+    QString lockName() const;
     void answerLaunches();
 
     QString name;
     QLocalServer* server = nullptr;
     QString error;
     // The socket file as made: at exit a file of that name is removed only while it is this one.
-    unsigned long long device = 0;
-    unsigned long long inode = 0;
+    std::optional<platform::FileIdentity> ownSocket;
     std::function<void()> beforeListen;
 };

@@ -4,9 +4,11 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QEventLoop>
 #include <QFileInfo>
 #include <QLocalServer>
 #include <QLocalSocket>
+#include <QLockFile>
 #include <QProcess>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -20,6 +22,7 @@
 
 #include <cstring>
 #include <future>
+#include <map>
 #include <optional>
 
 #include <poll.h>
@@ -45,6 +48,62 @@ void expectHandedOver(const QString& name, SingleInstance& running, const QStrin
     EXPECT_EQ(launched.get(), SingleInstance::Answer::Taken);
     ASSERT_EQ(received.count(), 1);
     EXPECT_EQ(received.first().first().toStringList(), files);
+}
+
+// Runs rescue on another thread unless met() comes first: whatever is stuck on a lock is set
+// free, so the test fails instead of hanging.
+class Deadline {
+public:
+    Deadline(std::chrono::milliseconds after, std::function<void()> rescue)
+    {
+        missed = std::async(std::launch::async, [after, rescue = std::move(rescue), ended = ended.get_future()] {
+            if (ended.wait_for(after) == std::future_status::ready)
+                return false;
+            rescue();
+            return true;
+        });
+    }
+    ~Deadline()
+    {
+        if (missed.valid())
+            met();
+    }
+    // Whether the work ended before the deadline.
+    bool met()
+    {
+        ended.set_value();
+        return !missed.get();
+    }
+
+private:
+    std::promise<void> ended;
+    std::future<bool> missed;
+};
+
+// A lock file as launches wrote it before the kernel kept the lock: it names this process.
+QByteArray lockNamingThisProcess()
+{
+    QTemporaryDir dir;
+    QLockFile lock(dir.filePath("written"));
+    return lock.lock() ? testsupport::readBytes(dir.filePath("written")) : QByteArray();
+}
+
+// A program at the socket's path that accepts connections and never answers, as one stopped
+// does; -1 when it cannot listen. It listens before the name appears, so a launch never finds
+// the name refusing.
+int listenAt(const QByteArray& path)
+{
+    const QByteArray made = path + ".new";
+    const int listener = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    std::strncpy(address.sun_path, made.constData(), sizeof address.sun_path - 1);
+    if (::bind(listener, reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0 ||
+        ::listen(listener, 8) != 0 || ::rename(made.constData(), path.constData()) != 0) {
+        ::close(listener);
+        return -1;
+    }
+    return listener;
 }
 
 QByteArray count(quint32 value)
@@ -75,6 +134,14 @@ TEST(SingleInstance, handsFilesToTheRunningInstance)
     ASSERT_TRUE(QTest::qWaitFor([&] { return received.count() == 2; }, 5000));
     EXPECT_TRUE(received.at(1).first().toStringList().isEmpty());
     EXPECT_EQ(bare.get(), SingleInstance::Answer::Taken);
+
+    // Hundreds of long names, far more than the program holds of a list at any one time, and
+    // one as long as a word of a command line can be.
+    QStringList many;
+    for (int i = 0; i < 300; ++i)
+        many << QStringLiteral("/tmp/%1/").arg(i).leftJustified(995, QLatin1Char('n'));
+    many << QStringLiteral("/tmp/") + QString(128 * 1024, QLatin1Char('w'));
+    expectHandedOver(name, running, many);
 }
 
 TEST(SingleInstance, noRunningInstanceMeansThisLaunchCarriesOnAndTakesOverAStaleSocket)
@@ -92,6 +159,28 @@ TEST(SingleInstance, noRunningInstanceMeansThisLaunchCarriesOnAndTakesOverAStale
     // Only the same user may connect.
     EXPECT_EQ(QFileInfo(name).permissions() & (QFile::ReadOther | QFile::WriteOther | QFile::ReadGroup | QFile::WriteGroup),
               QFile::Permissions());
+}
+
+TEST(SingleInstance, aLockFileLeftBesideTheSocketStopsNoLaunch)
+{
+    const struct {
+        const char* what;
+        QByteArray bytes;
+    } cases[] = {
+        {"empty: its launch died before writing it", ""},
+        {"naming a process that runs (this one)", lockNamingThisProcess()},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        QTemporaryDir dir;
+        const QString name = dir.filePath("gloamhold.socket");
+        const QString lockFile = name + ".lock";
+        testsupport::writeBytes(lockFile, c.bytes);
+        SingleInstance launch(name);
+        Deadline deadline(std::chrono::seconds(3), [&] { QFile::remove(lockFile); });
+        EXPECT_EQ(launch.start({"/tmp/a.xml"}), SingleInstance::Start::Listening) << launch.errorString().toStdString();
+        EXPECT_TRUE(deadline.met()) << "the launch waited for the lock";
+    }
 }
 
 TEST(SingleInstance, aRunningProgramSlowToAnswerStillTakesTheFiles)
@@ -205,8 +294,10 @@ TEST(SingleInstance, theSocketNameBelongsToTheDisplay)
     };
     const Case cases[] = {
         {"", ":0", "gloamhold-x11-%3A0.socket"},
+        // A screen of a display is that display.
+        {"", ":0.0", "gloamhold-x11-%3A0.socket"},
         {"", ":1", "gloamhold-x11-%3A1.socket"},
-        {"", "remote.host:10.0", "gloamhold-x11-remote.host%3A10.0.socket"},
+        {"", "remote.host:10.0", "gloamhold-x11-remote.host%3A10.socket"},
         {"wayland-0", ":0", "gloamhold-wayland-wayland-0_x11-%3A0.socket"},
         {"/run/user/7/wayland 1", "", "gloamhold-wayland-%2Frun%2Fuser%2F7%2Fwayland%201.socket"},
         {"", "", "gloamhold.socket"},
@@ -216,7 +307,7 @@ TEST(SingleInstance, theSocketNameBelongsToTheDisplay)
         qputenv("WAYLAND_DISPLAY", c.wayland);
         qputenv("DISPLAY", c.x11);
         const QString name = SingleInstance::defaultServerName();
-        EXPECT_EQ(QFileInfo(name).fileName(), QString::fromLatin1(c.file));
+        EXPECT_EQ(QFileInfo(name).fileName().toStdString(), c.file);
         names << name;
     }
     // A display name long enough to overflow a socket path still gives a short, distinct name.
@@ -248,15 +339,8 @@ TEST(SingleInstance, aSocketOfAnotherUserIsSentNothingAndTheLaunchRunsOnItsOwn)
         return std::pair(outcome, launch.errorString());
     });
     const testsupport::ChildResult listened = testsupport::runInChild({.unprivileged = true}, [&] {
-        // Listening before the name appears, so the launch never finds it refusing.
-        const QByteArray made = native + ".new";
-        const int listener = ::socket(AF_UNIX, SOCK_STREAM, 0);
-        sockaddr_un address{};
-        address.sun_family = AF_UNIX;
-        std::strncpy(address.sun_path, made.constData(), sizeof address.sun_path - 1);
-        ASSERT_EQ(::bind(listener, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0);
-        ASSERT_EQ(::listen(listener, 4), 0);
-        ASSERT_EQ(::rename(made.constData(), native.constData()), 0);
+        const int listener = listenAt(native);
+        ASSERT_GE(listener, 0);
         pollfd waiting{listener, POLLIN, 0};
         ASSERT_EQ(::poll(&waiting, 1, 10000), 1) << "no launch came";
         const int connection = ::accept(listener, nullptr, nullptr);
@@ -400,6 +484,55 @@ TEST(SingleInstance, twoLaunchesAtOnceMakeOneProgram)
     EXPECT_EQ(received.first().first().toStringList(), QStringList("/tmp/second.xml"));
 }
 
+TEST(SingleInstance, launchesWaitingOnAProgramThatDiesMakeOneProgram)
+{
+    QTemporaryDir dir;
+    const QString name = dir.filePath("gloamhold.socket");
+    const int program = listenAt(QFile::encodeName(name));
+    ASSERT_GE(program, 0);
+    struct Launched {
+        SingleInstance::Start start;
+        QStringList opened;  // by the one that became the program: its own file and those handed to it
+    };
+    const QStringList files = {"/tmp/0.xml", "/tmp/1.xml", "/tmp/2.xml"};
+    std::vector<std::future<Launched>> launches;
+    for (const QString& file : files) {
+        launches.push_back(std::async(std::launch::async, [&name, &files, file] {
+            QEventLoop events;  // the one that becomes the program answers the others from here
+            SingleInstance launch(name);
+            Launched launched{launch.start({file}), {}};
+            if (launched.start == SingleInstance::Start::Listening) {
+                launched.opened << file;
+                QObject::connect(&launch, &SingleInstance::filesReceived,
+                                 [&](const QStringList& handed) { launched.opened += handed; });
+                static_cast<void>(QTest::qWaitFor([&] { return launched.opened.size() == files.size(); }, 5000));
+            }
+            return launched;
+        }));
+    }
+    // Every launch waits on the program; then it dies, its socket left behind.
+    std::vector<int> waiting;
+    for (pollfd coming{program, POLLIN, 0}; waiting.size() < launches.size() && ::poll(&coming, 1, 5000) == 1;)
+        waiting.push_back(::accept(program, nullptr, nullptr));
+    for (const int connection : waiting)
+        ::close(connection);
+    ::close(program);
+    EXPECT_EQ(waiting.size(), launches.size());
+
+    std::map<SingleInstance::Start, int> starts;
+    QStringList opened;
+    for (auto& launched : launches) {
+        ASSERT_EQ(launched.wait_for(std::chrono::seconds(15)), std::future_status::ready);
+        const Launched outcome = launched.get();
+        ++starts[outcome.start];
+        opened += outcome.opened;
+    }
+    EXPECT_EQ(starts[SingleInstance::Start::Listening], 1);
+    EXPECT_EQ(starts[SingleInstance::Start::HandedOver], 2);
+    opened.sort();
+    EXPECT_EQ(opened.join(", ").toStdString(), files.join(", ").toStdString());
+}
+
 TEST(SingleInstance, aProgramEndingRemovesOnlyItsOwnSocket)
 {
     QTemporaryDir dir;
@@ -417,24 +550,55 @@ TEST(SingleInstance, aProgramEndingRemovesOnlyItsOwnSocket)
     EXPECT_FALSE(QFileInfo::exists(name));
 }
 
+TEST(SingleInstance, aProgramEndingWhileALaunchHoldsTheLockEndsAtOnceAndLeavesItsSocket)
+{
+    QTemporaryDir dir;
+    const QString name = dir.filePath("gloamhold.socket");
+    auto running = std::make_unique<SingleInstance>(name);
+    ASSERT_TRUE(running->listen());
+    // A launch stopped while it holds the lock.
+    auto held = std::make_unique<platform::ExclusiveLock>(name + ".lock", platform::ExclusiveLock::Wait::NotAtAll);
+    ASSERT_TRUE(held->isLocked());
+    {
+        Deadline deadline(std::chrono::seconds(3), [&] { held.reset(); });
+        running.reset();
+        ASSERT_TRUE(deadline.met()) << "the program waited for the lock";
+    }
+    EXPECT_TRUE(QFileInfo::exists(name));
+    // The socket it left refuses, and a later launch takes it over.
+    held.reset();
+    SingleInstance later(name);
+    EXPECT_EQ(later.start({}), SingleInstance::Start::Listening) << later.errorString().toStdString();
+}
+
 TEST(SingleInstance, aMisbehavingClientLeavesTheProgramAnsweringLaterLaunches)
 {
     const QByteArray name8 = "/tmp/\xff\xfe.xml";  // not UTF-8
+    // More long names than any command line holds.
+    QByteArray overLong;
+    const QByteArray longName(60000, 'a');
+    while (overLong.size() <= ::sysconf(_SC_ARG_MAX))
+        overLong += count(quint32(longName.size())) + longName;
+    overLong += count(0);
+    const QByteArray twoNames = count(10) + "/tmp/a.xml" + count(10) + "/tmp/b.xml" + count(0);
     struct Case {
         const char* what;
         QByteArray sent;
         bool hangsUp;                            // else it stays connected
         std::optional<QStringList> delivered;  // what the program hands on, if anything
+        int piece = 0;                           // bytes sent at a time, 0: all at once
     };
     const Case cases[] = {
         {"a length past the size guard", count(0x7fffffff) + "/tmp/a.xml", false, std::nullopt},
         {"more bytes than the size guard", count(300 * 1024) + QByteArray(300 * 1024, 'a'), false, std::nullopt},
+        {"more names than a command line holds", overLong, false, std::nullopt},
         {"a cut frame, then hangs up", count(10) + "/tmp/a", true, std::nullopt},
         {"a cut count, then hangs up", QByteArray("\0\0", 2), true, std::nullopt},
         {"connects, says nothing and hangs up", "", true, std::nullopt},
         {"bytes that are not UTF-8", count(quint32(name8.size())) + name8 + count(0), false,
          QStringList(QString::fromUtf8(name8))},
         {"an empty list", count(0), false, QStringList()},
+        {"a list three bytes at a time", twoNames, false, QStringList({"/tmp/a.xml", "/tmp/b.xml"}), 3},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -446,10 +610,15 @@ TEST(SingleInstance, aMisbehavingClientLeavesTheProgramAnsweringLaterLaunches)
         QLocalSocket client;
         client.connectToServer(name);
         ASSERT_TRUE(client.waitForConnected(1000));
-        client.write(c.sent);
-        EXPECT_TRUE(QTest::qWaitFor([&] { return client.bytesToWrite() == 0; }, 2000));
+        for (qsizetype at = 0; at < c.sent.size(); at += c.piece ? c.piece : c.sent.size()) {
+            client.write(c.sent.mid(at, c.piece ? c.piece : -1));
+            EXPECT_TRUE(QTest::qWaitFor([&] { return client.bytesToWrite() == 0; }, 2000));
+            QTest::qWait(c.piece ? 5 : 0);
+        }
         if (c.hangsUp)
             client.disconnectFromServer();
+        else  // done with or refused at once, without waiting for bytes it will not take
+            EXPECT_TRUE(QTest::qWaitFor([&] { return client.state() == QLocalSocket::UnconnectedState; }, 1000));
         if (c.delivered) {
             ASSERT_TRUE(QTest::qWaitFor([&] { return received.count() == 1; }, 5000));
             EXPECT_EQ(received.first().first().toStringList(), *c.delivered);

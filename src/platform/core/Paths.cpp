@@ -7,10 +7,6 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 
-#ifdef Q_OS_UNIX
-#include <sys/stat.h>
-#endif
-
 namespace platform::paths {
 
 namespace {
@@ -84,12 +80,11 @@ TempFolders::~TempFolders()
 std::optional<TempFolders::Identity> TempFolders::identityOf(const QString& path)
 {
 #ifdef Q_OS_UNIX
-    struct stat seen {};
-    // lstat: a link put in the folder's place is not the folder.
-    if (::lstat(QFile::encodeName(path).constData(), &seen) != 0 || !S_ISDIR(seen.st_mode))
+    // A link put in the folder's place is not the folder.
+    std::optional<Identity> seen = platform::identityOf(path);
+    if (!seen || !seen->folder)
         return std::nullopt;
-    return Identity{static_cast<unsigned long long>(seen.st_dev), static_cast<unsigned long long>(seen.st_ino),
-                    static_cast<unsigned>(seen.st_uid), static_cast<unsigned>(seen.st_mode)};
+    return seen;
 #else
     const QFileInfo info(path);
     if (!info.isDir() || info.isSymLink())

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/core/UserRuntime.h"
+
 #include <QString>
 
 #include <functional>
@@ -37,13 +39,7 @@ public:
     QString path();
 
 private:
-    struct Identity {
-        unsigned long long device = 0;
-        unsigned long long inode = 0;
-        unsigned owner = 0;
-        unsigned mode = 0;
-        bool operator==(const Identity&) const = default;
-    };
+    using Identity = platform::FileIdentity;
     struct Made {
         QString path;
         Identity identity;
