@@ -64,6 +64,15 @@ QByteArray accessAcl(const QString& path)
     return acl.left(size < 0 ? 0 : size);
 }
 
+// Saves "new" at path as user 65534, as a user who is not the file's owner would.
+ChildResult saveAsAnotherUser(const QString& path)
+{
+    return testsupport::runInChild({.unprivileged = true}, [&] {
+        const platform::WriteResult result = platform::writeFile(path, "new");
+        EXPECT_TRUE(result) << qPrintable(result.error);
+    });
+}
+
 // Seams in force for one scope.
 struct WithSeams {
     explicit WithSeams(platform::WriterSeams seams) { platform::writerSeams() = std::move(seams); }
@@ -252,10 +261,7 @@ TEST(FileWriter, AnotherUsersFileInAStickyFolderIsWrittenInPlace)
             ASSERT_EQ(::chown(QFile::encodeName(name).constData(), 0, c.group), 0);
             ASSERT_EQ(::chmod(QFile::encodeName(name).constData(), mode), 0);
         }
-        const ChildResult child = testsupport::runInChild({.unprivileged = true}, [&] {
-            const platform::WriteResult result = platform::writeFile(path, "new");
-            EXPECT_TRUE(result) << qPrintable(result.error);
-        });
+        const ChildResult child = saveAsAnotherUser(path);
         if (child == ChildResult::CannotDropPrivileges)
             GTEST_SKIP() << "no unprivileged user to write as";
         EXPECT_EQ(child, ChildResult::Passed);
@@ -378,10 +384,7 @@ TEST(FileWriter, SetIdBitsDoNotPassToTheSaver)
         writeBytes(path, "old character");
         ASSERT_EQ(::chown(QFile::encodeName(path).constData(), c.uid, c.gid), 0);
         ASSERT_EQ(::chmod(QFile::encodeName(path).constData(), c.mode), 0);
-        const ChildResult child = testsupport::runInChild({.unprivileged = true}, [&] {
-            const platform::WriteResult result = platform::writeFile(path, "new");
-            EXPECT_TRUE(result) << qPrintable(result.error);
-        });
+        const ChildResult child = saveAsAnotherUser(path);
         if (child == ChildResult::CannotDropPrivileges)
             GTEST_SKIP() << "no unprivileged user to write as";
         EXPECT_EQ(child, ChildResult::Passed);

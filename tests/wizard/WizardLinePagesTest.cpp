@@ -44,6 +44,12 @@ protected:
     }
 };
 
+// A test that goes through every style puts the application's own back when it ends.
+struct StyleBack {
+    QString name = QApplication::style()->name();
+    ~StyleBack() { QApplication::setStyle(name); }
+};
+
 void chooseLine(WoDWizard& w, const QString& line) { User{w}.choose("TemplatePopup", line); }
 
 // Whether the closed drop-down shows its row whole, as the style draws it: the columns the
@@ -235,11 +241,7 @@ TEST_F(WizardLinePages, ChosenRotesStayThroughADetourToAnotherLine)
 // closed popup whichever row is chosen, and opening the list leaves the closed popup in place.
 TEST_F(WizardLinePages, EveryDropDownListShowsItsRowsWholeOpenAndClosed)
 {
-    const QString shippedStyle = QApplication::style()->name();
-    const struct StyleBack {
-        QString name;
-        ~StyleBack() { QApplication::setStyle(name); }
-    } styleBack{shippedStyle};
+    const StyleBack styleBack;
     for (const QString& style : QStyleFactory::keys()) {
         QApplication::setStyle(style);
         for (const char* line : {"Vampire", "Werewolf", "Mage", "Ghoul"}) {
@@ -328,11 +330,7 @@ TEST_F(WizardLinePages, TheWerewolfFrameHoldsItsWidenedBoxes)
         {"Elodoth", "Hunters in Darkness", "Half Moon", false},  // the longest gift name
         {"Ithaeur", "Bone Shadows", "Crescent Moon", true},      // three dots, and the rites
     };
-    const QString shippedStyle = QApplication::style()->name();
-    const struct StyleBack {
-        QString name;
-        ~StyleBack() { QApplication::setStyle(name); }
-    } styleBack{shippedStyle};
+    const StyleBack styleBack;
     for (const QString& style : QStyleFactory::keys()) {
         QApplication::setStyle(style);
         for (const auto& c : cases) {
