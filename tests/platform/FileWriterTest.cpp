@@ -13,6 +13,7 @@
 
 #include <cerrno>
 #include <cstring>
+#include <optional>
 #include <utility>
 
 #include <fcntl.h>
@@ -64,13 +65,38 @@ QByteArray accessAcl(const QString& path)
     return acl.left(size < 0 ? 0 : size);
 }
 
-// Saves "new" at path as user 65534, as a user who is not the file's owner would.
-ChildResult saveAsAnotherUser(const QString& path)
+// What is at path now, as stat(2) or lstat(2) sees it; nothing when there is nothing.
+std::optional<struct stat> statusOf(const QString& path, int (*look)(const char*, struct stat*) = ::stat)
 {
-    return testsupport::runInChild({.unprivileged = true}, [&] {
+    struct stat status {};
+    if (look(QFile::encodeName(path).constData(), &status) != 0)
+        return std::nullopt;
+    return status;
+}
+
+// Gives a file or folder its owner, group and mode, the mode last: a change of owner clears
+// set-id bits.
+bool giveTo(const QString& path, uid_t owner, gid_t group, mode_t mode)
+{
+    const QByteArray native = QFile::encodeName(path);
+    return ::chown(native.constData(), owner, group) == 0 && ::chmod(native.constData(), mode) == 0;
+}
+
+// Saves "new" at path as user 65534, who does not own the file, and checks the text arrived.
+// The saved file's status; nothing where the save failed, or where no user can be written
+// as (then skipped is set).
+std::optional<struct stat> savedByAnotherUser(const QString& path, bool& skipped)
+{
+    const ChildResult child = testsupport::runInChild({.unprivileged = true}, [&] {
         const platform::WriteResult result = platform::writeFile(path, "new");
         EXPECT_TRUE(result) << qPrintable(result.error);
     });
+    skipped = child == ChildResult::CannotDropPrivileges;
+    EXPECT_TRUE(skipped || child == ChildResult::Passed);
+    if (child != ChildResult::Passed)
+        return std::nullopt;
+    EXPECT_EQ(readBytes(path), "new");
+    return statusOf(path);
 }
 
 // Seams in force for one scope.
@@ -230,9 +256,9 @@ TEST(FileWriter, AWriteInPlaceWritesOnlyTheFileItChecked)
             EXPECT_EQ(result.error, c.error);
         });
         EXPECT_EQ(child, ChildResult::Passed);
-        struct stat after {};
-        ASSERT_EQ(::lstat(QFile::encodeName(path).constData(), &after), 0);
-        EXPECT_EQ(after.st_mode & S_IFMT, c.type);
+        const std::optional<struct stat> after = statusOf(path, ::lstat);
+        ASSERT_TRUE(after);
+        EXPECT_EQ(after->st_mode & S_IFMT, c.type);
         EXPECT_EQ(readBytes(other), "other character");
     }
 }
@@ -257,20 +283,16 @@ TEST(FileWriter, AnotherUsersFileInAStickyFolderIsWrittenInPlace)
         const QString path = QDir(folder).filePath(QStringLiteral("Ann.xml"));
         ASSERT_EQ(::mkdir(QFile::encodeName(folder).constData(), 0700), 0);
         writeBytes(path, "old character");
-        for (const auto& [name, mode] : {std::pair{folder, c.folderMode}, std::pair{path, c.fileMode}}) {
-            ASSERT_EQ(::chown(QFile::encodeName(name).constData(), 0, c.group), 0);
-            ASSERT_EQ(::chmod(QFile::encodeName(name).constData(), mode), 0);
-        }
-        const ChildResult child = saveAsAnotherUser(path);
-        if (child == ChildResult::CannotDropPrivileges)
+        ASSERT_TRUE(giveTo(folder, 0, c.group, c.folderMode));
+        ASSERT_TRUE(giveTo(path, 0, c.group, c.fileMode));
+        bool skipped = false;
+        const std::optional<struct stat> after = savedByAnotherUser(path, skipped);
+        if (skipped)
             GTEST_SKIP() << "no unprivileged user to write as";
-        EXPECT_EQ(child, ChildResult::Passed);
-        EXPECT_EQ(readBytes(path), "new");
-        struct stat after {};
-        ASSERT_EQ(::stat(QFile::encodeName(path).constData(), &after), 0);
-        EXPECT_EQ(after.st_uid, 0u);
-        EXPECT_EQ(after.st_gid, c.group);
-        EXPECT_EQ(after.st_mode & 07777, c.fileMode);
+        ASSERT_TRUE(after);
+        EXPECT_EQ(after->st_uid, 0u);
+        EXPECT_EQ(after->st_gid, c.group);
+        EXPECT_EQ(after->st_mode & 07777, c.fileMode);
         EXPECT_EQ(entries(folder), QStringList{"Ann.xml"});  // no temporary file left
     }
 }
@@ -382,17 +404,14 @@ TEST(FileWriter, SetIdBitsDoNotPassToTheSaver)
         SCOPED_TRACE(c.what);
         const QString path = QDir(folder).filePath(QLatin1String(c.what) + QStringLiteral(".xml"));
         writeBytes(path, "old character");
-        ASSERT_EQ(::chown(QFile::encodeName(path).constData(), c.uid, c.gid), 0);
-        ASSERT_EQ(::chmod(QFile::encodeName(path).constData(), c.mode), 0);
-        const ChildResult child = saveAsAnotherUser(path);
-        if (child == ChildResult::CannotDropPrivileges)
+        ASSERT_TRUE(giveTo(path, c.uid, c.gid, c.mode));
+        bool skipped = false;
+        const std::optional<struct stat> after = savedByAnotherUser(path, skipped);
+        if (skipped)
             GTEST_SKIP() << "no unprivileged user to write as";
-        EXPECT_EQ(child, ChildResult::Passed);
-        EXPECT_EQ(readBytes(path), "new");
-        struct stat after {};
-        ASSERT_EQ(::stat(QFile::encodeName(path).constData(), &after), 0);
-        EXPECT_EQ(after.st_uid, kNobody);
-        EXPECT_EQ(after.st_mode & 07777, c.final);
+        ASSERT_TRUE(after);
+        EXPECT_EQ(after->st_uid, kNobody);
+        EXPECT_EQ(after->st_mode & 07777, c.final);
     }
 }
 
@@ -422,9 +441,9 @@ TEST(FileWriter, OnlyARegularFileIsReplaced)
             EXPECT_EQ(result.error, QStringLiteral("Not a regular file"));
         });
         EXPECT_EQ(child, ChildResult::Passed);
-        struct stat after {};
-        ASSERT_EQ(::lstat(native(c.name).constData(), &after), 0);
-        EXPECT_EQ(after.st_mode & S_IFMT, c.type);
+        const std::optional<struct stat> after = statusOf(folder.filePath(QLatin1String(c.name)), ::lstat);
+        ASSERT_TRUE(after);
+        EXPECT_EQ(after->st_mode & S_IFMT, c.type);
     }
     QStringList expected{"fifo", "link.xml"};
     if (device)
@@ -575,8 +594,7 @@ TEST(FileWriter, ALinkTheSystemWouldNotFollowIsRefused)
         const QDir root(dir.path());
         const auto native = [&](const char* name) { return QFile::encodeName(root.filePath(QLatin1String(name))); };
         ASSERT_EQ(::mkdir(native("shared").constData(), 0700), 0);
-        ASSERT_EQ(::chown(native("shared").constData(), c.folderOwner, c.folderOwner), 0);
-        ASSERT_EQ(::chmod(native("shared").constData(), c.folderMode), 0);
+        ASSERT_TRUE(giveTo(root.filePath(QStringLiteral("shared")), c.folderOwner, c.folderOwner, c.folderMode));
         writeBytes(root.filePath(QStringLiteral("target.xml")), "old character");
         ASSERT_EQ(::symlink("../target.xml", native("shared/ann.xml").constData()), 0);
         ASSERT_EQ(::lchown(native("shared/ann.xml").constData(), kNobody, kNobody), 0);
