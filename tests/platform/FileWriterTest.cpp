@@ -82,6 +82,26 @@ bool giveTo(const QString& path, uid_t owner, gid_t group, mode_t mode)
     return ::chown(native.constData(), owner, group) == 0 && ::chmod(native.constData(), mode) == 0;
 }
 
+// Who has a file or folder, and its mode.
+struct Owned {
+    uid_t uid;
+    gid_t gid;
+    mode_t mode;
+};
+
+// A new folder holding Ann.xml, "old character" in it, each given to its owner; the file's
+// path, or nothing where that failed.
+QString fileInNewFolder(const QString& folder, Owned folderIs, Owned fileIs)
+{
+    const QString path = QDir(folder).filePath(QStringLiteral("Ann.xml"));
+    if (::mkdir(QFile::encodeName(folder).constData(), 0700) != 0)
+        return {};
+    writeBytes(path, "old character");
+    const bool given = giveTo(folder, folderIs.uid, folderIs.gid, folderIs.mode) &&
+                       giveTo(path, fileIs.uid, fileIs.gid, fileIs.mode);
+    return given ? path : QString();
+}
+
 // Saves "new" at path as user 65534, who does not own the file, and checks the text arrived.
 // The saved file's status; nothing where the save failed, or where no user can be written
 // as (then skipped is set).
@@ -280,11 +300,8 @@ TEST(FileWriter, AnotherUsersFileInAStickyFolderIsWrittenInPlace)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         const QString folder = dir.filePath(QLatin1String(c.what));
-        const QString path = QDir(folder).filePath(QStringLiteral("Ann.xml"));
-        ASSERT_EQ(::mkdir(QFile::encodeName(folder).constData(), 0700), 0);
-        writeBytes(path, "old character");
-        ASSERT_TRUE(giveTo(folder, 0, c.group, c.folderMode));
-        ASSERT_TRUE(giveTo(path, 0, c.group, c.fileMode));
+        const QString path = fileInNewFolder(folder, {0, c.group, c.folderMode}, {0, c.group, c.fileMode});
+        ASSERT_FALSE(path.isEmpty());
         bool skipped = false;
         const std::optional<struct stat> after = savedByAnotherUser(path, skipped);
         if (skipped)
@@ -294,6 +311,52 @@ TEST(FileWriter, AnotherUsersFileInAStickyFolderIsWrittenInPlace)
         EXPECT_EQ(after->st_gid, c.group);
         EXPECT_EQ(after->st_mode & 07777, c.fileMode);
         EXPECT_EQ(entries(folder), QStringList{"Ann.xml"});  // no temporary file left
+    }
+}
+
+// A shell's `>` is refused another user's file in a shared sticky folder where
+// fs.protected_regular says so (at 1 a folder anyone may write, at 2 one its group may write
+// too), unless the file is the folder owner's; the superuser is refused as well. A save that
+// would write such a file in place is refused the same way and leaves no new file behind.
+// The file is user 1000's; the saver is user 65534, or the superuser where the folder
+// refuses its new file.
+TEST(FileWriter, AFileTheShellWouldNotWriteInAStickyFolderIsNotWrittenInPlace)
+{
+    if (geteuid() != 0)
+        GTEST_SKIP() << "only the superuser can make files of two users";
+    constexpr uid_t kOwner = 1000;
+    const struct {
+        const char* what;
+        mode_t folderMode;  // the folder is the superuser's, of group 65534
+        int setting;
+        bool bySuperuser;
+        bool written;
+    } cases[] = {{"a folder anyone may write", 01777, 1, false, false},
+                 {"the setting off", 01777, 0, false, true},
+                 {"a folder its group may write, at 2", 01775, 2, false, false},
+                 {"a folder its group may write, at 1", 01775, 1, false, true},
+                 {"the superuser saving", 01777, 1, true, false}};
+    QTemporaryDir dir;
+    ASSERT_EQ(::chmod(QFile::encodeName(dir.path()).constData(), 0755), 0);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const QString folder = dir.filePath(QLatin1String(c.what));
+        const QString path = fileInNewFolder(folder, {0, kNobody, c.folderMode}, {kOwner, kNobody, 0666});
+        ASSERT_FALSE(path.isEmpty());
+        const ChildResult child = testsupport::runInChild({.unprivileged = !c.bySuperuser}, [&] {
+            const WithSeams seams({.creationError = c.bySuperuser ? EACCES : 0, .protectedRegular = c.setting});
+            const platform::WriteResult result = platform::writeFile(path, "new");
+            EXPECT_EQ(result.outcome, c.written ? WriteOutcome::Written : WriteOutcome::FailedUntouched);
+            EXPECT_EQ(result.error, c.written ? QString() : QString::fromLocal8Bit(std::strerror(EACCES)));
+        });
+        if (child == ChildResult::CannotDropPrivileges)
+            GTEST_SKIP() << "no unprivileged user to write as";
+        EXPECT_EQ(child, ChildResult::Passed);
+        EXPECT_EQ(readBytes(path), c.written ? "new" : "old character");
+        const std::optional<struct stat> after = statusOf(path);
+        ASSERT_TRUE(after);
+        EXPECT_EQ(after->st_uid, kOwner);
+        EXPECT_EQ(entries(folder), QStringList{"Ann.xml"});  // no new file left
     }
 }
 

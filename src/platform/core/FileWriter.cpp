@@ -117,34 +117,56 @@ QByteArray linkText(const QByteArray& link)
     }
 }
 
-// fs.protected_symlinks, read at each save as the system applies it at each lookup. Where it
-// cannot be read it counts as set: wrongly refusing a link planted in a shared folder costs
-// less than wrongly following it.
-bool symlinksProtected()
+// One of the system's protections for shared folders (fs.protected_symlinks, 0 or 1;
+// fs.protected_regular, 0, 1 or 2), read at each save as the system applies it at each
+// lookup; the test's seam where one is set. Where it cannot be read it counts as 1: wrongly
+// refusing a file planted in a shared folder costs less than wrongly taking it.
+int protection(const char* setting, int seam)
 {
-    if (writerSeams().protectedSymlinks >= 0)
-        return writerSeams().protectedSymlinks != 0;
-    const int fd = ::open("/proc/sys/fs/protected_symlinks", O_RDONLY | O_CLOEXEC);
+    if (seam >= 0)
+        return seam;
+    const int fd = ::open(setting, O_RDONLY | O_CLOEXEC);
     if (fd < 0)
-        return true;
-    char setting = 0;
-    const ssize_t n = ::read(fd, &setting, 1);
+        return 1;
+    char value = 0;
+    const ssize_t n = ::read(fd, &value, 1);
     ::close(fd);
-    return n != 1 || setting != '0';
+    return n == 1 && value >= '0' && value <= '2' ? value - '0' : 1;
+}
+
+// What both protections ask: is the file (or link) another user's, neither the caller's nor
+// the folder owner's, in a sticky folder that others may write (the writable bits that count
+// as shared)? The caller is the filesystem uid, which in this program is always the
+// effective one; the superuser is asked too, as the system asks it.
+bool strangersInStickyFolder(const QByteArray& folder, uid_t owner, mode_t shared)
+{
+    if (owner == ::geteuid() || shared == 0)
+        return false;
+    struct stat dir {};
+    return ::stat(folder.constData(), &dir) == 0 && (dir.st_mode & S_ISVTX) && (dir.st_mode & shared) &&
+           dir.st_uid != owner;
 }
 
 // The system's rule for a link it is to follow as the last name of a path: in a folder that
 // is sticky and that anyone may write, only a link of the follower or of the folder's owner
-// is followed, the superuser's lookups included. A link on the way to a folder is not
-// judged (the system does not judge those either), so realpath may resolve those. The
-// follower is the filesystem uid, which in this program is always the effective one.
+// is followed. A link on the way to a folder is not judged (the system does not judge those
+// either), so realpath may resolve those.
 bool followRefused(const QByteArray& folder, const struct stat& link)
 {
-    if (link.st_uid == ::geteuid() || !symlinksProtected())
-        return false;
-    struct stat dir {};
-    return ::stat(folder.constData(), &dir) == 0 && (dir.st_mode & (S_ISVTX | S_IWOTH)) == (S_ISVTX | S_IWOTH) &&
-           dir.st_uid != link.st_uid;
+    const bool protectedSymlinks = protection("/proc/sys/fs/protected_symlinks", writerSeams().protectedSymlinks) != 0;
+    return strangersInStickyFolder(folder, link.st_uid, protectedSymlinks ? S_IWOTH : 0);
+}
+
+// The system's rule for a shell's `>` on a file that exists (an open with O_CREAT): with
+// fs.protected_regular at 1, another user's file in a sticky folder anyone may write is
+// refused; at 2, in a sticky folder its group may write as well. A write in place follows
+// it, though its own open (without O_CREAT) would pass: a file planted in /tmp is not
+// written into.
+bool writeRefused(const QByteArray& folder, const struct stat& file)
+{
+    static constexpr mode_t kShared[] = {0, S_IWOTH, S_IWOTH | S_IWGRP};
+    const int setting = protection("/proc/sys/fs/protected_regular", writerSeams().protectedRegular);
+    return strangersInStickyFolder(folder, file.st_uid, kShared[std::clamp(setting, 0, 2)]);
 }
 
 // The file a path ends at: saving through a symbolic link replaces what the link points
@@ -294,6 +316,8 @@ WriteResult writeInPlace(const QString& path, const QByteArray& bytes, const str
         refusal = notARegularFile();
     else if (opened.st_dev != checked.st_dev || opened.st_ino != checked.st_ino)
         refusal = QStringLiteral("Another file took its place while it was being saved.");
+    else if (writeRefused(native(QFileInfo(path).absolutePath()), opened))
+        refusal = systemError(EACCES);
     else if (const int flags = ::fcntl(fd, F_GETFL); flags < 0 || ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK) != 0)
         refusal = systemError(errno);
     if (!refusal.isEmpty()) {

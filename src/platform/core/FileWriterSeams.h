@@ -7,9 +7,9 @@
 
 // What the writer's tests put in place of conditions they cannot make on demand: a disk
 // with little free space or one that fails a sync, a new file refused for a reason other
-// than the folder's permissions, the system's setting for links in shared folders, the
-// moment between making the new file and writing it, and the moment between checking a file
-// and opening it to write in place. The program itself never sets them.
+// than the folder's permissions, the system's settings for links and files in shared
+// folders, the moment between making the new file and writing it, and the moment between
+// checking a file and opening it to write in place. The program itself never sets them.
 namespace platform {
 
 struct WriterSeams {
@@ -17,6 +17,7 @@ struct WriterSeams {
     qint64 bytesAvailable = -1;  // the free space an in-place write sees; -1: the disk's own
     int inPlaceSyncError = 0;  // errno the first sync of an in-place write fails with; 0: the disk's own
     int protectedSymlinks = -1;  // 0 or 1 for fs.protected_symlinks; -1: the system's setting
+    int protectedRegular = -1;   // 0, 1 or 2 for fs.protected_regular; -1: the system's setting
     std::function<void(const QString& newFile)> created = {};  // the new file exists, nothing written yet
     std::function<void(const QString& file)> beforeInPlaceOpen = {};  // checked, about to be opened to write in place
 };
