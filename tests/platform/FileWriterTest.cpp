@@ -442,10 +442,11 @@ TEST(FileWriter, ASavedFileKeepsItsAccessAcl)
     }
 }
 
-// A user may save another's file they may write, but cannot keep its owner: the file becomes
-// theirs, and set-id bits that would run it as another (or as a group they are not in) go, as
-// chown(2) drops them.
-TEST(FileWriter, SetIdBitsDoNotPassToTheSaver)
+// A user may save a file they may write but cannot give its owner or group (another user's,
+// or their own of a group they are not in): the file is written in place, so its owner, group,
+// mode and ACL stay, and nobody loses the file to the saver. Set-id bits the system itself
+// drops on that write, as it does for any program.
+TEST(FileWriter, ASaveKeepsTheOwnerAndGroupTheSaverCannotGive)
 {
     if (geteuid() != 0)
         GTEST_SKIP() << "only the superuser can give a file to another user";
@@ -454,10 +455,13 @@ TEST(FileWriter, SetIdBitsDoNotPassToTheSaver)
         uid_t uid;
         gid_t gid;
         mode_t mode;
+        const char* acl;  // for setfacl -m; nullptr: none
         mode_t final;
-    } cases[] = {{"another user's set-uid file", 0, 0, 04777, 0777},
-                 {"another user's set-id file of the saver's group", 0, kNobody, 06775, 0775},
-                 {"the saver's set-id file of another group", kNobody, 0, 06755, 04755}};
+    } cases[] = {{"another user's set-uid file", 0, 0, 04777, nullptr, 0777},
+                 {"another user's set-id file of the saver's group", 0, kNobody, 06775, nullptr, 0775},
+                 {"the saver's set-id file of another group", kNobody, 0, 06755, nullptr, 0755},
+                 {"the saver's file of a group it is not in", kNobody, 0, 0640, nullptr, 0640},
+                 {"another user's file shared with the saver by its ACL", 1000, 1000, 0600, "u:65534:rw", 0660}};
     QTemporaryDir dir;
     const QString folder = dir.filePath(QStringLiteral("shared"));
     ASSERT_EQ(::chmod(QFile::encodeName(dir.path()).constData(), 0755), 0);
@@ -468,14 +472,20 @@ TEST(FileWriter, SetIdBitsDoNotPassToTheSaver)
         const QString path = QDir(folder).filePath(QLatin1String(c.what) + QStringLiteral(".xml"));
         writeBytes(path, "old character");
         ASSERT_TRUE(giveTo(path, c.uid, c.gid, c.mode));
+        if (c.acl && !setfacl({QStringLiteral("-m"), QLatin1String(c.acl), path}))
+            GTEST_SKIP() << "the file system takes no ACL";
+        const QByteArray acl = accessAcl(path);
         bool skipped = false;
         const std::optional<struct stat> after = savedByAnotherUser(path, skipped);
         if (skipped)
             GTEST_SKIP() << "no unprivileged user to write as";
         ASSERT_TRUE(after);
-        EXPECT_EQ(after->st_uid, kNobody);
+        EXPECT_EQ(after->st_uid, c.uid);
+        EXPECT_EQ(after->st_gid, c.gid);
         EXPECT_EQ(after->st_mode & 07777, c.final);
+        EXPECT_EQ(accessAcl(path), acl);
     }
+    EXPECT_EQ(entries(folder).size(), std::size(cases));  // no new file left beside them
 }
 
 // Only a regular file is replaced. A FIFO or a device at the name, there or at the end of a

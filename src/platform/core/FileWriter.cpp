@@ -254,34 +254,25 @@ bool accessAclOf(const QByteArray& path, QByteArray& acl)
     }
 }
 
-enum class Kept { All, NotTheAcl, Failed };
+enum class Kept { All, NotAsItWas, Failed };
 
 // The new file takes the old one's owner, group, access ACL and mode. Only the superuser may
-// give a file away, and a refusal is no error: the file is then the writer's, and, as
-// chown(2) would have it, without the set-id bits that were another's. The ACL is the old
-// one as it is, none included (the new file may have one from the folder's default): an
-// ACL file's group bits are its mask, so its mode alone would give the owning group what
-// the named users had. The mode comes last, as a change of owner clears set-id bits.
-// Failed with errno set.
+// give a file away, or a group its owner is not in: where the owner or the group cannot be
+// kept, the new file is not the old one as it was. The ACL is the old one as it is, none
+// included (the new file may have one from the folder's default): an ACL file's group bits
+// are its mask, so its mode alone would give the owning group what the named users had. The
+// mode comes last, as a change of owner clears set-id bits. Failed with errno set.
 Kept keepOwnerAclAndMode(int fd, const QByteArray& oldPath, const struct stat& old)
 {
     if (::fchown(fd, old.st_uid, old.st_gid) != 0)
-        (void)::fchown(fd, uid_t(-1), old.st_gid);
-    struct stat now {};
-    if (::fstat(fd, &now) != 0)
-        return Kept::Failed;
-    mode_t mode = old.st_mode & 07777;
-    if (now.st_uid != old.st_uid)
-        mode &= ~mode_t(S_ISUID | S_ISGID);
-    else if (now.st_gid != old.st_gid)
-        mode &= ~mode_t(S_ISGID);
+        return Kept::NotAsItWas;
     QByteArray acl;
     if (!accessAclOf(oldPath, acl))
-        return Kept::NotTheAcl;
+        return Kept::NotAsItWas;
     if (acl.isEmpty() ? ::fremovexattr(fd, kAccessAcl) != 0 && errno != ENODATA && errno != ENOTSUP
                       : ::fsetxattr(fd, kAccessAcl, acl.constData(), size_t(acl.size()), 0) != 0)
-        return Kept::NotTheAcl;
-    return ::fchmod(fd, mode) == 0 ? Kept::All : Kept::Failed;
+        return Kept::NotAsItWas;
+    return ::fchmod(fd, old.st_mode & 07777) == 0 ? Kept::All : Kept::Failed;
 }
 
 void syncFolder(const QString& folder)
@@ -296,7 +287,7 @@ void syncFolder(const QString& folder)
 qint64 blocksOf(qint64 size, qint64 blockSize) { return blockSize > 0 ? (size + blockSize - 1) / blockSize : size; }
 
 // For a file that is not replaced: its folder allows no new file, or no rename over it, or
-// a new file cannot take its ACL. The old bytes are read first, so that a failed write can
+// a new file cannot take its owner, group or ACL. The old bytes are read first, so that a failed write can
 // put back what it overwrote; a text that cannot fit is refused before anything is written.
 // A file that may be written but not read is refused for that reason. Only the file that
 // was checked is written: whatever took its name since (a link, a FIFO whose read would
@@ -439,7 +430,7 @@ WriteResult writeFile(const QString& path, const QByteArray& bytes)
         switch (keepOwnerAclAndMode(fd, native(target), old)) {
         case Kept::All:
             break;
-        case Kept::NotTheAcl:
+        case Kept::NotAsItWas:
             ::close(fd);
             return inPlaceInstead();
         case Kept::Failed:

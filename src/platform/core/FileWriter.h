@@ -29,15 +29,16 @@ struct WriteResult {
 // Writes a whole file. The text goes to a new file beside the target that is renamed over
 // it only once every byte is on disk. A file that did not exist gets the mode the system
 // gives a new file (the umask, or the folder's default ACL). A replacement is private until
-// its text is complete, then takes the old file's owner, group, access ACL and mode where
-// the process may give them; when the owner (or only the group) cannot be kept, the set-id
-// bits that went with it are dropped. A symbolic link is followed as the system follows it
-// and stays a link; a chain of links that never ends, and a link the system would refuse to
-// follow (fs.protected_symlinks), are refused. Only a regular file is replaced, and only one
-// the process may write. Where the folder refuses the new file or its rename (a read-only
-// or a sticky folder), or the old ACL cannot be given to the new file, the existing file is
-// written in place: only when the new text fits, and only if it is still the file that was
-// checked. A failure there puts the whole old text back.
+// its text is complete, then takes the old file's owner, group, access ACL and mode. A
+// symbolic link is followed as the system follows it and stays a link; a chain of links that
+// never ends, and a link the system would refuse to follow (fs.protected_symlinks), are
+// refused. Only a regular file is replaced, and only one the process may write. Where the
+// folder refuses the new file or its rename (a read-only or a sticky folder), or the new
+// file cannot take the old one's owner, group or ACL, the existing file is written in place,
+// so it keeps them (on that write the system itself drops set-id bits, as for any program
+// but the superuser's): only when the new text fits, only if it is still the file that was
+// checked, and never where a shell's `>` would be refused (fs.protected_regular). A failure
+// there puts the whole old text back.
 WriteResult writeFile(const QString& path, const QByteArray& bytes);
 
 // Writes bytes at an open file's position, then flushes and syncs it, and checks that the
