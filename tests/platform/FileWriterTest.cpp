@@ -231,6 +231,48 @@ TEST(FileWriter, AFailedWriteInPlacePutsBackTheWholeOldText)
     }
 }
 
+// "Restored" is said only where something was overwritten and all of it went back. A write
+// refused at once (a size limit the file already reaches) changed nothing. A write whose
+// every call returned but whose file then came out shorter (cut behind its back) may have
+// lost the old tail too, so the whole old text goes back, not just as much as the new text
+// covered. The limit is the process's, so each save runs in a child.
+TEST(FileWriter, AFailedWriteInPlaceSaysRestoredOnlyWhereItPutBackWhatItOverwrote)
+{
+    const QByteArray old = textOf(50 * 1024);
+    const QByteArray text(25 * 1024, 'n');
+    const struct {
+        const char* what;
+        long long limit;  // bytes; -1: none
+        qint64 cutTo;     // the size the file is cut to before the size check; -1: not cut
+        WriteOutcome outcome;
+        QString error;
+        QString note;
+    } cases[] = {{"the first write refused", 0, -1, WriteOutcome::FailedUntouched,
+                  QString::fromLocal8Bit(std::strerror(EFBIG)), QString()},
+                 {"the file cut behind the write", -1, 10, WriteOutcome::FailedRestored,
+                  QStringLiteral("Only 10 of 25600 bytes reached the file."), QStringLiteral(" The old file was restored.")}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("Ann.xml"));
+        writeBytes(path, old);
+        const ChildResult child = testsupport::runInChild({.fileSizeLimit = c.limit}, [&] {
+            bool cut = false;
+            const WithSeams seams({.creationError = EACCES, .beforeSizeCheck = [&](int fd) {
+                                       if (c.cutTo >= 0 && !std::exchange(cut, true)) {
+                                           EXPECT_EQ(::ftruncate(fd, c.cutTo), 0);
+                                       }
+                                   }});
+            const platform::WriteResult result = platform::writeFile(path, text);
+            EXPECT_EQ(result.outcome, c.outcome);
+            EXPECT_EQ(result.error, c.error);
+            EXPECT_EQ(result.restoreNote(), c.note);
+        });
+        EXPECT_EQ(child, ChildResult::Passed);
+        EXPECT_TRUE(readBytes(path) == old) << "the file holds " << readBytes(path).size() << " bytes";
+    }
+}
+
 // Between the check and the open for a write in place something else may take the file's
 // name: only the file that was checked is written. A FIFO there would hold the read for ever,
 // so each save runs in a child an alarm ends.

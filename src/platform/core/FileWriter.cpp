@@ -61,6 +61,8 @@ Progress writeAtOffset(int fd, const QByteArray& bytes)
         }
         out.bytes += n;
     }
+    if (writerSeams().beforeSizeCheck)
+        writerSeams().beforeSizeCheck(fd);
     struct stat written {};
     if (::fstat(fd, &written) != 0) {
         out.error = systemError(errno);
@@ -346,11 +348,18 @@ WriteResult writeInPlace(const QString& path, const QByteArray& bytes, const str
         ::close(fd);
         return {WriteOutcome::Written, {}};
     }
+    // A write refused at once reached nothing: the file is as it was.
+    if (!cut && written.bytes == 0) {
+        ::close(fd);
+        return {WriteOutcome::FailedUntouched, written.error};
+    }
     // The old text goes back wherever it may have changed. Once the file was cut that is all
     // of it: the cut took the tail, and after a failed sync nobody knows what is on the disk.
-    // A write that failed before the cut reached only so far; past that the old bytes were
-    // never touched, and a size limit that stopped the write would stop rewriting them too.
-    const QByteArray overwritten = cut ? old : old.left(written.bytes);
+    // So too where every write call returned but the file came out shorter: something else
+    // cut it, and the old tail may be gone. A write that failed part way reached only so
+    // far; past that the old bytes were never touched, and a size limit that stopped the
+    // write would stop rewriting them too.
+    const QByteArray overwritten = written.bytes == bytes.size() ? old : old.left(written.bytes);
     const bool restored = ::lseek(fd, 0, SEEK_SET) == 0 && writeAtOffset(fd, overwritten).error.isEmpty() &&
                           ::ftruncate(fd, old.size()) == 0 && ::fsync(fd) == 0;
     ::close(fd);

@@ -38,7 +38,7 @@ struct WriteResult {
 // so it keeps them (on that write the system itself drops set-id bits, as for any program
 // but the superuser's): only when the new text fits, only if it is still the file that was
 // checked, and never where a shell's `>` would be refused (fs.protected_regular). A failure
-// there puts the whole old text back.
+// there puts the whole old text back, where any of it was overwritten.
 WriteResult writeFile(const QString& path, const QByteArray& bytes);
 
 // Writes bytes at an open file's position, then flushes and syncs it, and checks that the

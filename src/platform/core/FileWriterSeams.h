@@ -8,8 +8,10 @@
 // What the writer's tests put in place of conditions they cannot make on demand: a disk
 // with little free space or one that fails a sync, a new file refused for a reason other
 // than the folder's permissions, the system's settings for links and files in shared
-// folders, the moment between making the new file and writing it, and the moment between
-// checking a file and opening it to write in place. The program itself never sets them.
+// folders, the moment between making the new file and writing it, the moment between
+// checking a file and opening it to write in place, and the moment between a write's last
+// write call and its check of the file's size (where something else may cut the file). The
+// program itself never sets them.
 namespace platform {
 
 struct WriterSeams {
@@ -20,6 +22,7 @@ struct WriterSeams {
     int protectedRegular = -1;   // 0, 1 or 2 for fs.protected_regular; -1: the system's setting
     std::function<void(const QString& newFile)> created = {};  // the new file exists, nothing written yet
     std::function<void(const QString& file)> beforeInPlaceOpen = {};  // checked, about to be opened to write in place
+    std::function<void(int fd)> beforeSizeCheck = {};  // every write call of a write returned, its size not yet checked
 };
 
 // The seams in force; a test sets them and puts back a default WriterSeams when done.
