@@ -7,6 +7,7 @@
 #include "app/core/FileTypes.h"
 #include "platform/Dialogs.h"
 #include "platform/WindowRegistry.h"
+#include "platform/core/UserFile.h"
 #include "sheets/common/SheetFile.h"
 #include "sheets/common/SheetWindow.h"
 #include "windows/NewOpenWindow.h"
@@ -16,7 +17,6 @@
 #include <QCollator>
 #include <QEvent>
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 #include <QFontDatabase>
 #include <QLineEdit>
@@ -26,6 +26,7 @@
 #include <QWidget>
 
 #include <algorithm>
+#include <limits>
 #include <utility>
 
 App::App(int& argc, char** argv) : platform::Application(argc, argv)
@@ -198,18 +199,24 @@ QString App::fileNotFoundMessage(const QString& file)
     return QStringLiteral("The file \"%1\" could not be found.").arg(QDir::toNativeSeparators(file));
 }
 
-QString App::unopenableFileMessage(const QString& file)
+QString App::unopenableFileMessage(const QString& file, const platform::UserFile& read)
 {
-    const QFileInfo info(file);
     const QString shown = QDir::toNativeSeparators(file);
-    if (!info.exists())
+    switch (read.outcome) {
+    case platform::UserFile::Outcome::Read:
+        return {};
+    case platform::UserFile::Outcome::Missing:
         return fileNotFoundMessage(file);
-    if (info.isDir())
+    case platform::UserFile::Outcome::Folder:
         return QStringLiteral("\"%1\" is a folder, not a character file.").arg(shown);
-    QFile probe(file);
-    if (!probe.open(QIODevice::ReadOnly))
-        return QStringLiteral("The file \"%1\" could not be opened: %2.").arg(shown, probe.errorString());
-    return {};
+    case platform::UserFile::Outcome::NotRegular:
+        return QStringLiteral("\"%1\" is not a regular file, so it was not opened.").arg(shown);
+    case platform::UserFile::Outcome::TooLarge:
+        return QStringLiteral("\"%1\" is too large to be a character file.").arg(shown);
+    case platform::UserFile::Outcome::Unreadable:
+        break;
+    }
+    return QStringLiteral("The file \"%1\" could not be opened: %2.").arg(shown, read.error);
 }
 
 QWidget* App::LoadXMLSheet(const QString& file, Opening opening)
@@ -229,13 +236,16 @@ QWidget* App::LoadXMLSheet(const QString& file, Opening opening)
         ~LoadingFlag() { flag = false; }
     } raised(loading);
 
-    if (const QString problem = unopenableFileMessage(file); !problem.isEmpty()) {
+    // Read once, from what was opened: the name may stand for a FIFO, or for another file
+    // by the time it were opened again. The XML library takes no more than an int's worth.
+    const platform::UserFile read = platform::readUserFile(file, std::numeric_limits<int>::max());
+    if (const QString problem = unopenableFileMessage(file, read); !problem.isEmpty()) {
         platform::MsgBox(problem);
         return nullptr;
     }
     xml::DocPtr doc;
     try {
-        doc = xml::XmlDocument::parseNamedFile(file, xml::Whitespace::DropFormatting);
+        doc = xml::XmlDocument::parseNamedText(read.bytes, file, xml::Whitespace::DropFormatting);
     } catch (const xml::XmlException& e) {
         platform::MsgBox(e.displayText());
         return nullptr;

@@ -9,6 +9,9 @@
 #include <QStringList>
 
 class SingleInstance;
+namespace platform {
+struct UserFile;
+}
 
 // The one application object: start-up, the application-level menu items, the flags other
 // parts consult, and the dispatcher that hands every document to the reader of its kind.
@@ -57,9 +60,9 @@ public:
     // read, or a document that is no sheet).
     enum class Opening { File, NewCharacter };
     QWidget* LoadXMLSheet(const QString& file, Opening opening = Opening::File);
-    // Why a path cannot be opened at all (missing, a folder, unreadable), in one message
-    // naming it; empty when it can be read.
-    static QString unopenableFileMessage(const QString& file);
+    // Why the file at a path could not be read (missing, a folder, not a regular file, too
+    // large, refused), in one message naming it; empty when it was read.
+    static QString unopenableFileMessage(const QString& file, const platform::UserFile& read);
     static QString fileNotFoundMessage(const QString& file);
     // The reader a parsed document goes to: by the type of a wod_ulm root (ignoring case),
     // LoadVampire for any other root, nullptr for a type no reader knows.

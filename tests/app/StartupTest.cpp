@@ -11,7 +11,9 @@
 #include "platform/core/Paths.h"
 #include "windows/NewOpenWindow.h"
 
+#include <QApplication>
 #include <QCloseEvent>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
@@ -19,6 +21,9 @@
 #include <QTimer>
 
 #include <gtest/gtest.h>
+
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -202,4 +207,86 @@ TEST(Startup, aFileThatCannotBeOpenedShowsItsMessageWithNoWaitWindowBesideIt)
 
     app->dataLoaded = wasLoaded;
     testsupport::closeAllWindows();
+}
+
+// A name that stands for no regular file (a FIFO, a link to one, a device) is refused at once
+// with a message naming it, whichever way it came in, and opens no window; a file the system
+// refuses keeps its message. Opening a FIFO waits for a writer for ever, so each open runs in
+// a child an alarm ends.
+TEST(Startup, aNameOfNoRegularFileIsRefusedAtOnceWhicheverWayItCameIn)
+{
+    RulesData data;
+    testsupport::closeAllWindows();
+    QTemporaryDir dir;
+    ASSERT_EQ(::chmod(QFile::encodeName(dir.path()).constData(), 0755), 0);  // for the unprivileged child
+    const QString fifo = dir.filePath("fifo.xml");
+    const QString link = dir.filePath("link.xml");
+    const QString locked = dir.filePath("locked.xml");
+    ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0666), 0);
+    ASSERT_EQ(::symlink("fifo.xml", QFile::encodeName(link).constData()), 0);
+    ASSERT_TRUE(QFile::copy(testsupport::fixture("charfile/margit.xml"), locked));
+    ASSERT_TRUE(QFile::setPermissions(locked, QFile::ReadOwner | QFile::WriteOwner));
+    const auto notRegular = [](const QString& file) {
+        return "\"" + QDir::toNativeSeparators(file) + "\" is not a regular file, so it was not opened.";
+    };
+    const struct {
+        QString file;
+        QString message;
+        bool unprivileged = false;
+    } files[] = {
+        {fifo, notRegular(fifo)},
+        {link, notRegular(link)},
+        {"/dev/null", notRegular("/dev/null")},
+        {locked, "The file \"" + QDir::toNativeSeparators(locked) + "\" could not be opened: Permission denied.", true},
+    };
+    const struct {
+        const char* way;
+        void (*open)(const QString& file);
+    } ways[] = {
+        {"named at launch",
+         [](const QString& file) {
+             App::instance()->dataLoaded = false;
+             App::instance()->openDocuments({file});
+             LoadingWindow* loading = LoadingWindow::existing();
+             ASSERT_NE(loading, nullptr);
+             loading->Timer1->stop();
+             loading->Timer1_Action();
+         }},
+        {"handed over",
+         [](const QString& file) {
+             App::instance()->dataLoaded = true;
+             App::instance()->documentsHandedOver({file});
+         }},
+        {"File > Open",
+         [](const QString& file) {
+             App::instance()->dataLoaded = true;
+             testsupport::dialogs().answerOpen(file);
+             App::instance()->FileOpen_Action();
+         }},
+        {"Open Recent",
+         [](const QString& file) {
+             App::instance()->dataLoaded = true;
+             MenuBar1::instance().setOpenRecentItems({{QFileInfo(file).fileName(), file}});
+             MenuBar1::instance().openRecentMenuItems().first()->trigger();
+         }},
+    };
+    for (const auto& way : ways) {
+        for (const auto& c : files) {
+            SCOPED_TRACE(std::string(way.way) + ", " + c.file.toStdString());
+            const testsupport::ChildResult child = testsupport::runInChild({.unprivileged = c.unprivileged}, [&] {
+                ::alarm(10);
+                way.open(c.file);
+                EXPECT_EQ(testsupport::dialogs().takeMessages(), QStringList{c.message});
+                QStringList shown;
+                for (QWidget* window : QApplication::topLevelWidgets())
+                    if (window->isVisible() && window != NewOpenWindow::existing())
+                        shown << window->windowTitle();
+                EXPECT_EQ(shown, QStringList{});
+                EXPECT_EQ(platform::WindowRegistry::instance().windowBoundTo(c.file), nullptr);
+            });
+            if (child != testsupport::ChildResult::CannotDropPrivileges) {
+                EXPECT_EQ(child, testsupport::ChildResult::Passed);
+            }
+        }
+    }
 }

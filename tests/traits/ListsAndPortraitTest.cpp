@@ -13,6 +13,9 @@
 #include <QTemporaryDir>
 #include <QUrl>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 using namespace traitstest;
 
 namespace {
@@ -210,6 +213,9 @@ TEST_F(SheetTest, PortraitFitsTheWellKeepingItsShape)
     EXPECT_EQ(w->chPic, before);
 }
 
+// A name that stands for no regular file (a FIFO, a link to one) is refused at once, as is a
+// file too large to be a portrait, before it is read. Opening a FIFO waits for a writer for
+// ever, so each drop runs in a child an alarm ends.
 TEST_F(SheetTest, ADropWithoutAReadablePictureKeepsThePortrait)
 {
     showPage(History);
@@ -224,12 +230,25 @@ TEST_F(SheetTest, ADropWithoutAReadablePictureKeepsThePortrait)
     ASSERT_TRUE(f.open(QIODevice::WriteOnly));
     f.write("this is not a picture");
     f.close();
-    for (const QString& file : {fake, dir.filePath("missing.png")}) {
-        emit well->dropObject(sheets::DropItem{{}, file}, 0);
-        EXPECT_EQ(testsupport::dialogs().takeMessages(), QStringList{"Insufficient memory or no picture loaded."});
-        EXPECT_EQ(w->chPic, portrait) << file.toStdString();
-        EXPECT_EQ(well->image(), portrait);
-        EXPECT_FALSE(w->modified);
+    const QString fifo = dir.filePath("fifo.png");
+    ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0666), 0);
+    const QString link = dir.filePath("link.png");
+    ASSERT_EQ(::symlink("fifo.png", QFile::encodeName(link).constData()), 0);
+    // A real picture at its start, then nothing (a sparse file) up to a size no portrait has.
+    const QString huge = dir.filePath("huge.png");
+    ASSERT_TRUE(filled(30, 42, Qt::red).save(huge, "PNG"));
+    ASSERT_TRUE(QFile::resize(huge, qint64(1) << 30));
+    for (const QString& file : {fake, dir.filePath("missing.png"), fifo, link, huge}) {
+        SCOPED_TRACE(file.toStdString());
+        const testsupport::ChildResult child = testsupport::runInChild({}, [&] {
+            ::alarm(10);
+            emit well->dropObject(sheets::DropItem{{}, file}, 0);
+            EXPECT_EQ(testsupport::dialogs().takeMessages(), QStringList{"Insufficient memory or no picture loaded."});
+            EXPECT_EQ(w->chPic, portrait);
+            EXPECT_EQ(well->image(), portrait);
+            EXPECT_FALSE(w->modified);
+        });
+        EXPECT_EQ(child, testsupport::ChildResult::Passed);
     }
 }
 

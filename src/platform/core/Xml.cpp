@@ -87,6 +87,28 @@ DocPtr finishParse(xmlParserCtxtPtr ctxt, xmlDoc* doc, Whitespace ws, const QStr
     return result;
 }
 
+// The document is known by url (its file's name, or none for text of no file).
+DocPtr parseMemory(const QByteArray& text, const QString& url, Whitespace ws)
+{
+    xmlParserCtxtPtr ctxt = xmlNewParserCtxt();
+    if (!ctxt)
+        throw XmlException(QStringLiteral("Out of memory"));
+    const QByteArray name = url.toLocal8Bit();
+    xmlDoc* doc = xmlCtxtReadMemory(ctxt, text.constData(), int(text.size()), url.isEmpty() ? nullptr : name.constData(),
+                                    nullptr, kParseOptions);
+    return finishParse(ctxt, doc, ws, url);
+}
+
+template <class Parse> DocPtr namingFile(const QString& path, Parse parse)
+{
+    try {
+        return parse();
+    } catch (const XmlException& e) {
+        throw XmlException(QStringLiteral("The file \"%1\" could not be read: %2").arg(QDir::toNativeSeparators(path), e.message),
+                           e.node, e.line);
+    }
+}
+
 void collectXPathError(void* userData, xmlErrorPtr err)
 {
     auto* slot = static_cast<QString*>(userData);
@@ -292,21 +314,14 @@ DocPtr XmlDocument::parseFile(const QString& path, Whitespace ws)
 
 DocPtr XmlDocument::parseNamedFile(const QString& path, Whitespace ws)
 {
-    try {
-        return parseFile(path, ws);
-    } catch (const XmlException& e) {
-        throw XmlException(QStringLiteral("The file \"%1\" could not be read: %2").arg(QDir::toNativeSeparators(path), e.message),
-                           e.node, e.line);
-    }
+    return namingFile(path, [&] { return parseFile(path, ws); });
 }
 
-DocPtr XmlDocument::parseText(const QByteArray& text, Whitespace ws)
+DocPtr XmlDocument::parseText(const QByteArray& text, Whitespace ws) { return parseMemory(text, QString(), ws); }
+
+DocPtr XmlDocument::parseNamedText(const QByteArray& text, const QString& path, Whitespace ws)
 {
-    xmlParserCtxtPtr ctxt = xmlNewParserCtxt();
-    if (!ctxt)
-        throw XmlException(QStringLiteral("Out of memory"));
-    xmlDoc* doc = xmlCtxtReadMemory(ctxt, text.constData(), text.size(), nullptr, nullptr, kParseOptions);
-    return finishParse(ctxt, doc, ws, QString());
+    return namingFile(path, [&] { return parseMemory(text, path, ws); });
 }
 
 DocPtr XmlDocument::create(const QString& rootName)

@@ -94,6 +94,9 @@ public:
     // read: ...", so that among several files read together the one that failed is known.
     static DocPtr parseNamedFile(const QString& path, Whitespace ws = Whitespace::Keep);
     static DocPtr parseText(const QByteArray& text, Whitespace ws = Whitespace::Keep);
+    // The text of the file at path, read by the caller: parsed as parseNamedFile parses the
+    // file, its errors named alike, without opening anything.
+    static DocPtr parseNamedText(const QByteArray& text, const QString& path, Whitespace ws = Whitespace::Keep);
     // A new document; with a root name, holding that one empty root element.
     static DocPtr create(const QString& rootName = {});
     // Takes ownership of a libxml2 document (e.g. a transform result).

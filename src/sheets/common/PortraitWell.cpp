@@ -1,9 +1,11 @@
 #include "sheets/common/PortraitWell.h"
 
 #include "app/core/FileTypes.h"
+#include "platform/core/UserFile.h"
 #include "sheets/common/PictureWell.h"
 #include "sheets/common/core/TraitRules.h"
 
+#include <QBuffer>
 #include <QClipboard>
 #include <QFileInfo>
 #include <QGuiApplication>
@@ -16,12 +18,21 @@ namespace {
 
 // No portrait needs more: a bigger picture is refused before it is decoded.
 constexpr int MaxSide = 16384;
+// Nor a file this large: a portrait is a photograph or a drawing of a few megabytes, so a
+// larger file is refused before anything of it is read into memory.
+constexpr qint64 MaxFileBytes = 256 * 1024 * 1024;
 
 QImage readPictureFile(const QString& path)
 {
-    if (!QFileInfo(path).isFile())
+    const platform::UserFile file = platform::readUserFile(path, MaxFileBytes);
+    if (file.outcome != platform::UserFile::Outcome::Read)
         return {};
-    QImageReader reader(path);
+    QBuffer bytes;
+    bytes.setData(file.bytes);
+    bytes.open(QIODevice::ReadOnly);
+    // The extension names the format first, as it does for a reader of the file itself:
+    // some formats cannot be told from their bytes.
+    QImageReader reader(&bytes, QFileInfo(path).suffix().toLower().toLatin1());
     reader.setAutoTransform(true);
     const QSize size = reader.size();
     if (size.isValid() && (size.width() > MaxSide || size.height() > MaxSide))

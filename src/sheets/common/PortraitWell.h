@@ -18,7 +18,8 @@ QStringList portraitFileExtensions();
 
 // The picture a drop carries: the dropped picture itself, else the dropped file read as a
 // picture. Null when the drop brings neither, or the file is no readable picture or one too
-// large to hold.
+// large to hold; a name that stands for no regular file (a FIFO, a device) is refused
+// without waiting.
 QImage droppedPicture(const sheets::DropItem& item);
 
 // A blank white picture of the well's size with the picture drawn into its top-left corner
