@@ -15,6 +15,7 @@
 #include <QtEndian>
 
 #include <atomic>
+#include <climits>
 #include <memory>
 #include <optional>
 
@@ -48,7 +49,7 @@ QByteArray encode(const QStringList& files)
 
 // Takes in a launch's list as it arrives, each name once it is whole: only the name still
 // coming waits in the socket, however long the list. A list is at most what a command line
-// can name.
+// can name, made absolute.
 class ListReader {
 public:
     enum class Read { More, Whole, Broken };
@@ -63,8 +64,9 @@ public:
                 const quint32 count = qFromBigEndian<quint32>(bigEndian);
                 if (count == 0)
                     return Read::Whole;
-                listBytes += CountSize + count;
-                if (count > MaxName || listBytes > maxList)
+                ++names;
+                nameBytes += count;
+                if (count > MaxName || !fitsACommandLine())
                     return Read::Broken;
                 coming = count;
             }
@@ -77,9 +79,21 @@ public:
     QStringList files;
 
 private:
+    // A launch's list is its command line made absolute. The kernel takes a command line only
+    // while its words, each with its NUL and its pointer, fit the limit, and no file is named by
+    // an empty word: so at most limit / (2 + pointer size) names. Made absolute, a name grows by
+    // the launch's working folder and a slash, and Qt reads that folder with getcwd into a buffer
+    // of PATH_MAX bytes. The names so far are a command line too, so a list past this is refused
+    // before the rest comes.
+    bool fitsACommandLine() const
+    {
+        return names <= longest / qint64(2 + sizeof(char*)) && nameBytes <= longest + names * PATH_MAX;
+    }
+
     std::optional<quint32> coming;  // the count of a name not yet whole
-    qint64 listBytes = 0;
-    const qint64 maxList = platform::longestCommandLine();
+    qint64 names = 0;
+    qint64 nameBytes = 0;
+    const qint64 longest = platform::longestCommandLine();
 };
 
 enum class Reach { Connected, Nobody, Busy, Failed };

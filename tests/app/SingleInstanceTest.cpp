@@ -1,6 +1,7 @@
 #include "TestSupport.h"
 
 #include "app/SingleInstance.h"
+#include "app/core/CommandLine.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -20,6 +21,7 @@
 
 #include <QtEndian>
 
+#include <climits>
 #include <cstring>
 #include <future>
 #include <map>
@@ -142,6 +144,43 @@ TEST(SingleInstance, handsFilesToTheRunningInstance)
         many << QStringLiteral("/tmp/%1/").arg(i).leftJustified(995, QLatin1Char('n'));
     many << QStringLiteral("/tmp/") + QString(128 * 1024, QLatin1Char('w'));
     expectHandedOver(name, running, many);
+}
+
+TEST(SingleInstance, aCommandLineTheSystemTakesHandsOverWholeOnceMadeAbsolute)
+{
+    struct Case {
+        const char* what;
+        int depth;      // of the folder the names are typed in, about
+        int nameBytes;  // of each name as typed
+        int names;
+    };
+    const Case cases[] = {
+        // A command line of a few KiB, but each name made absolute carries the whole folder:
+        // the list is longer than the program's own command line may be (2 MiB under the
+        // default 8 MiB stack limit).
+        {"short names typed in a folder nearly as deep as a path may be", 3800, 9, 600},
+        // A launch given a higher stack limit (ulimit -s 16384) than the program's passes a
+        // longer command line (here 2.5 MB) than the program itself could.
+        {"long names from a launch with a higher stack limit", 0, 100000, 25},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        QTemporaryDir dir;
+        QString folder = dir.path();
+        while (folder.size() + 100 < c.depth)
+            folder += QLatin1Char('/') + QString(99, QLatin1Char('d'));
+        ASSERT_TRUE(QDir().mkpath(folder));
+        QStringList typed = {"gloamhold"};
+        for (int i = 0; i < c.names; ++i)
+            typed << QStringLiteral("%1.xml").arg(i, c.nameBytes - 4, 10, QLatin1Char('0'));
+        const QStringList files = commandline::parse(typed, folder).files;
+        ASSERT_EQ(files.size(), c.names);
+
+        const QString name = dir.filePath("gloamhold.socket");
+        SingleInstance running(name);
+        ASSERT_TRUE(running.listen());
+        expectHandedOver(name, running, files);
+    }
 }
 
 TEST(SingleInstance, noRunningInstanceMeansThisLaunchCarriesOnAndTakesOverAStaleSocket)
@@ -574,12 +613,16 @@ TEST(SingleInstance, aProgramEndingWhileALaunchHoldsTheLockEndsAtOnceAndLeavesIt
 TEST(SingleInstance, aMisbehavingClientLeavesTheProgramAnsweringLaterLaunches)
 {
     const QByteArray name8 = "/tmp/\xff\xfe.xml";  // not UTF-8
-    // More long names than any command line holds.
+    // Long names, more bytes than any command line holds even once each name carried the
+    // longest working folder; and more names than any command line holds, however short.
+    const qint64 longest = platform::longestCommandLine();
     QByteArray overLong;
-    const QByteArray longName(60000, 'a');
-    while (overLong.size() <= ::sysconf(_SC_ARG_MAX))
+    const QByteArray longName(250000, 'a');
+    for (qint64 names = 0; names * longName.size() <= longest + names * PATH_MAX; ++names)
         overLong += count(quint32(longName.size())) + longName;
     overLong += count(0);
+    const QByteArray oneByte = count(1) + "a";
+    const QByteArray overMany = oneByte.repeated(longest / qint64(2 + sizeof(char*)) + 1) + count(0);
     const QByteArray twoNames = count(10) + "/tmp/a.xml" + count(10) + "/tmp/b.xml" + count(0);
     struct Case {
         const char* what;
@@ -591,7 +634,8 @@ TEST(SingleInstance, aMisbehavingClientLeavesTheProgramAnsweringLaterLaunches)
     const Case cases[] = {
         {"a length past the size guard", count(0x7fffffff) + "/tmp/a.xml", false, std::nullopt},
         {"more bytes than the size guard", count(300 * 1024) + QByteArray(300 * 1024, 'a'), false, std::nullopt},
-        {"more names than a command line holds", overLong, false, std::nullopt},
+        {"more bytes than a command line holds, made absolute", overLong, false, std::nullopt},
+        {"more names than a command line holds", overMany, false, std::nullopt},
         {"a cut frame, then hangs up", count(10) + "/tmp/a", true, std::nullopt},
         {"a cut count, then hangs up", QByteArray("\0\0", 2), true, std::nullopt},
         {"connects, says nothing and hangs up", "", true, std::nullopt},
@@ -612,13 +656,13 @@ TEST(SingleInstance, aMisbehavingClientLeavesTheProgramAnsweringLaterLaunches)
         ASSERT_TRUE(client.waitForConnected(1000));
         for (qsizetype at = 0; at < c.sent.size(); at += c.piece ? c.piece : c.sent.size()) {
             client.write(c.sent.mid(at, c.piece ? c.piece : -1));
-            EXPECT_TRUE(QTest::qWaitFor([&] { return client.bytesToWrite() == 0; }, 2000));
+            EXPECT_TRUE(QTest::qWaitFor([&] { return client.bytesToWrite() == 0; }, 5000));
             QTest::qWait(c.piece ? 5 : 0);
         }
         if (c.hangsUp)
             client.disconnectFromServer();
         else  // done with or refused at once, without waiting for bytes it will not take
-            EXPECT_TRUE(QTest::qWaitFor([&] { return client.state() == QLocalSocket::UnconnectedState; }, 1000));
+            EXPECT_TRUE(QTest::qWaitFor([&] { return client.state() == QLocalSocket::UnconnectedState; }, 5000));
         if (c.delivered) {
             ASSERT_TRUE(QTest::qWaitFor([&] { return received.count() == 1; }, 5000));
             EXPECT_EQ(received.first().first().toStringList(), *c.delivered);

@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QFile>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -57,8 +58,11 @@ bool moveOver(const QString& from, const QString& to, QString* why)
 
 qint64 longestCommandLine()
 {
-    const long most = ::sysconf(_SC_ARG_MAX);
-    return most > 0 ? most : 2 * 1024 * 1024;
+    // The system's limit is a quarter of the stack limit, which each launch sets for itself
+    // (ulimit -s), so another launch may pass more than this program could. Linux takes no more
+    // than three quarters of its 8 MiB default stack limit, however high the limit is set.
+    constexpr qint64 LinuxMost = 6 * 1024 * 1024;
+    return std::max<qint64>(::sysconf(_SC_ARG_MAX), LinuxMost);
 }
 
 bool peerIsThisUser(qintptr socketDescriptor)

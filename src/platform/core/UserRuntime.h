@@ -34,7 +34,7 @@ QString privateFolderIn(const QString& tempFolder, QString* whyNone);
 // name missing. False with why when it cannot.
 bool moveOver(const QString& from, const QString& to, QString* why);
 
-// The most bytes a command line can hold here: as many as one launch can name files with.
+// The most bytes a command line of any launch of this user can hold, whatever its stack limit.
 qint64 longestCommandLine();
 
 // Whether the other end of a connected local socket runs as this user.
