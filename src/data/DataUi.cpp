@@ -53,10 +53,10 @@ void storeRecentItems(const QList<RecentItem>& items)
         platform::MsgBox(e.displayText());
         return;
     }
-    const QString failure = SavePreferencesFile();
-    if (!failure.isEmpty())
-        platform::MsgBox(QStringLiteral("The recent items could not be saved in the preferences file \"") +
-                         PreferencesFilePath() + QStringLiteral("\": ") + failure);
+    if (const platform::WriteResult written = SavePreferencesFile(); !written)
+        platform::MsgBox(written.failureMessage(
+            QStringLiteral("The recent items could not be saved in the preferences file \"%1\":")
+                .arg(PreferencesFilePath())));
 }
 
 }  // namespace

@@ -141,14 +141,10 @@ bool PrefsWindow::SavePrefs()
         const QString path = Data::PreferencesFilePath();
         const platform::WriteResult written = prefsfile::Write(prefs, path);
         if (!written) {
-            // The system's reason comes without a full stop, the writer's own with one.
-            QString cause = written.error;
-            if (!cause.endsWith(QLatin1Char('.')))
-                cause += QLatin1Char('.');
-            platform::MsgBox(QStringLiteral("The preferences file is invalid. \"%1\" could not be written: %2")
-                                     .arg(QDir::toNativeSeparators(path), cause) +
-                                 written.restoreNote(),
-                             this);
+            platform::MsgBox(
+                written.failureMessage(QStringLiteral("The preferences file is invalid. \"%1\" could not be written:")
+                                           .arg(QDir::toNativeSeparators(path))),
+                this);
             return false;
         }
         Data::prefsdata = prefs;

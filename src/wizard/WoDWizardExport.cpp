@@ -112,8 +112,10 @@ bool WoDWizard::ExportCharacter()
     // A name of its own in our private folder: an earlier wizard's sheet or another user
     // never meets this file, and it goes once the sheet has read it.
     QTemporaryFile file(platform::paths::tempFolder() + QStringLiteral("/tempchar-XXXXXX.xml"));
-    if (!file.open() || !platform::writeAll(file, text)) {
-        platform::MsgBox(writeProblemMessage(), this);
+    QString error;
+    if (!file.open() || !platform::writeAll(file, text, &error)) {
+        platform::MsgBox(platform::withCause(writeProblemMessage(), error.isEmpty() ? file.errorString() : error),
+                         this);
         return false;
     }
     file.close();

@@ -319,7 +319,8 @@ TEST_F(ChangelingEditing, SaveInTheClosePromptClosesOnlyAfterACompletedSave)
     EXPECT_FALSE(sheet.isNull());
     EXPECT_TRUE(sheet->modified);
     testsupport::dialogs().takeCautions();
-    EXPECT_EQ(testsupport::dialogs().takeMessages(), (QStringList{"There was a problem saving the file. Please try again."}));
+    EXPECT_EQ(testsupport::dialogs().takeMessages(),
+              (QStringList{"There was a problem saving the file. Please try again. No such file or directory."}));
 
     sheet->saveaspath = dir.filePath("bound.xml");
     testsupport::dialogs().answerCaution(platform::CautionAnswer::Action);

@@ -57,7 +57,8 @@ TEST_F(ChangelingCommands, SaveWritesTheCharacterAndAFailedSaveKeepsTheOldFile)
     sheet->saveaspath = occupied;
     sheet->modified = true;
     sheet->FileSave_Action();
-    EXPECT_EQ(dialogs().takeMessages(), QStringList{QStringLiteral("There was a problem saving the file. Please try again.")});
+    EXPECT_EQ(dialogs().takeMessages(),
+              QStringList{QStringLiteral("There was a problem saving the file. Please try again. Is a directory.")});
     EXPECT_TRUE(QFileInfo(occupied + QStringLiteral("/inside")).isDir());
     EXPECT_TRUE(sheet->modified);
 

@@ -31,6 +31,8 @@ using testsupport::writeBytes;
 namespace {
 
 const QString kProblem = QStringLiteral("There was a problem saving the character. Please try again.");
+// The same, saving into a folder that does not exist.
+const QString kMissingFolderProblem = kProblem + QStringLiteral(" No such file or directory.");
 const auto kReadable = QFileDevice::ReadUser | QFileDevice::ReadGroup | QFileDevice::ReadOther;
 const auto kEnterable = QFileDevice::ExeUser | QFileDevice::ExeGroup | QFileDevice::ExeOther;
 
@@ -100,14 +102,14 @@ TEST_F(MortalCommands, AFailedSaveKeepsTheSheetModifiedAndTheOldFileWhole)
     // The bound file's folder is gone.
     sheet->saveaspath = dir.filePath(QStringLiteral("gone/Ann.xml"));
     sheet->FileSave_Action();
-    EXPECT_EQ(dialogs().takeMessages(), QStringList{kProblem});
+    EXPECT_EQ(dialogs().takeMessages(), QStringList{kMissingFolderProblem});
     EXPECT_TRUE(sheet->modified);
     EXPECT_EQ(sheet->saveaspath, dir.filePath(QStringLiteral("gone/Ann.xml")));
 
     // A file chosen where nothing can be written is not bound.
     dialogs().answerSave(dir.filePath(QStringLiteral("gone/other.xml")));
     sheet->FileSaveAs_Action();
-    EXPECT_EQ(dialogs().takeMessages(), QStringList{kProblem});
+    EXPECT_EQ(dialogs().takeMessages(), QStringList{kMissingFolderProblem});
     EXPECT_EQ(sheet->saveaspath, dir.filePath(QStringLiteral("gone/Ann.xml")));
 
     // A read-only file in a read-only folder: the old file stays whole. The superuser writes
@@ -122,7 +124,7 @@ TEST_F(MortalCommands, AFailedSaveKeepsTheSheetModifiedAndTheOldFileWhole)
     sheet->saveaspath = bound;
     const ChildResult saved = testsupport::runInChild({.unprivileged = true}, [&] {
         sheet->FileSave_Action();
-        EXPECT_EQ(dialogs().takeMessages(), QStringList{kProblem});
+        EXPECT_EQ(dialogs().takeMessages(), QStringList{kProblem + QStringLiteral(" Permission denied.")});
         EXPECT_TRUE(sheet->modified);
     });
     QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
@@ -151,6 +153,7 @@ TEST_F(MortalCommands, AWriteThatDoesNotFitLeavesTheOldFileAndSaysSo)
         }
     ASSERT_TRUE(QFile::setPermissions(locked, kReadable | kEnterable));
     ASSERT_TRUE(QFile::setPermissions(dir.path(), QFileDevice::WriteOwner | kReadable | kEnterable));
+    const QString tooLarge = QStringLiteral(" File too large.");
     const QString restored = QStringLiteral(" The old file was restored.");
     auto htmlProblem = [](const QString& page) {
         return QStringLiteral("The HTML page could not be saved at ") + QDir::toNativeSeparators(page) +
@@ -162,13 +165,14 @@ TEST_F(MortalCommands, AWriteThatDoesNotFitLeavesTheOldFileAndSaysSo)
         const char* what;
         Command command;
         QString folder;
-        QString message;  // for a preview, how the message starts
+        QString message;
     } cases[] = {
-        {"save", Command::Save, open, kProblem},
-        {"save in place", Command::Save, locked, kProblem + restored},
-        {"HTML page", Command::SaveAsHtml, open, htmlProblem(open + QStringLiteral("/Ann.html"))},
-        {"HTML page in place", Command::SaveAsHtml, locked, htmlProblem(locked + QStringLiteral("/Ann.html")) + restored},
-        {"preview", Command::Preview, QString(), QStringLiteral("The preview could not be prepared: ")},
+        {"save", Command::Save, open, kProblem + tooLarge},
+        {"save in place", Command::Save, locked, kProblem + tooLarge + restored},
+        {"HTML page", Command::SaveAsHtml, open, htmlProblem(open + QStringLiteral("/Ann.html")) + tooLarge},
+        {"HTML page in place", Command::SaveAsHtml, locked,
+         htmlProblem(locked + QStringLiteral("/Ann.html")) + tooLarge + restored},
+        {"preview", Command::Preview, QString(), QStringLiteral("The preview could not be prepared:") + tooLarge},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -196,12 +200,7 @@ TEST_F(MortalCommands, AWriteThatDoesNotFitLeavesTheOldFileAndSaysSo)
                     EXPECT_EQ(testsupport::shownPreview(), nullptr);
                     break;
                 }
-                const QStringList messages = dialogs().takeMessages();
-                ASSERT_EQ(messages.size(), 1);
-                EXPECT_TRUE(messages[0].startsWith(c.message)) << qPrintable(messages[0]);
-                if (c.command != Command::Preview) {
-                    EXPECT_EQ(messages[0], c.message);
-                }
+                EXPECT_EQ(dialogs().takeMessages(), QStringList{c.message});
                 EXPECT_TRUE(sheet->modified);
                 EXPECT_EQ(sheet->saveaspath, QDir(c.folder).filePath(QStringLiteral("Ann.xml")));
             });
@@ -258,7 +257,7 @@ TEST_F(MortalCommands, ClosePromptClosesOnlyWhenTheCharacterIsSafe)
             EXPECT_EQ(cautions[0].dialog.alternateCaption, QStringLiteral("Don't Save"));
             EXPECT_FALSE(cautions[0].dialog.cancelCaption.isEmpty());
         }
-        EXPECT_EQ(dialogs().takeMessages(), c.message ? QStringList{kProblem} : QStringList{});
+        EXPECT_EQ(dialogs().takeMessages(), c.message ? QStringList{kMissingFolderProblem} : QStringList{});
         EXPECT_EQ(!sheet.isNull() && sheet->isVisible(), c.stillOpen);
         if (sheet && c.stillOpen) {
             EXPECT_TRUE(sheet->modified);

@@ -71,12 +71,12 @@ TEST_F(VampireCommands, SaveAndSaveAsEachSayTheirOwnProblem)
     QPointer<VampSheetWindow> sheet = openSheet(QStringLiteral("Ilse"));
     sheet->saveaspath = dir.filePath(QStringLiteral("gone/Ilse.xml"));
     sheet->FileSave_Action();
-    EXPECT_EQ(dialogs().takeMessages(), QStringList{kSaveProblem});
+    EXPECT_EQ(dialogs().takeMessages(), QStringList{kSaveProblem + QStringLiteral(" No such file or directory.")});
     EXPECT_TRUE(sheet->modified);
 
     dialogs().answerSave(dir.filePath(QStringLiteral("gone/other.xml")));
     sheet->FileSaveAs_Action();
-    EXPECT_EQ(dialogs().takeMessages(), QStringList{kSaveAsProblem});
+    EXPECT_EQ(dialogs().takeMessages(), QStringList{kSaveAsProblem + QStringLiteral(" No such file or directory.")});
     EXPECT_EQ(sheet->saveaspath, dir.filePath(QStringLiteral("gone/Ilse.xml")));
     EXPECT_TRUE(sheet->modified);
 
@@ -85,7 +85,7 @@ TEST_F(VampireCommands, SaveAndSaveAsEachSayTheirOwnProblem)
     ASSERT_TRUE(QDir().mkpath(occupied + QStringLiteral("/inside")));
     sheet->saveaspath = occupied;
     sheet->FileSave_Action();
-    EXPECT_EQ(dialogs().takeMessages(), QStringList{kSaveProblem});
+    EXPECT_EQ(dialogs().takeMessages(), QStringList{kSaveProblem + QStringLiteral(" Is a directory.")});
     EXPECT_TRUE(QFileInfo(occupied + QStringLiteral("/inside")).isDir());
     EXPECT_TRUE(sheet->modified);
 

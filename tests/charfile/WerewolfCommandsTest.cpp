@@ -57,7 +57,8 @@ TEST_F(WerewolfCommands, SaveUsesTheWerewolfFileTypeAndSaysItsProblem)
     sheet->saveaspath = dir.filePath(QStringLiteral("gone/Maren.xml"));
     sheet->FileSave_Action();
     EXPECT_EQ(dialogs().takeMessages(),
-              QStringList{QStringLiteral("There was a problem saving the character. Please try again.")});
+              QStringList{QStringLiteral("There was a problem saving the character. Please try again. No such file or "
+                                         "directory.")});
     EXPECT_TRUE(sheet->modified);
 }
 

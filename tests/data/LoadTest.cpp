@@ -3,6 +3,7 @@
 
 #include "TestSupport.h"
 #include "Version.h"
+#include "platform/core/FileWriterSeams.h"
 #include "platform/core/Paths.h"
 
 #include <QDir>
@@ -11,6 +12,8 @@
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
+
+#include <cerrno>
 
 namespace {
 
@@ -236,6 +239,21 @@ TEST_F(DataLoad, BrokenPreferencesAreSetAsideReportedAndTheRulesLoadAsOnAFirstRu
     EXPECT_EQ(entryNames(Data::sknchngrmeritdata), QStringList({"Shared Merit", "Aspect A"}));
 }
 
+// The damaged file is set aside, but no fresh one can be written in its place: the message
+// says why.
+TEST_F(DataLoad, AFreshPreferencesFileThatCannotBeWrittenSaysWhy)
+{
+    struct SeamsBack {
+        ~SeamsBack() { platform::writerSeams() = {}; }
+    } const back;
+    platform::writerSeams().creationError = ENOSPC;
+    Recorder observer;
+    EXPECT_EQ(loadWithDamagedPreferences(observer),
+              damagedPreferencesMessage("The damaged file is kept beside it as \"Qel Preferences.xml.damaged\". A new "
+                                        "preferences file could not be written: No space left on device."));
+    EXPECT_FALSE(QFile::exists(Data::PreferencesFilePath()));
+}
+
 // A non-empty folder in the way of the rename: not even the superuser can set the damaged
 // file aside. It is left as it is, and nothing is written over it in this session.
 TEST_F(DataLoad, BrokenPreferencesThatCannotBeSetAsideAreLeftAsTheyAre)
@@ -246,7 +264,7 @@ TEST_F(DataLoad, BrokenPreferencesThatCannotBeSetAsideAreLeftAsTheyAre)
               damagedPreferencesMessage("The file could not be set aside and is left as it is; recent files are not "
                                         "remembered until the preferences are saved."));
     EXPECT_TRUE(Data::PreferencesFileDamaged());
-    EXPECT_TRUE(Data::SavePreferencesFile().isEmpty());
+    EXPECT_TRUE(Data::SavePreferencesFile());
     EXPECT_EQ(fileText(Data::PreferencesFilePath()), damagedPreferences());
     EXPECT_TRUE(QFileInfo(Data::DamagedPreferencesFilePath() + "/kept").isDir());
     EXPECT_EQ(entryNames(Data::skilldata), QStringList({"Academics", "Brawl"}));

@@ -134,7 +134,7 @@ TEST_F(RecentItems, AHandEditedFileWithTwentyEntriesShowsThemAll)
 {
     Data::RebuildOpenRecentMenu(numbered(20));
     Data::WriteRecentItemsToPreferences(numbered(20));
-    ASSERT_TRUE(Data::SavePreferencesFile().isEmpty());
+    ASSERT_TRUE(Data::SavePreferencesFile());
     Data::GetPreferences();
     EXPECT_EQ(Data::RecentItemsInPreferences(), numbered(20));
 }

@@ -644,7 +644,8 @@ TEST(GhoulSheet, ClosingAModifiedSheetWhoseSaveFailsKeepsItOpen)
     w->FileClose_Action();
     QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_EQ(dialogs().takeCautions().size(), 1);
-    EXPECT_EQ(dialogs().takeMessages(), QStringList{sheets::file::saveProblemMessage()});
+    EXPECT_EQ(dialogs().takeMessages(),
+              QStringList{sheets::file::saveProblemMessage() + QStringLiteral(" No such file or directory.")});
     ASSERT_FALSE(w.isNull());
     EXPECT_TRUE(w->isVisible());
     EXPECT_TRUE(w->modified);

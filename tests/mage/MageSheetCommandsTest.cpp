@@ -18,7 +18,9 @@ using testsupport::dialogs;
 
 namespace {
 
-const QString kSaveProblem = QStringLiteral("There was a problem saving the character. Please try again.");
+// A save into a folder that does not exist.
+const QString kSaveProblem = QStringLiteral("There was a problem saving the character. Please try again. No such file "
+                                            "or directory.");
 
 void settle() { QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
 

@@ -429,7 +429,8 @@ TEST(SkinchangerSheetCommands, ClosingAModifiedSheetAsksAndAFailedSaveKeepsItOpe
     ASSERT_EQ(cautions.size(), 1);
     EXPECT_TRUE(cautions.first().dialog.message.contains(QStringLiteral("Ansel")));
     // The save reports its problem and the sheet stays with its changes.
-    EXPECT_EQ(dialogs().takeMessages(), QStringList{sheets::file::saveProblemMessage()});
+    EXPECT_EQ(dialogs().takeMessages(),
+              QStringList{sheets::file::saveProblemMessage() + QStringLiteral(" No such file or directory.")});
     ASSERT_FALSE(w.isNull());
     EXPECT_TRUE(w->isVisible());
     EXPECT_TRUE(w->modified);

@@ -134,7 +134,8 @@ TEST_F(CombatDocumentTest, DefaultNamesAndFailedWritesChangeNothing)
     EXPECT_TRUE(w->modified);
     dialogs().answerSave(dir.filePath("no/such/folder/x.xml"));
     EXPECT_FALSE(w->SaveFileAs());
-    EXPECT_EQ(dialogs().takeMessages(), QStringList{CombatReferenceWindow::saveProblemMessage()});
+    EXPECT_EQ(dialogs().takeMessages(),
+              QStringList{CombatReferenceWindow::saveProblemMessage() + QStringLiteral(" No such file or directory.")});
     EXPECT_EQ(w->saveaspath, dir.filePath("bound.xml"));
     EXPECT_TRUE(w->modified);
 }

@@ -239,14 +239,18 @@ TEST_F(Preferences, AFailedWriteIsReportedAndNothingIsReloaded)
 
 // With the preferences folder's file system full (here: a file-size limit), both writers of
 // the file fail, say why, and leave the old file whole. Where the folder allows no new file
-// the window's save writes in place and says that the old file was put back.
+// both write in place and say that the old file was put back.
 TEST_F(Preferences, AWriteThatDoesNotFitLeavesTheOldFile)
 {
     const QByteArray before = preferencesFile();
     const QString windowProblem = QStringLiteral("The preferences file is invalid. \"") +
                                   QDir::toNativeSeparators(Data::PreferencesFilePath()) +
                                   QStringLiteral("\" could not be written: File too large.");
+    const QString recentProblem = QStringLiteral("The recent items could not be saved in the preferences file \"") +
+                                  Data::PreferencesFilePath() + QStringLiteral("\": File too large.");
+    const QString restored = QStringLiteral(" The old file was restored.");
     const auto saveButton = [] { PrefsWindow::instance()->SaveButton->click(); };
+    const auto recentItem = [] { Data::AddRecentOpenItem("Ada.xml", "/home/u/Ada.xml"); };
     const struct {
         const char* what;
         std::function<void()> write;
@@ -254,11 +258,9 @@ TEST_F(Preferences, AWriteThatDoesNotFitLeavesTheOldFile)
         QString message;
     } cases[] = {
         {"the preferences window", saveButton, false, windowProblem},
-        {"a recent item", [] { Data::AddRecentOpenItem("Ada.xml", "/home/u/Ada.xml"); }, false,
-         QStringLiteral("The recent items could not be saved in the preferences file \"") + Data::PreferencesFilePath() +
-             QStringLiteral("\": File too large")},
-        {"the preferences window in place", saveButton, true,
-         windowProblem + QStringLiteral(" The old file was restored.")},
+        {"a recent item", recentItem, false, recentProblem},
+        {"the preferences window in place", saveButton, true, windowProblem + restored},
+        {"a recent item in place", recentItem, true, recentProblem + restored},
     };
     const auto everyone = QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup |
                           QFileDevice::WriteGroup | QFileDevice::ReadOther | QFileDevice::WriteOther;

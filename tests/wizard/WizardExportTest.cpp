@@ -294,7 +294,8 @@ TEST(WizardExport, AFailedFinishShowsWhyKeepsTheWizardAndTheRetryWritesTheSameCh
     } const cases[] = {
         {"unwritable temporary folder", fillWerewolf,
          [&](WoDWizard&) { platform::paths::setTempFolderOverride(unwritable); },
-         [](WoDWizard&) { platform::paths::setTempFolderOverride(QString()); }, WoDWizard::writeProblemMessage(),
+         [](WoDWizard&) { platform::paths::setTempFolderOverride(QString()); },
+         WoDWizard::writeProblemMessage() + QStringLiteral(" Not a directory."),
          QStringLiteral("<mentalskill value=\"3\">Research, Lore</mentalskill>")},
         // The export's XML errors come from the line writers; the vitae draw is the seam a test
         // can make fail.

@@ -67,9 +67,9 @@ QString setDamagedFileAside()
     text += QStringLiteral(" The damaged file is kept beside it as \"%1\".")
                 .arg(QFileInfo(DamagedPreferencesFilePath()).fileName());
     prefsdata = xml::XmlDocument::create(QStringLiteral("Gloamhold"));
-    const QString failure = SavePreferencesFile();
-    if (!failure.isEmpty())
-        text += QStringLiteral(" A new preferences file could not be written: ") + failure;
+    if (const platform::WriteResult written = SavePreferencesFile(); !written)
+        text += QLatin1Char(' ') +
+                written.failureMessage(QStringLiteral("A new preferences file could not be written:"));
     return text;
 }
 
@@ -146,16 +146,16 @@ void WriteRecentItemsToPreferences(const QList<RecentItem>& items)
     }
 }
 
-QString SavePreferencesFile()
+platform::WriteResult SavePreferencesFile()
 {
     if (!prefsdata)
-        return QStringLiteral("There are no preferences to save.");
+        return {platform::WriteOutcome::FailedUntouched, QStringLiteral("There are no preferences to save.")};
     if (fileDamaged)
-        return {};
+        return {platform::WriteOutcome::Written, {}};
     QByteArray text = prefsdata->toText();
     if (!text.endsWith('\n'))
         text += '\n';
-    return platform::writeFile(PreferencesFilePath(), text).error;
+    return platform::writeFile(PreferencesFilePath(), text);
 }
 
 }  // namespace Data

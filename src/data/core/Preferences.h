@@ -2,6 +2,7 @@
 
 // The preferences file "Qel Preferences.xml" and the recent-items list it keeps.
 
+#include "platform/core/FileWriter.h"
 #include "platform/core/Xml.h"
 
 #include <QList>
@@ -69,7 +70,7 @@ QList<RecentItem> PushRecentItem(QList<RecentItem> items, const QString& name, c
 void WriteRecentItemsToPreferences(const QList<RecentItem>& items);
 
 // Writes Data::prefsdata whole to the preferences file, replacing it safely; a damaged
-// file is left as it is. Returns an empty text on success, else why it failed.
-QString SavePreferencesFile();
+// file is left as it is, which is no failure. A failure holds why, for the caller's message.
+platform::WriteResult SavePreferencesFile();
 
 }  // namespace Data

@@ -488,4 +488,14 @@ bool writeAll(QFileDevice& file, const QByteArray& bytes, QString* error)
     return written.error.isEmpty();
 }
 
+QString withCause(const QString& ownText, const QString& cause)
+{
+    if (cause.isEmpty())
+        return ownText;
+    // The system's words come without a full stop, the writer's own with one.
+    return ownText + QLatin1Char(' ') + cause + (cause.endsWith(QLatin1Char('.')) ? QString() : QStringLiteral("."));
+}
+
+QString WriteResult::failureMessage(const QString& ownText) const { return withCause(ownText, error) + restoreNote(); }
+
 }  // namespace platform

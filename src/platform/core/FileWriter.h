@@ -24,7 +24,14 @@ struct WriteResult {
     // For a file written in place that failed: a sentence, leading space included, to add to
     // the command's message, saying whether the old file is whole again. Empty otherwise.
     QString restoreNote() const;
+    // The message of a command whose write failed: its own text, then why, then the restore
+    // note. An own text that ends in a colon introduces the cause.
+    QString failureMessage(const QString& ownText) const;
 };
+
+// A failed command's own text followed by the cause in the system's words, made a sentence.
+// Without a cause, the own text alone.
+QString withCause(const QString& ownText, const QString& cause);
 
 // Writes a whole file. The text goes to a new file beside the target that is renamed over
 // it only once every byte is on disk. A file that did not exist gets the mode the system

@@ -332,7 +332,7 @@ bool saveDocument(QWidget* window, const QByteArray& text, const platform::SaveD
     }
     const platform::WriteResult written = platform::writeFile(target, text);
     if (!written) {
-        platform::MsgBox(problemMessage + written.restoreNote(), window);
+        platform::MsgBox(written.failureMessage(problemMessage), window);
         return false;
     }
     saveaspath = QFileInfo(target).absoluteFilePath();
@@ -385,9 +385,10 @@ void saveHtml(QWidget* parent, const xml::DocPtr& exportForm, const QString& cha
         return;
     const platform::WriteResult written = platform::writeFile(target, html.toUtf8() + '\n');
     if (!written)
-        platform::MsgBox(QStringLiteral("The HTML page could not be saved at ") + QDir::toNativeSeparators(target) +
-                             QStringLiteral(". Please try again.") + written.restoreNote(),
-                         parent);
+        platform::MsgBox(
+            written.failureMessage(QStringLiteral("The HTML page could not be saved at %1. Please try again.")
+                                       .arg(QDir::toNativeSeparators(target))),
+            parent);
 }
 
 void previewHtml(const xml::DocPtr& exportForm)
@@ -405,7 +406,8 @@ void previewHtml(const xml::DocPtr& exportForm)
     auto page = std::make_unique<QTemporaryFile>(QDir(platform::paths::tempFolder()).filePath(QStringLiteral("preview-XXXXXX.html")));
     QString error;
     if (!page->open() || !platform::writeAll(*page, html.toUtf8() + '\n', &error)) {
-        platform::MsgBox(QStringLiteral("The preview could not be prepared: ") + (error.isEmpty() ? page->errorString() : error));
+        platform::MsgBox(platform::withCause(QStringLiteral("The preview could not be prepared:"),
+                                             error.isEmpty() ? page->errorString() : error));
         return;
     }
     auto* window = new ShowPreviewWindow;
