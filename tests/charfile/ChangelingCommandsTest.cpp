@@ -62,7 +62,8 @@ TEST_F(ChangelingCommands, SaveWritesTheCharacterAndAFailedSaveKeepsTheOldFile)
     EXPECT_TRUE(QFileInfo(occupied + QStringLiteral("/inside")).isDir());
     EXPECT_TRUE(sheet->modified);
 
-    // A read-only folder: the old file stays whole (the superuser writes anywhere).
+    // A read-only character in a read-only folder is refused and stays whole (the superuser
+    // writes anywhere; a writable one there would be written in place).
     if (geteuid() != 0) {
         const QString folder = dir.filePath(QStringLiteral("locked"));
         ASSERT_TRUE(QDir().mkpath(folder));
@@ -71,11 +72,13 @@ TEST_F(ChangelingCommands, SaveWritesTheCharacterAndAFailedSaveKeepsTheOldFile)
         ASSERT_TRUE(old.open(QIODevice::WriteOnly));
         old.write("old character");
         old.close();
+        QFile::setPermissions(bound, QFileDevice::ReadOwner);
         QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::ExeOwner);
         sheet->saveaspath = bound;
         sheet->modified = true;
         sheet->FileSave_Action();
-        EXPECT_EQ(dialogs().takeMessages(), QStringList{QStringLiteral("There was a problem saving the file. Please try again.")});
+        EXPECT_EQ(dialogs().takeMessages(),
+                  QStringList{QStringLiteral("There was a problem saving the file. Please try again. Permission denied.")});
         EXPECT_EQ(readFile(bound), QByteArray("old character"));
         EXPECT_TRUE(sheet->modified);
         QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);

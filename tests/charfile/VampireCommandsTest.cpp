@@ -89,7 +89,8 @@ TEST_F(VampireCommands, SaveAndSaveAsEachSayTheirOwnProblem)
     EXPECT_TRUE(QFileInfo(occupied + QStringLiteral("/inside")).isDir());
     EXPECT_TRUE(sheet->modified);
 
-    // A read-only folder: the old file stays whole (the superuser writes anywhere).
+    // A read-only character in a read-only folder is refused and stays whole (the superuser
+    // writes anywhere; a writable one there would be written in place).
     if (geteuid() != 0) {
         const QString folder = dir.filePath(QStringLiteral("locked"));
         ASSERT_TRUE(QDir().mkpath(folder));
@@ -98,10 +99,11 @@ TEST_F(VampireCommands, SaveAndSaveAsEachSayTheirOwnProblem)
         ASSERT_TRUE(old.open(QIODevice::WriteOnly));
         old.write("old character");
         old.close();
+        QFile::setPermissions(bound, QFileDevice::ReadOwner);
         QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::ExeOwner);
         sheet->saveaspath = bound;
         sheet->FileSave_Action();
-        EXPECT_EQ(dialogs().takeMessages(), QStringList{kSaveProblem});
+        EXPECT_EQ(dialogs().takeMessages(), QStringList{kSaveProblem + QStringLiteral(" Permission denied.")});
         EXPECT_EQ(readFile(bound), QByteArray("old character"));
         EXPECT_TRUE(sheet->modified);
         QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
