@@ -225,7 +225,7 @@ TEST(Startup, aNameOfNoRegularFileIsRefusedAtOnceWhicheverWayItCameIn)
     ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0666), 0);
     ASSERT_EQ(::symlink("fifo.xml", QFile::encodeName(link).constData()), 0);
     ASSERT_TRUE(QFile::copy(testsupport::fixture("charfile/margit.xml"), locked));
-    ASSERT_TRUE(QFile::setPermissions(locked, QFile::ReadOwner | QFile::WriteOwner));
+    ASSERT_TRUE(QFile::setPermissions(locked, {}));  // refused to all but the superuser
     const auto notRegular = [](const QString& file) {
         return "\"" + QDir::toNativeSeparators(file) + "\" is not a regular file, so it was not opened.";
     };

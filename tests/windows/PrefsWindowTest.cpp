@@ -264,8 +264,10 @@ TEST_F(Preferences, AWriteThatDoesNotFitLeavesTheOldFile)
     };
     const auto everyone = QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup |
                           QFileDevice::WriteGroup | QFileDevice::ReadOther | QFileDevice::WriteOther;
-    const auto enterable = QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner |
-                           QFileDevice::ReadGroup | QFileDevice::ExeGroup | QFileDevice::ReadOther | QFileDevice::ExeOther;
+    // Nobody but the superuser may make a file in it, the folder's owner included: the test
+    // may run as that owner.
+    const auto enterable = QFileDevice::ReadOwner | QFileDevice::ExeOwner | QFileDevice::ReadGroup |
+                           QFileDevice::ExeGroup | QFileDevice::ReadOther | QFileDevice::ExeOther;
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         // A folder that allows no new file binds only a user other than the superuser.
@@ -278,6 +280,8 @@ TEST_F(Preferences, AWriteThatDoesNotFitLeavesTheOldFile)
                 c.write();
                 EXPECT_EQ(dialogs().takeMessages(), QStringList{c.message});
             });
+        if (c.inPlace)
+            ASSERT_TRUE(QFile::setPermissions(preferencesFolder.path(), enterable | QFileDevice::WriteOwner));
         if (child == testsupport::ChildResult::CannotDropPrivileges)
             GTEST_SKIP() << "no unprivileged user to save as";
         EXPECT_EQ(child, testsupport::ChildResult::Passed);
