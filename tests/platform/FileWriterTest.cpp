@@ -358,11 +358,10 @@ TEST(FileWriter, AnotherUsersFileInAStickyFolderIsWrittenInPlace)
 
 // A shell's `>` is refused another user's file in a shared sticky folder where
 // fs.protected_regular says so (at 1 a folder anyone may write, at 2 one its group may write
-// too), unless the file is the folder owner's; the superuser is refused as well. A save that
-// would write such a file in place is refused the same way and leaves no new file behind.
-// The file is user 1000's; the saver is user 65534, or the superuser where the folder
-// refuses its new file.
-TEST(FileWriter, AFileTheShellWouldNotWriteInAStickyFolderIsNotWrittenInPlace)
+// too), unless the file is the folder owner's; the superuser is refused as well. A save of
+// such a file is refused the same way before anything is made, though the superuser could
+// rename over it. The file is user 1000's; the saver is user 65534, or the superuser.
+TEST(FileWriter, AFileTheShellWouldNotWriteInAStickyFolderIsNotSaved)
 {
     if (geteuid() != 0)
         GTEST_SKIP() << "only the superuser can make files of two users";
@@ -377,7 +376,8 @@ TEST(FileWriter, AFileTheShellWouldNotWriteInAStickyFolderIsNotWrittenInPlace)
                  {"the setting off", 01777, 0, false, true},
                  {"a folder its group may write, at 2", 01775, 2, false, false},
                  {"a folder its group may write, at 1", 01775, 1, false, true},
-                 {"the superuser saving", 01777, 1, true, false}};
+                 {"the superuser saving", 01777, 1, true, false},
+                 {"the superuser saving, the setting off", 01777, 0, true, true}};
     QTemporaryDir dir;
     ASSERT_EQ(::chmod(QFile::encodeName(dir.path()).constData(), 0755), 0);
     for (const auto& c : cases) {
@@ -385,11 +385,17 @@ TEST(FileWriter, AFileTheShellWouldNotWriteInAStickyFolderIsNotWrittenInPlace)
         const QString folder = dir.filePath(QLatin1String(c.what));
         const QString path = fileInNewFolder(folder, {0, kNobody, c.folderMode}, {kOwner, kNobody, 0666});
         ASSERT_FALSE(path.isEmpty());
+        const std::optional<struct stat> before = statusOf(path);
+        ASSERT_TRUE(before);
         const ChildResult child = testsupport::runInChild({.unprivileged = !c.bySuperuser}, [&] {
-            const WithSeams seams({.creationError = c.bySuperuser ? EACCES : 0, .protectedRegular = c.setting});
+            bool created = false;
+            const WithSeams seams({.protectedRegular = c.setting, .created = [&](const QString&) { created = true; }});
             const platform::WriteResult result = platform::writeFile(path, "new");
             EXPECT_EQ(result.outcome, c.written ? WriteOutcome::Written : WriteOutcome::FailedUntouched);
             EXPECT_EQ(result.error, c.written ? QString() : QString::fromLocal8Bit(std::strerror(EACCES)));
+            if (!c.written) {
+                EXPECT_FALSE(created);
+            }
         });
         if (child == ChildResult::CannotDropPrivileges)
             GTEST_SKIP() << "no unprivileged user to write as";
@@ -398,6 +404,10 @@ TEST(FileWriter, AFileTheShellWouldNotWriteInAStickyFolderIsNotWrittenInPlace)
         const std::optional<struct stat> after = statusOf(path);
         ASSERT_TRUE(after);
         EXPECT_EQ(after->st_uid, kOwner);
+        EXPECT_EQ(after->st_mode & 07777, 0666u);
+        if (!c.written) {
+            EXPECT_EQ(after->st_ino, before->st_ino);
+        }
         EXPECT_EQ(entries(folder), QStringList{"Ann.xml"});  // no new file left
     }
 }

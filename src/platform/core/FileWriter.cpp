@@ -408,6 +408,11 @@ WriteResult writeFile(const QString& path, const QByteArray& bytes)
         return {WriteOutcome::FailedUntouched, systemError(errno)};
 
     const QString folder = QFileInfo(target).absolutePath();
+    // A file planted in a shared sticky folder is refused before anything is made, whoever
+    // saves: the superuser may rename over it, but the replacement would take the planter's
+    // owner and mode, and the planter could then change what the saver wrote.
+    if (exists && writeRefused(native(folder), old))
+        return {WriteOutcome::FailedUntouched, systemError(EACCES)};
     // A replacement is private until it has the old file's mode: nobody else may open it and
     // watch the text arrive, and a copy a crash leaves behind shows nothing. A file that did
     // not exist is made with the mode the system gives a new file (the umask, or the

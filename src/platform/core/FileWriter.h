@@ -43,9 +43,10 @@ QString withCause(const QString& ownText, const QString& cause);
 // folder refuses the new file or its rename (a read-only or a sticky folder), or the new
 // file cannot take the old one's owner, group or ACL, the existing file is written in place,
 // so it keeps them (on that write the system itself drops set-id bits, as for any program
-// but the superuser's): only when the new text fits, only if it is still the file that was
-// checked, and never where a shell's `>` would be refused (fs.protected_regular). A failure
-// there puts the whole old text back, where any of it was overwritten.
+// but the superuser's): only when the new text fits, and only if it is still the file that
+// was checked. A failure there puts the whole old text back, where any of it was
+// overwritten. A file a shell's `>` would refuse (another user's in a shared sticky folder,
+// fs.protected_regular) is neither replaced nor written, whoever saves.
 WriteResult writeFile(const QString& path, const QByteArray& bytes);
 
 // Writes bytes at an open file's position, then flushes and syncs it, and checks that the
