@@ -26,7 +26,6 @@
 #include <QWidget>
 
 #include <algorithm>
-#include <limits>
 #include <utility>
 
 App::App(int& argc, char** argv) : platform::Application(argc, argv)
@@ -202,8 +201,8 @@ QString App::fileNotFoundMessage(const QString& file)
 QString App::unopenableFileMessage(const QString& file, const platform::UserFile& read)
 {
     const QString shown = QDir::toNativeSeparators(file);
-    switch (read.outcome) {
-    case platform::UserFile::Outcome::Read:
+    switch (read.outcome()) {
+    case platform::UserFile::Outcome::Opened:
         return {};
     case platform::UserFile::Outcome::Missing:
         return fileNotFoundMessage(file);
@@ -216,7 +215,7 @@ QString App::unopenableFileMessage(const QString& file, const platform::UserFile
     case platform::UserFile::Outcome::Unreadable:
         break;
     }
-    return QStringLiteral("The file \"%1\" could not be opened: %2.").arg(shown, read.error);
+    return QStringLiteral("The file \"%1\" could not be opened: %2.").arg(shown, read.error());
 }
 
 QWidget* App::LoadXMLSheet(const QString& file, Opening opening)
@@ -237,15 +236,15 @@ QWidget* App::LoadXMLSheet(const QString& file, Opening opening)
     } raised(loading);
 
     // Read once, from what was opened: the name may stand for a FIFO, or for another file
-    // by the time it were opened again. The XML library takes no more than an int's worth.
-    const platform::UserFile read = platform::readUserFile(file, std::numeric_limits<int>::max());
+    // by the time it were opened again.
+    const platform::UserFile read = platform::UserFile::open(file);
     if (const QString problem = unopenableFileMessage(file, read); !problem.isEmpty()) {
         platform::MsgBox(problem);
         return nullptr;
     }
     xml::DocPtr doc;
     try {
-        doc = xml::XmlDocument::parseNamedText(read.bytes, file, xml::Whitespace::DropFormatting);
+        doc = xml::XmlDocument::parseNamedStream(read.descriptor(), file, xml::Whitespace::DropFormatting);
     } catch (const xml::XmlException& e) {
         platform::MsgBox(e.displayText());
         return nullptr;

@@ -10,7 +10,7 @@
 
 class SingleInstance;
 namespace platform {
-struct UserFile;
+class UserFile;
 }
 
 // The one application object: start-up, the application-level menu items, the flags other

@@ -44,6 +44,19 @@ bool startWindowShown()
     return start && start->isVisible();
 }
 
+// How many bytes this process has read so far, as the system counts them; -1 where it does
+// not say.
+qint64 bytesReadSoFar()
+{
+    QFile io(QStringLiteral("/proc/self/io"));
+    if (!io.open(QIODevice::ReadOnly))
+        return -1;
+    for (const QByteArray& line : io.readAll().split('\n'))
+        if (line.startsWith("rchar:"))
+            return line.mid(6).trimmed().toLongLong();
+    return -1;
+}
+
 }  // namespace
 
 TEST(Startup, documentsHandedOverDuringTheLoadWaitAndAllOpenInOrderAfterIt)
@@ -209,10 +222,10 @@ TEST(Startup, aFileThatCannotBeOpenedShowsItsMessageWithNoWaitWindowBesideIt)
     testsupport::closeAllWindows();
 }
 
-// A name that stands for no regular file (a FIFO, a link to one, a device) is refused at once
-// with a message naming it, whichever way it came in, and opens no window; a file the system
-// refuses keeps its message. Opening a FIFO waits for a writer for ever, so each open runs in
-// a child an alarm ends.
+// A name that stands for no regular file (a FIFO, a link to one, a device, a socket) is
+// refused at once with a message naming it, whichever way it came in, and opens no window; a
+// file the system refuses keeps its message. Opening a FIFO waits for a writer for ever, so
+// each open runs in a child an alarm ends.
 TEST(Startup, aNameOfNoRegularFileIsRefusedAtOnceWhicheverWayItCameIn)
 {
     RulesData data;
@@ -226,6 +239,8 @@ TEST(Startup, aNameOfNoRegularFileIsRefusedAtOnceWhicheverWayItCameIn)
     ASSERT_EQ(::symlink("fifo.xml", QFile::encodeName(link).constData()), 0);
     ASSERT_TRUE(QFile::copy(testsupport::fixture("charfile/margit.xml"), locked));
     ASSERT_TRUE(QFile::setPermissions(locked, {}));  // refused to all but the superuser
+    const QString socket = dir.filePath("socket.xml");
+    ASSERT_TRUE(testsupport::makeSocket(socket));
     const auto notRegular = [](const QString& file) {
         return "\"" + QDir::toNativeSeparators(file) + "\" is not a regular file, so it was not opened.";
     };
@@ -237,6 +252,7 @@ TEST(Startup, aNameOfNoRegularFileIsRefusedAtOnceWhicheverWayItCameIn)
         {fifo, notRegular(fifo)},
         {link, notRegular(link)},
         {"/dev/null", notRegular("/dev/null")},
+        {socket, notRegular(socket)},
         {locked, "The file \"" + QDir::toNativeSeparators(locked) + "\" could not be opened: Permission denied.", true},
     };
     const struct {
@@ -289,4 +305,30 @@ TEST(Startup, aNameOfNoRegularFileIsRefusedAtOnceWhicheverWayItCameIn)
             }
         }
     }
+}
+
+// A large file that is no XML (a film named .xml by mistake) is refused at its first bytes:
+// it is read as a stream, never whole, so the program neither waits for it nor runs out of
+// memory, and says which file it was.
+TEST(Startup, aLargeFileThatIsNoXmlIsRefusedAtItsFirstBytes)
+{
+    RulesData data;
+    testsupport::closeAllWindows();
+    QTemporaryDir dir;
+    const QString big = dir.filePath("big.xml");
+    testsupport::writeBytes(big, {});
+    ASSERT_TRUE(QFile::resize(big, qint64(1) << 30));  // sparse: it takes no room on the disk
+    const qint64 before = bytesReadSoFar();
+    if (before < 0)
+        GTEST_SKIP() << "the system does not count what a process reads";
+    const bool wasLoaded = App::instance()->dataLoaded;
+    App::instance()->dataLoaded = true;
+    App::instance()->documentsHandedOver({big});
+    EXPECT_LT(bytesReadSoFar() - before, 16 << 20);
+    const QStringList messages = testsupport::dialogs().takeMessages();
+    ASSERT_EQ(messages.size(), 1);
+    EXPECT_TRUE(messages[0].startsWith("The file \"" + QDir::toNativeSeparators(big) + "\" could not be read: "))
+        << messages[0].toStdString();
+    App::instance()->dataLoaded = wasLoaded;
+    testsupport::closeAllWindows();
 }

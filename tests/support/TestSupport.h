@@ -22,6 +22,9 @@ QString fixture(const QString& relativePath);
 // A file's bytes (empty when it cannot be read), and a file made to hold bytes.
 QByteArray readBytes(const QString& path);
 void writeBytes(const QString& path, const QByteArray& bytes);
+// A socket bound at path and closed again, so that only its name stays; false where none
+// could be made there.
+bool makeSocket(const QString& path);
 
 // Closes and deletes every top-level window a test left behind.
 void closeAllWindows();

@@ -213,6 +213,39 @@ TEST_F(SheetTest, PortraitFitsTheWellKeepingItsShape)
     EXPECT_EQ(w->chPic, before);
 }
 
+// A picture is known by its bytes: one named for another format than its own (a download
+// saved as .jpg) is taken all the same, as is one its own extension names.
+TEST_F(SheetTest, APictureIsKnownByItsBytesNotItsName)
+{
+    showPage(History);
+    auto* well = w->findControl<sheets::PictureWell>("CharImageWell");
+    QTemporaryDir dir;
+    const struct {
+        const char* name;
+        const char* format;
+        QColor colour;
+    } cases[] = {{"png.jpg", "PNG", Qt::red},  {"jpeg.png", "JPEG", Qt::blue}, {"png.gif", "PNG", Qt::green},
+                 {"bmp.jpeg", "BMP", Qt::red}, {"jpeg.jpg", "JPEG", Qt::blue}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString file = dir.filePath(QLatin1String(c.name));
+        ASSERT_TRUE(filled(60, 84, c.colour).save(file, c.format));
+        w->ClearImageButton_Action();
+        w->modified = false;
+        QMimeData data;
+        data.setUrls({QUrl::fromLocalFile(file)});
+        drop(well, &data);
+        EXPECT_EQ(testsupport::dialogs().takeMessages(), QStringList{});
+        EXPECT_TRUE(w->modified);
+        ASSERT_EQ(w->chPic.size(), QSize(300, 420));
+        const QColor shown = w->chPic.pixelColor(150, 210);
+        EXPECT_LT(std::abs(shown.red() - c.colour.red()) + std::abs(shown.green() - c.colour.green()) +
+                      std::abs(shown.blue() - c.colour.blue()),
+                  40)
+            << "the picture itself is shown";
+    }
+}
+
 // A name that stands for no regular file (a FIFO, a link to one) is refused at once, as is a
 // file too large to be a portrait, before it is read. Opening a FIFO waits for a writer for
 // ever, so each drop runs in a child an alarm ends.

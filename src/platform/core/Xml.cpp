@@ -8,7 +8,11 @@
 
 #include <QDir>
 
+#include <cerrno>
 #include <cmath>
+#include <cstring>
+
+#include <unistd.h>
 
 namespace xml {
 
@@ -96,6 +100,43 @@ DocPtr parseMemory(const QByteArray& text, const QString& url, Whitespace ws)
     const QByteArray name = url.toLocal8Bit();
     xmlDoc* doc = xmlCtxtReadMemory(ctxt, text.constData(), int(text.size()), url.isEmpty() ? nullptr : name.constData(),
                                     nullptr, kParseOptions);
+    return finishParse(ctxt, doc, ws, url);
+}
+
+struct Stream {
+    int fd;
+    int error = 0;  // why a read failed, in the system's words
+};
+
+int readStream(void* context, char* buffer, int length)
+{
+    auto* stream = static_cast<Stream*>(context);
+    for (;;) {
+        const ssize_t n = ::read(stream->fd, buffer, size_t(length));
+        if (n >= 0)
+            return int(n);
+        if (errno != EINTR) {
+            stream->error = errno;
+            return -1;
+        }
+    }
+}
+
+DocPtr parseStream(int fd, const QString& url, Whitespace ws)
+{
+    xmlParserCtxtPtr ctxt = xmlNewParserCtxt();
+    if (!ctxt)
+        throw XmlException(QStringLiteral("Out of memory"));
+    Stream stream{fd};
+    const QByteArray name = url.toLocal8Bit();
+    xmlDoc* doc = xmlCtxtReadIO(ctxt, readStream, nullptr, &stream, name.constData(), nullptr, kParseOptions);
+    // The parser's own words for a failed read say nothing of why.
+    if (stream.error) {
+        if (doc)
+            xmlFreeDoc(doc);
+        xmlFreeParserCtxt(ctxt);
+        throw XmlException(QString::fromLocal8Bit(std::strerror(stream.error)));
+    }
     return finishParse(ctxt, doc, ws, url);
 }
 
@@ -319,9 +360,9 @@ DocPtr XmlDocument::parseNamedFile(const QString& path, Whitespace ws)
 
 DocPtr XmlDocument::parseText(const QByteArray& text, Whitespace ws) { return parseMemory(text, QString(), ws); }
 
-DocPtr XmlDocument::parseNamedText(const QByteArray& text, const QString& path, Whitespace ws)
+DocPtr XmlDocument::parseNamedStream(int fd, const QString& path, Whitespace ws)
 {
-    return namingFile(path, [&] { return parseMemory(text, path, ws); });
+    return namingFile(path, [&] { return parseStream(fd, path, ws); });
 }
 
 DocPtr XmlDocument::create(const QString& rootName)

@@ -94,9 +94,10 @@ public:
     // read: ...", so that among several files read together the one that failed is known.
     static DocPtr parseNamedFile(const QString& path, Whitespace ws = Whitespace::Keep);
     static DocPtr parseText(const QByteArray& text, Whitespace ws = Whitespace::Keep);
-    // The text of the file at path, read by the caller: parsed as parseNamedFile parses the
-    // file, its errors named alike, without opening anything.
-    static DocPtr parseNamedText(const QByteArray& text, const QString& path, Whitespace ws = Whitespace::Keep);
+    // The file at path, opened by the caller: parsed as parseNamedFile parses it, its errors
+    // named alike, from the descriptor as it is read. A file that is no XML fails at its first
+    // bytes, and no copy of the whole text is held. The descriptor stays open.
+    static DocPtr parseNamedStream(int fd, const QString& path, Whitespace ws = Whitespace::Keep);
     // A new document; with a root name, holding that one empty root element.
     static DocPtr create(const QString& rootName = {});
     // Takes ownership of a libxml2 document (e.g. a transform result).

@@ -5,8 +5,8 @@
 #include "sheets/common/PictureWell.h"
 #include "sheets/common/core/TraitRules.h"
 
-#include <QBuffer>
 #include <QClipboard>
+#include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QImageReader>
@@ -22,22 +22,31 @@ constexpr int MaxSide = 16384;
 // larger file is refused before anything of it is read into memory.
 constexpr qint64 MaxFileBytes = 256 * 1024 * 1024;
 
-QImage readPictureFile(const QString& path)
+QImage readPicture(QFile& file, const QByteArray& format)
 {
-    const platform::UserFile file = platform::readUserFile(path, MaxFileBytes);
-    if (file.outcome != platform::UserFile::Outcome::Read)
+    if (!file.seek(0))
         return {};
-    QBuffer bytes;
-    bytes.setData(file.bytes);
-    bytes.open(QIODevice::ReadOnly);
-    // The extension names the format first, as it does for a reader of the file itself:
-    // some formats cannot be told from their bytes.
-    QImageReader reader(&bytes, QFileInfo(path).suffix().toLower().toLatin1());
+    QImageReader reader(&file, format);
     reader.setAutoTransform(true);
     const QSize size = reader.size();
     if (size.isValid() && (size.width() > MaxSide || size.height() > MaxSide))
         return {};
     return reader.read();
+}
+
+QImage readPictureFile(const QString& path)
+{
+    const platform::UserFile opened = platform::UserFile::open(path, MaxFileBytes);
+    QFile file;
+    if (opened.outcome() != platform::UserFile::Outcome::Opened ||
+        !file.open(opened.descriptor(), QIODevice::ReadOnly, QFileDevice::DontCloseHandle))
+        return {};
+    // The extension names the format first, as it does for a reader of the file itself:
+    // some formats cannot be told from their bytes. But a picture is often named for another
+    // format than its own (a download saved as .jpg): where the extension's reader cannot
+    // read it, the bytes decide.
+    const QImage named = readPicture(file, QFileInfo(path).suffix().toLower().toLatin1());
+    return named.isNull() ? readPicture(file, {}) : named;
 }
 
 }  // namespace
