@@ -27,6 +27,8 @@ QImage readPicture(QFile& file, const QByteArray& format)
     if (!file.seek(0))
         return {};
     QImageReader reader(&file, format);
+    if (!reader.canRead())
+        return {};
     reader.setAutoTransform(true);
     const QSize size = reader.size();
     if (size.isValid() && (size.width() > MaxSide || size.height() > MaxSide))
