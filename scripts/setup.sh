@@ -2,12 +2,17 @@
 # Installs what the build needs (Debian 12 packages), then configures and builds into build/.
 # With --sanitize: also what the sanitized build needs (clang and its sanitizer runtimes), and
 # builds with AddressSanitizer and UndefinedBehaviorSanitizer into build-sanitize/ instead.
+# With --program: builds only the program and its rules data and stylesheets, no test or benchmark.
 # Quick when everything is already there.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
 sanitize=0
-[ "${1:-}" = "--sanitize" ] && sanitize=1
+targets=()
+case "${1:-}" in
+  --sanitize) sanitize=1 ;;
+  --program) targets=(--target gloamhold) ;;
+esac
 
 # acl: setfacl, for the tests of what a saved file keeps of its folder's and its own ACLs.
 packages=(g++ cmake ninja-build pkg-config qt6-base-dev libgl-dev libxml2-dev libxslt1-dev
@@ -42,4 +47,4 @@ fi
 if [ ! -f build/CMakeCache.txt ]; then
   cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
 fi
-cmake --build build --parallel "$(nproc)"
+cmake --build build --parallel "$(nproc)" "${targets[@]}"

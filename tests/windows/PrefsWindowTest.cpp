@@ -280,8 +280,9 @@ TEST_F(Preferences, AWriteThatDoesNotFitLeavesTheOldFile)
                 c.write();
                 EXPECT_EQ(dialogs().takeMessages(), QStringList{c.message});
             });
-        if (c.inPlace)
+        if (c.inPlace) {
             ASSERT_TRUE(QFile::setPermissions(preferencesFolder.path(), enterable | QFileDevice::WriteOwner));
+        }
         if (child == testsupport::ChildResult::CannotDropPrivileges)
             GTEST_SKIP() << "no unprivileged user to save as";
         EXPECT_EQ(child, testsupport::ChildResult::Passed);
