@@ -5,6 +5,12 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+#include <cerrno>
+#include <cstring>
+
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <gtest/gtest.h>
 
 using namespace xml;
@@ -106,4 +112,30 @@ TEST(Xml, LenientNumbers)
         EXPECT_DOUBLE_EQ(val(QString::fromUtf8(c.text)), c.expected) << c.text;
     EXPECT_EQ(valInt(u"3.9"), 3);
     EXPECT_EQ(valInt(u"99999999999"), 2147483647);
+}
+
+// A file parsed as it is read: a document comes whole, a read that fails says why, and
+// either way the message names the file.
+TEST(Xml, AStreamIsParsedAsItIsReadAndAFailedReadSaysWhy)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath("ann.xml");
+    testsupport::writeBytes(path, "<?xml version=\"1.0\"?>\n<character>\n  <name>Ann</name>\n</character>\n");
+    const QByteArray name = QFile::encodeName(path);
+    const int readable = ::open(name.constData(), O_RDONLY | O_CLOEXEC);
+    ASSERT_GE(readable, 0);
+    const DocPtr doc = XmlDocument::parseNamedStream(readable, path, Whitespace::DropFormatting);
+    EXPECT_EQ(doc->root().firstChildElement("name").firstChildValue(), "Ann");
+    EXPECT_EQ(doc->root().childCount(), 1) << "formatting dropped as from a file";
+    ::close(readable);
+
+    const int writeOnly = ::open(name.constData(), O_WRONLY | O_CLOEXEC);
+    ASSERT_GE(writeOnly, 0);
+    try {
+        XmlDocument::parseNamedStream(writeOnly, path);
+        ADD_FAILURE() << "expected an XmlException";
+    } catch (const XmlException& e) {
+        EXPECT_EQ(e.message, "The file \"" + path + "\" could not be read: " + QString::fromLocal8Bit(std::strerror(EBADF)));
+    }
+    ::close(writeOnly);
 }
