@@ -17,6 +17,11 @@ esac
 # acl: setfacl, for the tests of what a saved file keeps of its folder's and its own ACLs.
 packages=(g++ cmake ninja-build pkg-config qt6-base-dev libgl-dev libxml2-dev libxslt1-dev
           libgtest-dev libbenchmark-dev fonts-liberation xvfb xauth acl)
+if ((${#targets[@]} == 0)); then
+  # Qt's SVG image reader, which the program never uses: the tests show that no dropped file
+  # reaches it.
+  packages+=(libqt6svg6)
+fi
 if ((sanitize)); then
   # clang 14, its sanitizer runtimes, and llvm-symbolizer for readable reports.
   packages+=(clang-14 libclang-rt-14-dev llvm-14)

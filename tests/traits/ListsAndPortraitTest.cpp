@@ -6,13 +6,21 @@
 #include "sheets/common/ListBox.h"
 #include "sheets/common/PictureWell.h"
 
+#include <QBuffer>
 #include <QClipboard>
+#include <QDir>
 #include <QGuiApplication>
 #include <QDropEvent>
+#include <QImageReader>
 #include <QMimeData>
 #include <QTemporaryDir>
 #include <QUrl>
 
+#include <atomic>
+#include <chrono>
+#include <thread>
+
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -167,6 +175,62 @@ void drop(QWidget* well, QMimeData* data)
     QCoreApplication::sendEvent(well, &event);
 }
 
+QByteArray encoded(QColor colour, const char* format)
+{
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    filled(60, 84, colour).save(&buffer, format);
+    return bytes;
+}
+
+// A one-pixel GIF of that colour: Qt reads GIF but cannot write it.
+QByteArray gifOf(QColor colour)
+{
+    QByteArray bytes("GIF89a\x01\x00\x01\x00\x80\x00\x00", 13);
+    bytes.append(char(colour.red())).append(char(colour.green())).append(char(colour.blue()));
+    bytes.append("\x00\x00\x00" "\x2c\x00\x00\x00\x00\x01\x00\x01\x00\x00" "\x02\x02\x44\x01\x00" "\x3b", 19);
+    return bytes;
+}
+
+// A drawing that shows another file, named by its path.
+QByteArray drawingShowing(const QString& file)
+{
+    return "<svg xmlns='http://www.w3.org/2000/svg' xmlns:xlink='http://www.w3.org/1999/xlink'"
+           " width='60' height='84'><image x='0' y='0' width='60' height='84' xlink:href='" +
+           file.toHtmlEscaped().toUtf8() + "'/></svg>\n";
+}
+
+// Lets every reader that opens a FIFO go at once with nothing to read, and counts them: a
+// drop that should never open it does not hold the test for ever where it does.
+class FifoWatch {
+public:
+    explicit FifoWatch(const QString& fifo)
+        : writer([this, name = QFile::encodeName(fifo)] {
+              while (!done) {
+                  const int fd = ::open(name.constData(), O_WRONLY | O_NONBLOCK | O_CLOEXEC);
+                  if (fd >= 0) {
+                      ++opened;
+                      ::close(fd);
+                  }
+                  std::this_thread::sleep_for(std::chrono::milliseconds(5));
+              }
+          })
+    {
+    }
+    ~FifoWatch()
+    {
+        done = true;
+        writer.join();
+    }
+    int readers() const { return opened; }
+
+private:
+    std::atomic<bool> done{false};
+    std::atomic<int> opened{0};
+    std::thread writer;
+};
+
 }  // namespace
 
 TEST_F(SheetTest, PortraitFitsTheWellKeepingItsShape)
@@ -213,37 +277,70 @@ TEST_F(SheetTest, PortraitFitsTheWellKeepingItsShape)
     EXPECT_EQ(w->chPic, before);
 }
 
-// A picture is known by its bytes: one named for another format than its own (a download
-// saved as .jpg) is taken all the same, as is one its own extension names.
-TEST_F(SheetTest, APictureIsKnownByItsBytesNotItsName)
+// A picture is known by its bytes, as one of the four formats the program reads: one named
+// for another of them (a download saved as .jpg) is taken all the same. A file in any other
+// format never reaches another image reader, whatever its name: a drawing could make that
+// reader open a FIFO for ever, pull in a file of the user's or inflate a small file into
+// gigabytes. Qt's SVG reader is installed for the test, so that it could be reached.
+TEST_F(SheetTest, APictureIsKnownByItsBytesAsOneOfFourFormats)
 {
+    ASSERT_TRUE(QImageReader::supportedImageFormats().contains("svg")) << "Qt's SVG image reader (libqt6svg6)";
     showPage(History);
     auto* well = w->findControl<sheets::PictureWell>("CharImageWell");
+    emit well->dropObject(sheets::DropItem{filled(30, 42, Qt::yellow), {}}, 0);
+    const QImage portrait = w->chPic;
+
     QTemporaryDir dir;
+    const QString fifo = dir.filePath("fifo");
+    ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0666), 0);
+    const QString secret = dir.filePath("secret.png");
+    ASSERT_TRUE(filled(60, 84, Qt::red).save(secret, "PNG"));
+    const QByteArray png = encoded(Qt::red, "PNG");
+
     const struct {
         const char* name;
-        const char* format;
-        QColor colour;
-    } cases[] = {{"png.jpg", "PNG", Qt::red},  {"jpeg.png", "JPEG", Qt::blue}, {"png.gif", "PNG", Qt::green},
-                 {"bmp.jpeg", "BMP", Qt::red}, {"jpeg.jpg", "JPEG", Qt::blue}};
+        QByteArray bytes;
+        QColor shown;  // none: refused
+    } cases[] = {
+        {"png.jpg", png, Qt::red},
+        {"jpeg.png", encoded(Qt::blue, "JPEG"), Qt::blue},
+        {"png.gif", encoded(Qt::green, "PNG"), Qt::green},
+        {"bmp.jpeg", encoded(Qt::red, "BMP"), Qt::red},
+        {"jpeg.jpg", encoded(Qt::blue, "JPEG"), Qt::blue},
+        {"gif.bmp", gifOf(Qt::green), Qt::green},
+        {"png.PICT", png, Qt::red},
+        {"fifo.png", drawingShowing(fifo), {}},
+        {"secret.png", drawingShowing(secret), {}},
+        {"drawing.jpg", testsupport::readBytes(testsupport::fixture("portraits/drawing.svgz")), {}},
+        {"cut.png", png.left(png.size() / 2), {}},
+    };
+    QDir(dir.path()).mkdir("dropped");
+    const FifoWatch watch(fifo);
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        const QString file = dir.filePath(QLatin1String(c.name));
-        ASSERT_TRUE(filled(60, 84, c.colour).save(file, c.format));
-        w->ClearImageButton_Action();
+        const QString file = dir.filePath(QLatin1String("dropped/") + QLatin1String(c.name));
+        testsupport::writeBytes(file, c.bytes);
+        emit well->dropObject(sheets::DropItem{filled(30, 42, Qt::yellow), {}}, 0);
         w->modified = false;
         QMimeData data;
         data.setUrls({QUrl::fromLocalFile(file)});
         drop(well, &data);
+        if (!c.shown.isValid()) {
+            EXPECT_EQ(testsupport::dialogs().takeMessages(), QStringList{"Insufficient memory or no picture loaded."});
+            EXPECT_EQ(w->chPic, portrait);
+            EXPECT_FALSE(w->modified);
+            continue;
+        }
         EXPECT_EQ(testsupport::dialogs().takeMessages(), QStringList{});
         EXPECT_TRUE(w->modified);
         ASSERT_EQ(w->chPic.size(), QSize(300, 420));
         const QColor shown = w->chPic.pixelColor(150, 210);
-        EXPECT_LT(std::abs(shown.red() - c.colour.red()) + std::abs(shown.green() - c.colour.green()) +
-                      std::abs(shown.blue() - c.colour.blue()),
+        EXPECT_LT(std::abs(shown.red() - c.shown.red()) + std::abs(shown.green() - c.shown.green()) +
+                      std::abs(shown.blue() - c.shown.blue()),
                   40)
             << "the picture itself is shown";
     }
+    EXPECT_EQ(watch.readers(), 0) << "the FIFO a drawing names was opened";
 }
 
 // A name that stands for no regular file (a FIFO, a link to one) is refused at once, as is a

@@ -7,7 +7,6 @@
 
 #include <QClipboard>
 #include <QFile>
-#include <QFileInfo>
 #include <QGuiApplication>
 #include <QImageReader>
 #include <QPainter>
@@ -22,18 +21,21 @@ constexpr int MaxSide = 16384;
 // larger file is refused before anything of it is read into memory.
 constexpr qint64 MaxFileBytes = 256 * 1024 * 1024;
 
-QImage readPicture(QFile& file, const QByteArray& format)
+// The four formats a portrait may be in, each known by its first bytes. Only their readers
+// ever see a dropped file: another reader (a drawing format, say) could reach for further
+// files the drawing names, a FIFO among them, or inflate a small file into gigabytes.
+QByteArray pictureFormatOf(QIODevice& file)
 {
-    if (!file.seek(0))
-        return {};
-    QImageReader reader(&file, format);
-    if (!reader.canRead())
-        return {};
-    reader.setAutoTransform(true);
-    const QSize size = reader.size();
-    if (size.isValid() && (size.width() > MaxSide || size.height() > MaxSide))
-        return {};
-    return reader.read();
+    const QByteArray head = file.peek(8);
+    if (head.startsWith("\x89PNG\r\n\x1a\n"))
+        return "png";
+    if (head.startsWith("\xff\xd8\xff"))
+        return "jpeg";
+    if (head.startsWith("GIF87a") || head.startsWith("GIF89a"))
+        return "gif";
+    if (head.startsWith("BM"))
+        return "bmp";
+    return {};
 }
 
 QImage readPictureFile(const QString& path)
@@ -43,12 +45,18 @@ QImage readPictureFile(const QString& path)
     if (opened.outcome() != platform::UserFile::Outcome::Opened ||
         !file.open(opened.descriptor(), QIODevice::ReadOnly, QFileDevice::DontCloseHandle))
         return {};
-    // The extension names the format first, as it does for a reader of the file itself:
-    // some formats cannot be told from their bytes. But a picture is often named for another
-    // format than its own (a download saved as .jpg): where the extension's reader cannot
-    // read it, the bytes decide.
-    const QImage named = readPicture(file, QFileInfo(path).suffix().toLower().toLatin1());
-    return named.isNull() ? readPicture(file, {}) : named;
+    // The bytes decide, not the name: a picture is often named for another format than its
+    // own (a download saved as .jpg), and .pict names none the program reads.
+    const QByteArray format = pictureFormatOf(file);
+    if (format.isEmpty())
+        return {};
+    QImageReader reader(&file, format);
+    reader.setAutoDetectImageFormat(false);
+    reader.setAutoTransform(true);
+    const QSize size = reader.size();
+    if (size.isValid() && (size.width() > MaxSide || size.height() > MaxSide))
+        return {};
+    return reader.read();
 }
 
 }  // namespace
