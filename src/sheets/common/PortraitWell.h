@@ -16,10 +16,10 @@ namespace traits {
 // Extensions of the picture files the well accepts (those of the picture file types).
 QStringList portraitFileExtensions();
 
-// The picture a drop carries: the dropped picture itself, else the dropped file read as a
-// picture. Null when the drop brings neither, or the file is no readable picture or one too
-// large to hold; a name that stands for no regular file (a FIFO, a device) is refused
-// without waiting.
+// The picture a drop carries: the dropped picture itself, else the dropped file read as the
+// PNG, JPEG, GIF or BMP picture its first bytes name, whatever its name. Null when the drop
+// brings neither, or the file is none of these, no readable picture or one too large to
+// hold; a name that stands for no regular file (a FIFO, a device) is refused without waiting.
 QImage droppedPicture(const sheets::DropItem& item);
 
 // A blank white picture of the well's size with the picture drawn into its top-left corner
