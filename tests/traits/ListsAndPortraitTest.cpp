@@ -175,12 +175,12 @@ void drop(QWidget* well, QMimeData* data)
     QCoreApplication::sendEvent(well, &event);
 }
 
-QByteArray encoded(QColor colour, const char* format)
+QByteArray encoded(QColor colour, const char* format, QSize size = {60, 84})
 {
     QByteArray bytes;
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);
-    filled(60, 84, colour).save(&buffer, format);
+    filled(size.width(), size.height(), colour).save(&buffer, format);
     return bytes;
 }
 
@@ -313,6 +313,7 @@ TEST_F(SheetTest, APictureIsKnownByItsBytesAsOneOfFourFormats)
         {"secret.png", drawingShowing(secret), {}},
         {"drawing.jpg", testsupport::readBytes(testsupport::fixture("portraits/drawing.svgz")), {}},
         {"cut.png", png.left(png.size() / 2), {}},
+        {"wide.png", encoded(Qt::red, "PNG", {16385, 1}), {}},
     };
     QDir(dir.path()).mkdir("dropped");
     const FifoWatch watch(fifo);
