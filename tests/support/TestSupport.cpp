@@ -16,10 +16,12 @@
 #include <QTemporaryDir>
 #include <QWidget>
 
+#include <chrono>
 #include <csignal>
 #include <cstdio>
 #include <cstring>
 
+#include <fcntl.h>
 #include <grp.h>
 #include <sys/resource.h>
 #include <sys/socket.h>
@@ -44,6 +46,33 @@ void writeBytes(const QString& path, const QByteArray& bytes)
     QFile f(path);
     ASSERT_TRUE(f.open(QIODevice::WriteOnly)) << qPrintable(path);
     ASSERT_EQ(f.write(bytes), bytes.size());
+}
+
+QByteArray drawingShowing(const QString& file)
+{
+    return "<svg xmlns='http://www.w3.org/2000/svg' xmlns:xlink='http://www.w3.org/1999/xlink'"
+           " width='60' height='84'><image x='0' y='0' width='60' height='84' xlink:href='" +
+           file.toHtmlEscaped().toUtf8() + "'/></svg>\n";
+}
+
+FifoWatch::FifoWatch(const QString& fifo)
+    : writer([this, name = QFile::encodeName(fifo)] {
+          while (!done) {
+              const int fd = ::open(name.constData(), O_WRONLY | O_NONBLOCK | O_CLOEXEC);
+              if (fd >= 0) {
+                  ++opened;
+                  ::close(fd);
+              }
+              std::this_thread::sleep_for(std::chrono::milliseconds(5));
+          }
+      })
+{
+}
+
+FifoWatch::~FifoWatch()
+{
+    done = true;
+    writer.join();
 }
 
 bool makeSocket(const QString& path)

@@ -6,7 +6,9 @@
 #include <QList>
 #include <QString>
 
+#include <atomic>
 #include <functional>
+#include <thread>
 #include <vector>
 
 class ShowPreviewWindow;
@@ -25,6 +27,25 @@ void writeBytes(const QString& path, const QByteArray& bytes);
 // A socket bound at path and closed again, so that only its name stays; false where none
 // could be made there.
 bool makeSocket(const QString& path);
+
+// A drawing (SVG) that shows another file, named by its path.
+QByteArray drawingShowing(const QString& file);
+
+// Lets every reader that opens the FIFO go at once with nothing to read, and counts them:
+// what should never open it does not hold the test for ever where it does.
+class FifoWatch {
+public:
+    explicit FifoWatch(const QString& fifo);
+    ~FifoWatch();
+    FifoWatch(const FifoWatch&) = delete;
+    FifoWatch& operator=(const FifoWatch&) = delete;
+    int readers() const { return opened; }
+
+private:
+    std::atomic<bool> done{false};
+    std::atomic<int> opened{0};
+    std::thread writer;
+};
 
 // Closes and deletes every top-level window a test left behind.
 void closeAllWindows();

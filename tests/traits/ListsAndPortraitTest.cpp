@@ -16,11 +16,6 @@
 #include <QTemporaryDir>
 #include <QUrl>
 
-#include <atomic>
-#include <chrono>
-#include <thread>
-
-#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -193,44 +188,6 @@ QByteArray gifOf(QColor colour)
     return bytes;
 }
 
-// A drawing that shows another file, named by its path.
-QByteArray drawingShowing(const QString& file)
-{
-    return "<svg xmlns='http://www.w3.org/2000/svg' xmlns:xlink='http://www.w3.org/1999/xlink'"
-           " width='60' height='84'><image x='0' y='0' width='60' height='84' xlink:href='" +
-           file.toHtmlEscaped().toUtf8() + "'/></svg>\n";
-}
-
-// Lets every reader that opens a FIFO go at once with nothing to read, and counts them: a
-// drop that should never open it does not hold the test for ever where it does.
-class FifoWatch {
-public:
-    explicit FifoWatch(const QString& fifo)
-        : writer([this, name = QFile::encodeName(fifo)] {
-              while (!done) {
-                  const int fd = ::open(name.constData(), O_WRONLY | O_NONBLOCK | O_CLOEXEC);
-                  if (fd >= 0) {
-                      ++opened;
-                      ::close(fd);
-                  }
-                  std::this_thread::sleep_for(std::chrono::milliseconds(5));
-              }
-          })
-    {
-    }
-    ~FifoWatch()
-    {
-        done = true;
-        writer.join();
-    }
-    int readers() const { return opened; }
-
-private:
-    std::atomic<bool> done{false};
-    std::atomic<int> opened{0};
-    std::thread writer;
-};
-
 }  // namespace
 
 TEST_F(SheetTest, PortraitFitsTheWellKeepingItsShape)
@@ -309,14 +266,14 @@ TEST_F(SheetTest, APictureIsKnownByItsBytesAsOneOfFourFormats)
         {"jpeg.jpg", encoded(Qt::blue, "JPEG"), Qt::blue},
         {"gif.bmp", gifOf(Qt::green), Qt::green},
         {"png.PICT", png, Qt::red},
-        {"fifo.png", drawingShowing(fifo), {}},
-        {"secret.png", drawingShowing(secret), {}},
+        {"fifo.png", testsupport::drawingShowing(fifo), {}},
+        {"secret.png", testsupport::drawingShowing(secret), {}},
         {"drawing.jpg", testsupport::readBytes(testsupport::fixture("portraits/drawing.svgz")), {}},
         {"cut.png", png.left(png.size() / 2), {}},
         {"wide.png", encoded(Qt::red, "PNG", {16385, 1}), {}},
     };
     QDir(dir.path()).mkdir("dropped");
-    const FifoWatch watch(fifo);
+    const testsupport::FifoWatch watch(fifo);
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         const QString file = dir.filePath(QLatin1String("dropped/") + QLatin1String(c.name));
