@@ -17,6 +17,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPlainTextEdit>
+#include <QTextDocument>
 #include <QTextEdit>
 #include <QWindow>
 
@@ -63,8 +64,10 @@ OpenRecentMenuItem::OpenRecentMenuItem(const QString& name, const QString& path,
 {
     setObjectName(QStringLiteral("OpenRecentMenuItem"));
     MenuBar1::setPlainCaption(this, shortenedCaption(name));
-    // Shortened or not, where the file lives tells apart two of one name.
-    setToolTip(path);
+    // Shortened or not, where the file lives tells apart two of one name. A tip is shown as
+    // rich text whenever it looks like markup, and a folder may be named like markup that
+    // shows a file: the path goes in as the words it is.
+    setToolTip(Qt::convertFromPlainText(path, Qt::WhiteSpacePre));
     setStatusTip(path);
     connect(this, &QAction::triggered, this, [this] { Event_Action(); });
 }

@@ -9,6 +9,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFontMetrics>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMainWindow>
 #include <QMenu>
@@ -16,10 +17,14 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextCursor>
+#include <QTextDocument>
 #include <QTextEdit>
+#include <QToolTip>
 #include <QVBoxLayout>
 
 #include <gtest/gtest.h>
+
+#include <sys/stat.h>
 
 namespace {
 
@@ -317,6 +322,71 @@ TEST(MenuBar, openRecentEntryOpensItsFileWithoutTheWaitWindow)
     QFile::remove(Data::PreferencesFilePath());
 }
 
+namespace {
+
+// The tip Qt shows when the pointer rests on the entry, as the words a user reads (nothing
+// when no tip shows). Showing it lays it out, as the screen would.
+QString shownTip(QMenu* menu, QAction* entry)
+{
+    menu->popup(QPoint(0, 0));
+    const QPoint at = menu->actionGeometry(entry).center();
+    QHelpEvent hover(QEvent::ToolTip, at, menu->mapToGlobal(at));
+    QCoreApplication::sendEvent(menu, &hover);
+    QString words;
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+        if (w->objectName() != QLatin1String("qtooltip_label") || !w->isVisible())
+            continue;
+        auto* tip = static_cast<QLabel*>(w);
+        const QImage shown = tip->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        int red = 0;
+        for (int y = 0; y < shown.height(); ++y)
+            for (int x = 0; x < shown.width(); ++x)
+                red += shown.pixel(x, y) == qRgb(255, 0, 0);
+        EXPECT_EQ(red, 0) << "a picture shows in the tip";
+        QTextDocument read;
+        if (tip->textFormat() == Qt::PlainText || !Qt::mightBeRichText(tip->text()))
+            read.setPlainText(tip->text());
+        else
+            read.setHtml(tip->text());
+        words = read.toPlainText();
+    }
+    QToolTip::hideText();
+    menu->hide();
+    return words;
+}
+
+}  // namespace
+
+// A folder may be named like markup that shows a file (Linux allows "<img src=&#47;...>",
+// "&#47;" read as "/"), and the path stays in the preferences for later sessions. Its tip
+// shows the path as words: no FIFO it names is opened, no picture shows.
+TEST(MenuBar, theRecentEntrysTipShowsItsPathAsWords)
+{
+    QTemporaryDir dir;
+    const QString fifo = dir.filePath("fifo");
+    ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0666), 0);
+    const QString red = dir.filePath("red.png");
+    QImage picture(40, 40, QImage::Format_RGB32);
+    picture.fill(Qt::red);
+    ASSERT_TRUE(picture.save(red));
+    const auto named = [](const QString& file) {
+        return QStringLiteral("<img src=") + QString(file).replace('/', "&#47;") + QStringLiteral(">");
+    };
+    const testsupport::FifoWatch watch(fifo);
+    QMainWindow w;
+    bar().installOn(&w);
+    auto* recent = w.menuBar()->actions().first()->menu()->findChild<QMenu*>("FileOpenRecent");
+    ASSERT_NE(recent, nullptr);
+    for (const QString& folder : {named(fifo), named(red), QStringLiteral("Anna & Bo <b>"), QStringLiteral("a  b")}) {
+        SCOPED_TRACE(folder.toStdString());
+        const QString path = dir.filePath(folder + QStringLiteral("/Carl.xml"));
+        bar().setOpenRecentItems({{"Carl.xml", path}});
+        EXPECT_EQ(shownTip(recent, recent->actions().first()), path);
+    }
+    EXPECT_EQ(watch.readers(), 0) << "the FIFO a folder's name points at was opened";
+    bar().setOpenRecentItems({});
+}
+
 TEST(MenuBar, aLongRecentNameIsShortenedInTheMiddleAndStillOpensItsFile)
 {
     QTemporaryDir folder;
@@ -334,7 +404,7 @@ TEST(MenuBar, aLongRecentNameIsShortenedInTheMiddleAndStillOpensItsFile)
     EXPECT_TRUE(caption.contains(QChar(0x2026)));
     EXPECT_LE(QFontMetrics(recent->font()).horizontalAdvance(caption), OpenRecentMenuItem::kMaxCaptionWidth);
     EXPECT_LT(recent->sizeHint().width(), 600);
-    EXPECT_EQ(recent->actions().first()->toolTip(), path);
+    EXPECT_EQ(shownTip(recent, recent->actions().first()), path);
     EXPECT_EQ(MenuBar1::caption(recent->actions().at(1)), "Carl.xml") << "a short name stays whole";
 
     // The list and the file opened keep the whole name.
