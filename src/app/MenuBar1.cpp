@@ -17,7 +17,6 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPlainTextEdit>
-#include <QTextDocument>
 #include <QTextEdit>
 #include <QWindow>
 
@@ -66,8 +65,8 @@ OpenRecentMenuItem::OpenRecentMenuItem(const QString& name, const QString& path,
     MenuBar1::setPlainCaption(this, shortenedCaption(name));
     // Shortened or not, where the file lives tells apart two of one name. A tip is shown as
     // rich text whenever it looks like markup, and a folder may be named like markup that
-    // shows a file: the path goes in as the words it is.
-    setToolTip(Qt::convertFromPlainText(path, Qt::WhiteSpacePre));
+    // shows a file: the path goes in as the words it is, on one line as a plain tip shows it.
+    setToolTip(QStringLiteral("<p style='white-space:pre'>") + path.toHtmlEscaped() + QStringLiteral("</p>"));
     setStatusTip(path);
     connect(this, &QAction::triggered, this, [this] { Event_Action(); });
 }

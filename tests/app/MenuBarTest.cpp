@@ -343,6 +343,7 @@ QString shownTip(QMenu* menu, QAction* entry)
             for (int x = 0; x < shown.width(); ++x)
                 red += shown.pixel(x, y) == qRgb(255, 0, 0);
         EXPECT_EQ(red, 0) << "a picture shows in the tip";
+        EXPECT_LT(tip->height(), 2 * tip->fontMetrics().lineSpacing()) << "the path is shown on one line";
         QTextDocument read;
         if (tip->textFormat() == Qt::PlainText || !Qt::mightBeRichText(tip->text()))
             read.setPlainText(tip->text());
