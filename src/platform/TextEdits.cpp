@@ -29,4 +29,9 @@ TextEdit::TextEdit(QWidget* parent) : QTextEdit(parent) {}
 
 void TextEdit::insertFromMimeData(const QMimeData* source) { insertPasted(*this, source, acceptRichText()); }
 
+PlainTextEdit::PlainTextEdit(QWidget* parent) : QPlainTextEdit(parent) {}
+
+// A plain text area takes no HTML, but Qt's takes Markdown offered first as it does in a styled field.
+void PlainTextEdit::insertFromMimeData(const QMimeData* source) { insertPasted(*this, source, false); }
+
 }  // namespace platform

@@ -216,6 +216,7 @@ struct Target {
 
 const Target kTargets[] = {
     {"MortalNotes", [](const QString& file) { return sheetField("Mortal", "NotesField", file); }},
+    {"WerewolfRites", [](const QString& file) { return sheetField("Werewolf", "RitesField", file); }},
     {"GiftInformation",
      [](const QString&) {
          GiftsRitesInfoWindow* window = GiftsRitesInfoWindow::instance();
