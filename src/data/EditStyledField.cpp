@@ -10,7 +10,7 @@
 #include <algorithm>
 #include <cmath>
 
-EditStyledField::EditStyledField(QWidget* parent) : QTextEdit(parent)
+EditStyledField::EditStyledField(QWidget* parent) : platform::TextEdit(parent)
 {
     setAcceptRichText(false);
     bindMenuHandler(QStringLiteral("FormatBold"), [this] { FormatBold_Action(); });

@@ -6,12 +6,11 @@
 
 #include "app/MenuHandler.h"
 #include "data/core/StyledText.h"
-
-#include <QTextEdit>
+#include "platform/TextEdits.h"
 
 #include <functional>
 
-class EditStyledField : public QTextEdit, public MenuHandler {
+class EditStyledField : public platform::TextEdit, public MenuHandler {
     Q_OBJECT
 public:
     explicit EditStyledField(QWidget* parent = nullptr);

@@ -2,9 +2,9 @@
 
 #include "app/MenuBar1.h"
 #include "platform/DesignPalette.h"
+#include "platform/TextEdits.h"
 
 #include <QPalette>
-#include <QTextEdit>
 
 DescriptionWindow::DescriptionWindow(const QString& title, bool editable)
     : QWidget(nullptr, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
@@ -17,7 +17,7 @@ DescriptionWindow::DescriptionWindow(const QString& title, bool editable)
     setMinimumSize(64, 64);
     setMaximumSize(32000, 32000);
 
-    EditField1 = new QTextEdit(this);
+    EditField1 = new platform::TextEdit(this);
     EditField1->setObjectName(QStringLiteral("EditField1"));
     EditField1->setAcceptRichText(true);
     EditField1->setReadOnly(!editable);

@@ -6,6 +6,7 @@
 #include "platform/Canvas.h"
 #include "platform/ContextMenu.h"
 #include "platform/LineEdits.h"
+#include "platform/TextEdits.h"
 #include "sheets/common/Anchors.h"
 #include "sheets/common/ListBox.h"
 #include "sheets/common/PictureWell.h"
@@ -285,7 +286,7 @@ QWidget* FormBuilder::create(const ControlSpec& spec)
     case Kind::Canvas: return new platform::Canvas(parent);
     case Kind::TextField: return platform::keepWholeText(new QLineEdit(parent));
     case Kind::StyledField: return createStyledField(parent);
-    case Kind::TextArea: return new QPlainTextEdit(parent);
+    case Kind::TextArea: return new platform::PlainTextEdit(parent);
     case Kind::PopupMenu: return new PopupMenu(parent);
     case Kind::ComboBox: {
         auto* combo = new PopupMenu(parent);
