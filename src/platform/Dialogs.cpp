@@ -7,6 +7,7 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListView>
 #include <QMessageBox>
@@ -18,32 +19,51 @@ namespace platform {
 
 namespace {
 
+// A message box guesses the format of its texts: a name or an explanation read as rich text
+// loads the pictures it names (a FIFO among them would hold the program) and follows its
+// links. Called once every text is set and before the box is first laid out: a label parses
+// its text only when it is first measured or painted.
+void showAsPlainText(QMessageBox& box)
+{
+    box.setTextFormat(Qt::PlainText);
+    for (QLabel* label : box.findChildren<QLabel*>()) {
+        label->setTextFormat(Qt::PlainText);
+        label->setOpenExternalLinks(false);
+    }
+}
+
 class QtDialogs final : public Dialogs {
 public:
     void message(const QString& text, QWidget* parent) override
     {
         QMessageBox box(QMessageBox::NoIcon, QApplication::applicationDisplayName(), text, QMessageBox::Ok, parent);
-        box.setTextFormat(Qt::PlainText);
+        showAsPlainText(box);
         box.exec();
     }
 
     CautionAnswer caution(const CautionDialog& dialog, QWidget* parent) override
     {
-        QMessageBox box(QMessageBox::Warning, QApplication::applicationDisplayName(), dialog.message, QMessageBox::NoButton, parent);
-        box.setTextFormat(Qt::PlainText);
-        box.setInformativeText(dialog.explanation);
-        QPushButton* action = box.addButton(dialog.actionCaption, QMessageBox::AcceptRole);
-        QPushButton* alternate = dialog.alternateCaption.isEmpty() ? nullptr : box.addButton(dialog.alternateCaption, QMessageBox::DestructiveRole);
-        QPushButton* cancel = dialog.cancelCaption.isEmpty() ? nullptr : box.addButton(dialog.cancelCaption, QMessageBox::RejectRole);
-        box.setDefaultButton(action);
-        if (cancel)
-            box.setEscapeButton(cancel);
-        box.exec();
-        if (box.clickedButton() == action)
+        const std::unique_ptr<QMessageBox> box = makeCautionBox(dialog, parent);
+        box->exec();
+        QAbstractButton* clicked = box->clickedButton();
+        switch (clicked ? box->buttonRole(clicked) : QMessageBox::InvalidRole) {
+        case QMessageBox::AcceptRole:
             return CautionAnswer::Action;
-        if (alternate && box.clickedButton() == alternate)
+        case QMessageBox::DestructiveRole:
             return CautionAnswer::Alternate;
-        return CautionAnswer::Cancel;
+        default:
+            return CautionAnswer::Cancel;
+        }
+    }
+
+    bool askYesNo(const QString& title, const QString& question, QWidget* parent) override
+    {
+        QMessageBox box(QMessageBox::Warning, title, question, QMessageBox::Yes | QMessageBox::No, parent);
+        box.setDefaultButton(QMessageBox::No);
+        box.setEscapeButton(QMessageBox::No);
+        showAsPlainText(box);
+        box.exec();
+        return box.clickedButton() == box.button(QMessageBox::Yes);
     }
 
     QString openFile(const QString& title, const QString& filter, QWidget* parent) override
@@ -182,6 +202,21 @@ std::unique_ptr<QFileDialog> makeSaveDialog(const SaveDialog& dialog, QWidget* p
     shown->setDefaultSuffix(dialog.defaultSuffix);
     shown->selectFile(dialog.proposedName);
     return shown;
+}
+
+std::unique_ptr<QMessageBox> makeCautionBox(const CautionDialog& dialog, QWidget* parent)
+{
+    auto box = std::make_unique<QMessageBox>(QMessageBox::Warning, QApplication::applicationDisplayName(),
+                                             dialog.message, QMessageBox::NoButton, parent);
+    box->setInformativeText(dialog.explanation);
+    QPushButton* action = box->addButton(dialog.actionCaption, QMessageBox::AcceptRole);
+    if (!dialog.alternateCaption.isEmpty())
+        box->addButton(dialog.alternateCaption, QMessageBox::DestructiveRole);
+    if (!dialog.cancelCaption.isEmpty())
+        box->setEscapeButton(box->addButton(dialog.cancelCaption, QMessageBox::RejectRole));
+    box->setDefaultButton(action);
+    showAsPlainText(*box);
+    return box;
 }
 
 QString askSaveFile(SaveDialog dialog, QWidget* parent)
