@@ -102,10 +102,30 @@ public:
         if (enterTypedFolder())
             return;
         completeTypedName();
+        if (!confirmReplacing())
+            return;
         QFileDialog::accept();
     }
 
 private:
+    // Qt's own replace question reads the file's name as rich text, and the name proposed
+    // comes from the character's. The dialog asks it instead (Qt is told not to), for the file
+    // Qt would accept: an existing file that is no folder. What Qt does otherwise (enter a
+    // folder, go up for "..", refuse a name too long) is left to it.
+    bool confirmReplacing()
+    {
+        const QStringList files = selectedFiles();
+        if (files.isEmpty() || fileMode() != AnyFile || acceptMode() != AcceptSave)
+            return true;
+        if (auto* field = findChild<QLineEdit*>(QStringLiteral("fileNameEdit")); field && field->text() == QLatin1String(".."))
+            return true;
+        const QFileInfo info(files.first());
+        if (!info.exists() || info.isDir())
+            return true;
+        return Dialogs::instance().askYesNo(
+            windowTitle(), tr("%1 already exists.\nDo you want to replace it?").arg(info.fileName()), this);
+    }
+
     // The typed text as a path in the folder the dialog shows, "~" standing for the home folder.
     QString typedPath(const QString& typed) const
     {
@@ -197,6 +217,7 @@ std::unique_ptr<QFileDialog> makeSaveDialog(const SaveDialog& dialog, QWidget* p
     // Qt's own dialog, not the desktop's: only there the name is completed before the dialog
     // asks whether to replace a file, so the question is about the file that will be written.
     shown->setOption(QFileDialog::DontUseNativeDialog);
+    shown->setOption(QFileDialog::DontConfirmOverwrite);
     shown->setAcceptMode(QFileDialog::AcceptSave);
     shown->setFileMode(QFileDialog::AnyFile);
     shown->setDefaultSuffix(dialog.defaultSuffix);
