@@ -14,6 +14,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QUrl>
 
 namespace platform {
 
@@ -31,6 +32,26 @@ void showAsPlainText(QMessageBox& box)
         label->setOpenExternalLinks(false);
     }
 }
+
+// Qt's file dialog asks its own questions in message boxes parented to it: deleting a file
+// ("Are you sure you want to delete '%1'?", and a write-protected one), a typed name not
+// found. Their names come from the folder listing or the name field. Each box is made plain
+// text as it is polished: Qt has set its texts then, and has not yet laid it out.
+class PlainTextQuestions final : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::ChildPolished)
+            if (auto* box = qobject_cast<QMessageBox*>(static_cast<QChildEvent*>(event)->child()))
+                showAsPlainText(*box);
+        return QObject::eventFilter(watched, event);
+    }
+};
+
+void askPlainTextQuestions(QFileDialog& dialog) { dialog.installEventFilter(new PlainTextQuestions(&dialog)); }
 
 class QtDialogs final : public Dialogs {
 public:
@@ -68,7 +89,13 @@ public:
 
     QString openFile(const QString& title, const QString& filter, QWidget* parent) override
     {
-        return QFileDialog::getOpenFileName(parent, title, QString(), filter);
+        const std::unique_ptr<QFileDialog> shown = makeOpenDialog(title, filter, parent);
+        if (shown->exec() != QDialog::Accepted)
+            return {};
+        const QList<QUrl> chosen = shown->selectedUrls();
+        if (chosen.isEmpty())
+            return {};
+        return chosen.first().isLocalFile() ? chosen.first().toLocalFile() : chosen.first().toString();
     }
 
     QString saveFile(const SaveDialog& dialog, QWidget* parent) override
@@ -222,6 +249,17 @@ std::unique_ptr<QFileDialog> makeSaveDialog(const SaveDialog& dialog, QWidget* p
     shown->setFileMode(QFileDialog::AnyFile);
     shown->setDefaultSuffix(dialog.defaultSuffix);
     shown->selectFile(dialog.proposedName);
+    askPlainTextQuestions(*shown);
+    return shown;
+}
+
+// As QFileDialog::getOpenFileName builds it.
+std::unique_ptr<QFileDialog> makeOpenDialog(const QString& title, const QString& filter, QWidget* parent)
+{
+    auto shown = std::make_unique<QFileDialog>(parent, title, QString(), filter);
+    shown->setFileMode(QFileDialog::ExistingFile);
+    shown->setSupportedSchemes({QStringLiteral("file")});
+    askPlainTextQuestions(*shown);
     return shown;
 }
 

@@ -77,6 +77,7 @@ QString askOpenFile(const QString& title, const QString& filter, QWidget* parent
 // The dialogs QtDialogs shows, configured and not yet shown. The caution box's buttons carry
 // AcceptRole (the action), DestructiveRole (the alternate) and RejectRole (cancel).
 std::unique_ptr<QFileDialog> makeSaveDialog(const SaveDialog& dialog, QWidget* parent = nullptr);
+std::unique_ptr<QFileDialog> makeOpenDialog(const QString& title, const QString& filter, QWidget* parent = nullptr);
 std::unique_ptr<QMessageBox> makeCautionBox(const CautionDialog& dialog, QWidget* parent = nullptr);
 
 }  // namespace platform
