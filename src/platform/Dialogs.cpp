@@ -7,48 +7,95 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListView>
 #include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QUrl>
 
 namespace platform {
 
 namespace {
+
+// A message box guesses the format of its texts: a name or an explanation read as rich text
+// loads the pictures it names (a FIFO among them would hold the program) and follows its
+// links. Called once every text is set and before the box is first laid out: a label parses
+// its text only when it is first measured or painted.
+void showAsPlainText(QMessageBox& box)
+{
+    box.setTextFormat(Qt::PlainText);
+    for (QLabel* label : box.findChildren<QLabel*>()) {
+        label->setTextFormat(Qt::PlainText);
+        label->setOpenExternalLinks(false);
+    }
+}
+
+// Qt's file dialog asks its own questions in message boxes parented to it: deleting a file
+// ("Are you sure you want to delete '%1'?", and a write-protected one), a typed name not
+// found. Their names come from the folder listing or the name field. Each box is made plain
+// text as it is polished: Qt has set its texts then, and has not yet laid it out.
+class PlainTextQuestions final : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::ChildPolished)
+            if (auto* box = qobject_cast<QMessageBox*>(static_cast<QChildEvent*>(event)->child()))
+                showAsPlainText(*box);
+        return QObject::eventFilter(watched, event);
+    }
+};
+
+void askPlainTextQuestions(QFileDialog& dialog) { dialog.installEventFilter(new PlainTextQuestions(&dialog)); }
 
 class QtDialogs final : public Dialogs {
 public:
     void message(const QString& text, QWidget* parent) override
     {
         QMessageBox box(QMessageBox::NoIcon, QApplication::applicationDisplayName(), text, QMessageBox::Ok, parent);
-        box.setTextFormat(Qt::PlainText);
+        showAsPlainText(box);
         box.exec();
     }
 
     CautionAnswer caution(const CautionDialog& dialog, QWidget* parent) override
     {
-        QMessageBox box(QMessageBox::Warning, QApplication::applicationDisplayName(), dialog.message, QMessageBox::NoButton, parent);
-        box.setTextFormat(Qt::PlainText);
-        box.setInformativeText(dialog.explanation);
-        QPushButton* action = box.addButton(dialog.actionCaption, QMessageBox::AcceptRole);
-        QPushButton* alternate = dialog.alternateCaption.isEmpty() ? nullptr : box.addButton(dialog.alternateCaption, QMessageBox::DestructiveRole);
-        QPushButton* cancel = dialog.cancelCaption.isEmpty() ? nullptr : box.addButton(dialog.cancelCaption, QMessageBox::RejectRole);
-        box.setDefaultButton(action);
-        if (cancel)
-            box.setEscapeButton(cancel);
-        box.exec();
-        if (box.clickedButton() == action)
+        const std::unique_ptr<QMessageBox> box = makeCautionBox(dialog, parent);
+        box->exec();
+        QAbstractButton* clicked = box->clickedButton();
+        switch (clicked ? box->buttonRole(clicked) : QMessageBox::InvalidRole) {
+        case QMessageBox::AcceptRole:
             return CautionAnswer::Action;
-        if (alternate && box.clickedButton() == alternate)
+        case QMessageBox::DestructiveRole:
             return CautionAnswer::Alternate;
-        return CautionAnswer::Cancel;
+        default:
+            return CautionAnswer::Cancel;
+        }
+    }
+
+    bool askYesNo(const QString& title, const QString& question, QWidget* parent) override
+    {
+        QMessageBox box(QMessageBox::Warning, title, question, QMessageBox::Yes | QMessageBox::No, parent);
+        box.setDefaultButton(QMessageBox::No);
+        box.setEscapeButton(QMessageBox::No);
+        showAsPlainText(box);
+        box.exec();
+        return box.clickedButton() == box.button(QMessageBox::Yes);
     }
 
     QString openFile(const QString& title, const QString& filter, QWidget* parent) override
     {
-        return QFileDialog::getOpenFileName(parent, title, QString(), filter);
+        const std::unique_ptr<QFileDialog> shown = makeOpenDialog(title, filter, parent);
+        if (shown->exec() != QDialog::Accepted)
+            return {};
+        const QList<QUrl> chosen = shown->selectedUrls();
+        if (chosen.isEmpty())
+            return {};
+        return chosen.first().isLocalFile() ? chosen.first().toLocalFile() : chosen.first().toString();
     }
 
     QString saveFile(const SaveDialog& dialog, QWidget* parent) override
@@ -82,10 +129,30 @@ public:
         if (enterTypedFolder())
             return;
         completeTypedName();
+        if (!confirmReplacing())
+            return;
         QFileDialog::accept();
     }
 
 private:
+    // Qt's own replace question reads the file's name as rich text, and the name proposed
+    // comes from the character's. The dialog asks it instead (Qt is told not to), for the file
+    // Qt would accept: an existing file that is no folder. What Qt does otherwise (enter a
+    // folder, go up for "..", refuse a name too long) is left to it.
+    bool confirmReplacing()
+    {
+        const QStringList files = selectedFiles();
+        if (files.isEmpty() || fileMode() != AnyFile || acceptMode() != AcceptSave)
+            return true;
+        if (auto* field = findChild<QLineEdit*>(QStringLiteral("fileNameEdit")); field && field->text() == QLatin1String(".."))
+            return true;
+        const QFileInfo info(files.first());
+        if (!info.exists() || info.isDir())
+            return true;
+        return Dialogs::instance().askYesNo(
+            windowTitle(), tr("%1 already exists.\nDo you want to replace it?").arg(info.fileName()), this);
+    }
+
     // The typed text as a path in the folder the dialog shows, "~" standing for the home folder.
     QString typedPath(const QString& typed) const
     {
@@ -177,11 +244,38 @@ std::unique_ptr<QFileDialog> makeSaveDialog(const SaveDialog& dialog, QWidget* p
     // Qt's own dialog, not the desktop's: only there the name is completed before the dialog
     // asks whether to replace a file, so the question is about the file that will be written.
     shown->setOption(QFileDialog::DontUseNativeDialog);
+    shown->setOption(QFileDialog::DontConfirmOverwrite);
     shown->setAcceptMode(QFileDialog::AcceptSave);
     shown->setFileMode(QFileDialog::AnyFile);
     shown->setDefaultSuffix(dialog.defaultSuffix);
     shown->selectFile(dialog.proposedName);
+    askPlainTextQuestions(*shown);
     return shown;
+}
+
+// As QFileDialog::getOpenFileName builds it.
+std::unique_ptr<QFileDialog> makeOpenDialog(const QString& title, const QString& filter, QWidget* parent)
+{
+    auto shown = std::make_unique<QFileDialog>(parent, title, QString(), filter);
+    shown->setFileMode(QFileDialog::ExistingFile);
+    shown->setSupportedSchemes({QStringLiteral("file")});
+    askPlainTextQuestions(*shown);
+    return shown;
+}
+
+std::unique_ptr<QMessageBox> makeCautionBox(const CautionDialog& dialog, QWidget* parent)
+{
+    auto box = std::make_unique<QMessageBox>(QMessageBox::Warning, QApplication::applicationDisplayName(),
+                                             dialog.message, QMessageBox::NoButton, parent);
+    box->setInformativeText(dialog.explanation);
+    QPushButton* action = box->addButton(dialog.actionCaption, QMessageBox::AcceptRole);
+    if (!dialog.alternateCaption.isEmpty())
+        box->addButton(dialog.alternateCaption, QMessageBox::DestructiveRole);
+    if (!dialog.cancelCaption.isEmpty())
+        box->setEscapeButton(box->addButton(dialog.cancelCaption, QMessageBox::RejectRole));
+    box->setDefaultButton(action);
+    showAsPlainText(*box);
+    return box;
 }
 
 QString askSaveFile(SaveDialog dialog, QWidget* parent)

@@ -10,6 +10,7 @@
 #include <optional>
 
 class QFileDialog;
+class QMessageBox;
 class QWidget;
 
 namespace platform {
@@ -43,6 +44,9 @@ public:
     // A message box with one OK button. Outside text is shown as plain text.
     virtual void message(const QString& text, QWidget* parent = nullptr) = 0;
     virtual CautionAnswer caution(const CautionDialog& dialog, QWidget* parent = nullptr) = 0;
+    // A warning that asks Yes or No, No being the default and the Escape answer; true for Yes.
+    // The title and the question are shown as plain text.
+    virtual bool askYesNo(const QString& title, const QString& question, QWidget* parent = nullptr) = 0;
     // File dialogs answer an empty path when cancelled. filter is in Qt's "Name (*.ext)" form.
     virtual QString openFile(const QString& title, const QString& filter, QWidget* parent = nullptr) = 0;
     virtual QString saveFile(const SaveDialog& dialog, QWidget* parent = nullptr) = 0;
@@ -70,7 +74,10 @@ void setWaitIndicator(QWidget* window);
 QString askSaveFile(SaveDialog dialog, QWidget* parent = nullptr);
 QString askOpenFile(const QString& title, const QString& filter, QWidget* parent = nullptr);
 
-// The save dialog QtDialogs shows, configured and not yet shown.
+// The dialogs QtDialogs shows, configured and not yet shown. The caution box's buttons carry
+// AcceptRole (the action), DestructiveRole (the alternate) and RejectRole (cancel).
 std::unique_ptr<QFileDialog> makeSaveDialog(const SaveDialog& dialog, QWidget* parent = nullptr);
+std::unique_ptr<QFileDialog> makeOpenDialog(const QString& title, const QString& filter, QWidget* parent = nullptr);
+std::unique_ptr<QMessageBox> makeCautionBox(const CautionDialog& dialog, QWidget* parent = nullptr);
 
 }  // namespace platform

@@ -14,17 +14,27 @@
 #include "TestSupport.h"
 
 #include <QAbstractItemView>
+#include <QAction>
 #include <QApplication>
 #include <QCompleter>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileDialog>
+#include <QImage>
+#include <QLabel>
 #include <QLineEdit>
+#include <QListView>
+#include <QMenu>
+#include <QMessageBox>
 #include <QPointer>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 
 #include <functional>
+
+#include <sys/stat.h>
 
 using namespace mortaltest;
 using testsupport::dialogs;
@@ -55,6 +65,12 @@ int shownWindows()
         count += w->isVisible() && (qobject_cast<sheets::CharacterSheet*>(w) || qobject_cast<CombatReferenceWindow*>(w));
     return count;
 }
+
+// A name that, read as rich text, shows the file at path: "&#47;" stands for the slash no
+// file name can hold.
+QString markupShowing(const QString& path) { return QStringLiteral("<img src=%1>").arg(QString(path).replace(u'/', QStringLiteral("&#47;"))); }
+
+void makeFifo(const QString& path) { ASSERT_EQ(::mkfifo(QFile::encodeName(path).constData(), 0600), 0); }
 
 platform::SaveDialog takeOnlySaveDialog()
 {
@@ -180,7 +196,8 @@ TEST_F(SaveDialogs, TheRealDialogAddsTheSuffixAndKeepsTheProposedName)
     EXPECT_EQ(dialog->acceptMode(), QFileDialog::AcceptSave);
     EXPECT_EQ(dialog->defaultSuffix(), QStringLiteral("xml"));
     EXPECT_TRUE(dialog->testOption(QFileDialog::DontUseNativeDialog));
-    EXPECT_FALSE(dialog->testOption(QFileDialog::DontConfirmOverwrite));
+    // The dialog asks about replacing a file itself, so Qt must not ask a second time.
+    EXPECT_TRUE(dialog->testOption(QFileDialog::DontConfirmOverwrite));
     EXPECT_EQ(dialog->directory().absolutePath(), dir.path());
     EXPECT_EQ(dialog->selectedFiles(), QStringList{dir.filePath(QStringLiteral("Ann 'decoy' B.xml"))});
 
@@ -230,6 +247,253 @@ TEST_F(SaveDialogs, TheDialogsFinalName)
         EXPECT_EQ(dialog->result(), QDialog::Accepted);
         EXPECT_EQ(dialog->selectedFiles(), QStringList{dir.filePath(QLatin1String(c.written))});
     }
+}
+
+// The name proposed comes from the character's: Qt's own replace question would read it as
+// rich text and load the picture it names, a FIFO holding the program for ever. The dialog asks
+// in Qt's words through the dialogs layer, about the file it accepts, after completing the name.
+TEST_F(SaveDialogs, TheReplaceQuestionNamesTheFileAsText)
+{
+    QTemporaryDir dir;
+    QTemporaryDir elsewhere;
+    const QString fifo = elsewhere.filePath(QStringLiteral("fifo"));
+    makeFifo(fifo);
+    const QString red = elsewhere.filePath(QStringLiteral("red.png"));
+    QImage picture(16, 16, QImage::Format_RGB32);
+    picture.fill(Qt::red);
+    ASSERT_TRUE(picture.save(red));
+    const QString character = FileTypes::QelWoD().dialogFilter();
+    const QString page = FileTypes::HTMLPage().dialogFilter();
+    const QString combat = FileTypes::CombatSummary().dialogFilter();
+    const QString showingFifo = markupShowing(fifo);
+    enum class There { Nothing, File, Folder };
+    const struct {
+        const char* what;
+        QString filter;
+        const char* suffix;
+        QString proposed;
+        QString accepted;  // in the dialog's folder
+        There there;
+    } cases[] = {
+        {"a character naming a FIFO", character, "xml", charfile::defaultFileName(showingFifo, QStringLiteral(".xml")),
+         showingFifo + QStringLiteral(".xml"), There::File},
+        {"a character naming a picture", character, "xml",
+         charfile::defaultFileName(markupShowing(red), QStringLiteral(".xml")), markupShowing(red) + QStringLiteral(".xml"),
+         There::File},
+        {"a bare name completed", character, "xml", QStringLiteral("victim"), QStringLiteral("victim.xml"), There::File},
+        {"a quoted name", character, "xml", QStringLiteral("\"victim\""), QStringLiteral("victim.xml"), There::File},
+        {"an HTML page", page, "html", charfile::defaultFileName(showingFifo, QStringLiteral(".html")),
+         showingFifo + QStringLiteral(".html"), There::File},
+        {"an HTML page as .htm", page, "html", QStringLiteral("page.htm"), QStringLiteral("page.htm"), There::File},
+        {"a combat summary", combat, "xml", charfile::defaultFileName(showingFifo, QStringLiteral("_cs.xml")),
+         showingFifo + QStringLiteral("_cs.xml"), There::File},
+        {"a new file", character, "xml", showingFifo, showingFifo + QStringLiteral(".xml"), There::Nothing},
+        {"a folder reached by the completion", character, "xml", QStringLiteral("old"), QStringLiteral("old.xml"),
+         There::Folder},
+    };
+    const testsupport::FifoWatch watch(fifo);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const QString path = dir.filePath(c.accepted);
+        if (c.there == There::File)
+            writeBytes(path, "another character");
+        if (c.there == There::Folder)
+            ASSERT_TRUE(QDir(dir.path()).mkdir(c.accepted));
+        const QStringList before = QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot);
+        for (const bool yes : c.there == There::File ? QList<bool>{false, true} : QList<bool>{false}) {
+            SCOPED_TRACE(yes ? "Yes" : "No");
+            const auto dialog = platform::makeSaveDialog({.title = QStringLiteral("Save Character"), .proposedName = c.proposed,
+                                                          .filter = c.filter, .defaultSuffix = QLatin1String(c.suffix),
+                                                          .folder = dir.path()});
+            if (c.there == There::File)
+                dialogs().answerYesNo(yes);
+            static_cast<QDialog*>(dialog.get())->accept();  // what Return and the Save button do
+            const QList<testsupport::ScriptedDialogs::YesNo> asked = dialogs().takeYesNoQuestions();
+            EXPECT_EQ(QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), before);
+            switch (c.there) {
+            case There::File:
+                ASSERT_EQ(asked.size(), 1);
+                EXPECT_EQ(asked[0].title, QStringLiteral("Save Character"));
+                EXPECT_EQ(asked[0].question, c.accepted + QStringLiteral(" already exists.\nDo you want to replace it?"));
+                EXPECT_EQ(dialog->result() == QDialog::Accepted, yes);
+                if (yes)
+                    EXPECT_EQ(dialog->selectedFiles(), QStringList{path});
+                EXPECT_EQ(testsupport::readBytes(path), QByteArray("another character"));
+                break;
+            case There::Nothing:
+                EXPECT_TRUE(asked.isEmpty());
+                EXPECT_EQ(dialog->result(), QDialog::Accepted);
+                EXPECT_EQ(dialog->selectedFiles(), QStringList{path});
+                break;
+            case There::Folder:
+                EXPECT_TRUE(asked.isEmpty());
+                EXPECT_NE(dialog->result(), QDialog::Accepted);
+                EXPECT_EQ(dialog->directory().absolutePath(), path);
+                break;
+            }
+        }
+        ASSERT_TRUE(c.there == There::Folder ? QDir(path).removeRecursively() : c.there == There::Nothing || QFile::remove(path));
+    }
+    EXPECT_EQ(watch.readers(), 0);
+}
+
+namespace {
+
+// Answers what Qt's dialog opens on its own as it shows: a context menu by clicking the item
+// of the given name, message boxes with the answers in order, noting each box's text and
+// whether all its labels are plain text. A box beyond the answers is refused at once, and a
+// deadline closes whatever is left: a real menu or box can never hold the test.
+class QtAnswers {
+public:
+    struct Seen {
+        QString title;
+        QString text;
+        bool plain;
+    };
+
+    QtAnswers(QString menuItem, QList<QMessageBox::StandardButton> answers)
+        : menuItem(std::move(menuItem)), answers(std::move(answers))
+    {
+        clock.start();
+        QObject::connect(&poll, &QTimer::timeout, [this] { answerWhatShows(); });
+        poll.start(10);
+    }
+
+    QList<Seen> seen;
+    bool menuItemChosen = false;
+
+private:
+    void answerWhatShows()
+    {
+        if (clock.elapsed() > 10000) {
+            for (QWidget* w : QApplication::topLevelWidgets())
+                if (w->isVisible() && (qobject_cast<QMenu*>(w) || qobject_cast<QMessageBox*>(w)))
+                    w->close();
+            return;
+        }
+        if (auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget())) {
+            for (QAction* item : menu->actions())
+                if (item->objectName() == menuItem && item->isEnabled() && !menuItemChosen) {
+                    menuItemChosen = true;
+                    // Clicked from the event loop: the question it opens must not hold this timer.
+                    const QPoint at = menu->actionGeometry(item).center();
+                    QTimer::singleShot(0, menu, [menu, at] { QTest::mouseClick(menu, Qt::LeftButton, {}, at); });
+                    return;
+                }
+            menu->close();
+            return;
+        }
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!box || box == answered)
+            return;
+        bool plain = true;
+        for (const QLabel* label : box->findChildren<QLabel*>())
+            plain = plain && (label->text().isEmpty() || label->textFormat() == Qt::PlainText);
+        seen.append({box->windowTitle(), box->text(), plain});
+        answered = box;
+        if (answers.isEmpty())
+            box->reject();
+        else
+            box->button(answers.takeFirst())->click();
+    }
+
+    QString menuItem;
+    QList<QMessageBox::StandardButton> answers;
+    QPointer<QMessageBox> answered;
+    QElapsedTimer clock;
+    QTimer poll;
+};
+
+// The row of the entry named name in the dialog's list, once its folder has been read.
+QModelIndex listedEntry(QListView& list, const QString& name)
+{
+    QElapsedTimer clock;
+    clock.start();
+    while (clock.elapsed() < 5000) {
+        const QModelIndex root = list.rootIndex();
+        for (int row = 0; row < list.model()->rowCount(root); ++row)
+            if (const QModelIndex entry = list.model()->index(row, 0, root); entry.data().toString() == name)
+                return entry;
+        QTest::qWait(10);
+    }
+    return {};
+}
+
+}  // namespace
+
+// Qt's file dialogs ask before deleting a file or a folder from their list, and name it as
+// the folder listing spells it. The questions stay Qt's, asked from the list's menu and by
+// the Delete key, with their answers and the folder removal, and read the name as plain text.
+TEST_F(SaveDialogs, TheDeleteQuestionsNameTheFileAsText)
+{
+    QTemporaryDir elsewhere;
+    const QString fifo = elsewhere.filePath(QStringLiteral("fifo"));
+    makeFifo(fifo);
+    const QString name = markupShowing(fifo) + QStringLiteral(".xml");
+    const QString sure = QStringLiteral("Are you sure you want to delete '%1'?").arg(name);
+    const struct {
+        const char* what;
+        bool folder;
+        bool byKey;  // the Delete key, else the list's context menu
+        QMessageBox::StandardButton answer;
+    } cases[] = {
+        {"a file kept", false, false, QMessageBox::No},
+        {"a file deleted by key", false, true, QMessageBox::Yes},
+        {"a folder removed", true, false, QMessageBox::Yes},
+    };
+    const struct {
+        const char* what;
+        std::function<std::unique_ptr<QFileDialog>(const QString&)> make;
+    } fileDialogs[] = {
+        {"save", [](const QString& folder) {
+             return platform::makeSaveDialog({.title = QStringLiteral("Save Character"), .proposedName = QStringLiteral("Ann.xml"),
+                                              .filter = FileTypes::QelWoD().dialogFilter(), .defaultSuffix = QStringLiteral("xml"),
+                                              .folder = folder});
+         }},
+        {"open", [](const QString& folder) {
+             auto dialog = platform::makeOpenDialog(QStringLiteral("Open"), FileTypes::QelXML().dialogFilter());
+             dialog->setDirectory(folder);
+             return dialog;
+         }},
+    };
+    const testsupport::FifoWatch watch(fifo);
+    for (const auto& d : fileDialogs) {
+        for (const auto& c : cases) {
+            SCOPED_TRACE(std::string(d.what) + ": " + c.what);
+            QTemporaryDir dir;
+            const QString entry = dir.filePath(name);
+            if (c.folder)
+                ASSERT_TRUE(QDir(dir.path()).mkdir(name));
+            else
+                writeBytes(entry, "a character");
+            const auto dialog = d.make(dir.path());
+            dialog->show();
+            auto* list = dialog->findChild<QListView*>(QStringLiteral("listView"));
+            ASSERT_NE(list, nullptr);
+            const QModelIndex listed = listedEntry(*list, name);
+            ASSERT_TRUE(listed.isValid());
+            list->setCurrentIndex(listed);
+            QtAnswers answers(QStringLiteral("qt_delete_action"), {c.answer});
+            if (c.byKey) {
+                dialog->activateWindow();
+                ASSERT_TRUE(QTest::qWaitForWindowActive(dialog.get()));
+                list->setFocus();
+                QTest::keyClick(list, Qt::Key_Delete);
+            } else {
+                emit list->customContextMenuRequested(list->visualRect(listed).center());
+                EXPECT_TRUE(answers.menuItemChosen);
+            }
+            QStringList questions;
+            for (const QtAnswers::Seen& seen : answers.seen) {
+                questions.append(seen.text);
+                EXPECT_EQ(seen.title, QStringLiteral("Delete"));
+                EXPECT_TRUE(seen.plain) << seen.text.toStdString();
+            }
+            EXPECT_EQ(questions, QStringList{sure});
+            EXPECT_EQ(QFileInfo::exists(entry), c.answer == QMessageBox::No);
+        }
+    }
+    EXPECT_EQ(watch.readers(), 0);
 }
 
 // Started from a desktop menu, the program's working folder is not the one the dialog shows.

@@ -5,10 +5,16 @@
 
 #include "TestSupport.h"
 
+#include <QFile>
+#include <QLabel>
+#include <QMessageBox>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <gtest/gtest.h>
+
+#include <sys/stat.h>
 
 using testsupport::dialogs;
 
@@ -29,6 +35,35 @@ TEST(Dialogs, ScriptedAnswersReachAClickedHandler)
     ASSERT_EQ(cautions.size(), 1);
     EXPECT_EQ(cautions[0].dialog.message, "Do you want to save?");
     EXPECT_EQ(dialogs().takeMessages(), QStringList{"done"});
+}
+
+// Only fixed text reaches the explanation today; the box makes it plain text anyway, so no
+// later caller can pass a name or a path into markup that loads pictures or follows links.
+TEST(Dialogs, TheCautionExplanationIsPlainText)
+{
+    QTemporaryDir dir;
+    const QString fifo = dir.filePath(QStringLiteral("fifo"));
+    ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    const QString explanation =
+        QStringLiteral("<img src=\"%1\"> <a href=\"file://%1\">Read on</a>").arg(fifo);
+    const testsupport::FifoWatch watch(fifo);
+    const auto box = platform::makeCautionBox(
+        {.message = QStringLiteral("Do you want to save?"), .explanation = explanation, .actionCaption = QStringLiteral("Save"),
+         .alternateCaption = QStringLiteral("Don't Save"), .cancelCaption = QStringLiteral("Cancel")});
+    auto* shown = box->findChild<QLabel*>(QStringLiteral("qt_msgbox_informativelabel"));
+    ASSERT_NE(shown, nullptr);
+    EXPECT_EQ(shown->text(), explanation);
+    for (const QLabel* label : box->findChildren<QLabel*>()) {
+        SCOPED_TRACE(label->objectName().toStdString());
+        EXPECT_EQ(label->textFormat(), Qt::PlainText);
+        EXPECT_FALSE(label->openExternalLinks());
+    }
+    EXPECT_EQ(box->defaultButton()->text(), QStringLiteral("Save"));
+    ASSERT_NE(box->escapeButton(), nullptr);
+    EXPECT_EQ(box->escapeButton()->text(), QStringLiteral("Cancel"));
+    box->adjustSize();
+    EXPECT_FALSE(box->grab().isNull());
+    EXPECT_EQ(watch.readers(), 0);
 }
 
 TEST(Dialogs, ExceptionInHandlerReachesUnhandledHandlerNotTheEventLoop)

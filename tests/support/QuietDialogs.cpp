@@ -11,6 +11,8 @@ platform::CautionAnswer QuietDialogs::caution(const platform::CautionDialog& dia
     return dialog.cancelCaption.isEmpty() ? platform::CautionAnswer::Action : platform::CautionAnswer::Cancel;
 }
 
+bool QuietDialogs::askYesNo(const QString&, const QString&, QWidget*) { return false; }
+
 QString QuietDialogs::openFile(const QString&, const QString&, QWidget*) { return {}; }
 
 QString QuietDialogs::saveFile(const platform::SaveDialog&, QWidget*) { return saveAnswer; }

@@ -9,8 +9,8 @@
 namespace testsupport {
 
 // Dialogs that answer every question at once without acting: a message is noted, a question
-// takes its "don't" answer (the alternate button, else cancel), an open dialog is cancelled
-// and a save dialog names the scratch file it was given (or is cancelled without one). For
+// takes its "don't" answer (the alternate button, else cancel; No where it asks Yes or No), an
+// open dialog is cancelled and a save dialog names the scratch file it was given (or is cancelled without one). For
 // code driven by outside input, where nobody can script the questions in advance. Needs no
 // test framework, so the fuzz targets share it.
 class QuietDialogs final : public platform::Dialogs {
@@ -19,6 +19,7 @@ public:
 
     void message(const QString& text, QWidget* parent) override;
     platform::CautionAnswer caution(const platform::CautionDialog& dialog, QWidget* parent) override;
+    bool askYesNo(const QString& title, const QString& question, QWidget* parent) override;
     QString openFile(const QString& title, const QString& filter, QWidget* parent) override;
     QString saveFile(const platform::SaveDialog& dialog, QWidget* parent) override;
     std::optional<QColor> pickColor(const QColor& initial, QWidget* parent, const QString& title) override;

@@ -23,6 +23,18 @@ platform::CautionAnswer ScriptedDialogs::caution(const platform::CautionDialog& 
     return answer;
 }
 
+bool ScriptedDialogs::askYesNo(const QString& title, const QString& question, QWidget*)
+{
+    if (yesNoAnswers.isEmpty()) {
+        ADD_FAILURE() << "Unexpected question: " << question.toStdString();
+        yesNoQuestions.append({title, question, false});
+        return false;
+    }
+    const bool yes = yesNoAnswers.dequeue();
+    yesNoQuestions.append({title, question, yes});
+    return yes;
+}
+
 QString ScriptedDialogs::openFile(const QString& title, const QString& filter, QWidget*)
 {
     openTitles.append(title);
@@ -70,15 +82,24 @@ QList<ScriptedDialogs::Caution> ScriptedDialogs::takeCautions()
     return out;
 }
 
+QList<ScriptedDialogs::YesNo> ScriptedDialogs::takeYesNoQuestions()
+{
+    QList<YesNo> out;
+    out.swap(yesNoQuestions);
+    return out;
+}
+
 void ScriptedDialogs::verifyAndReset()
 {
     for (const QString& m : std::as_const(messages))
         ADD_FAILURE() << "Message box nobody checked: " << m.toStdString();
-    if (!cautionAnswers.isEmpty() || !openAnswers.isEmpty() || !saveAnswers.isEmpty() || !colorAnswers.isEmpty())
+    if (!cautionAnswers.isEmpty() || !yesNoAnswers.isEmpty() || !openAnswers.isEmpty() || !saveAnswers.isEmpty() || !colorAnswers.isEmpty())
         ADD_FAILURE() << "Scripted dialog answers left unused";
     messages.clear();
     cautions.clear();
     cautionAnswers.clear();
+    yesNoQuestions.clear();
+    yesNoAnswers.clear();
     openAnswers.clear();
     saveAnswers.clear();
     colorAnswers.clear();
