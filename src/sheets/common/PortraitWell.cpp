@@ -19,14 +19,14 @@ namespace {
 constexpr int MaxSide = 16384;
 // Nor a file this large: a portrait is a photograph or a drawing of a few megabytes, so a
 // larger file is refused before anything of it is read into memory.
-constexpr qint64 MaxFileBytes = 256 * 1024 * 1024;
+constexpr qint64 MaxBytes = 256 * 1024 * 1024;
 
 // The four formats a portrait may be in, each known by its first bytes. Only their readers
 // ever see a dropped file: another reader (a drawing format, say) could reach for further
 // files the drawing names, a FIFO among them, or inflate a small file into gigabytes.
-QByteArray pictureFormatOf(QIODevice& file)
+QByteArray pictureFormatOf(QIODevice& device)
 {
-    const QByteArray head = file.peek(8);
+    const QByteArray head = device.peek(8);
     if (head.startsWith("\x89PNG\r\n\x1a\n"))
         return "png";
     if (head.startsWith("\xff\xd8\xff"))
@@ -38,25 +38,31 @@ QByteArray pictureFormatOf(QIODevice& file)
     return {};
 }
 
-QImage readPictureFile(const QString& path)
+// Read as a stream, so that whatever holds the bytes can be read alike.
+QImage readPicture(QIODevice& device)
 {
-    const platform::UserFile opened = platform::UserFile::open(path, MaxFileBytes);
-    QFile file;
-    if (opened.outcome() != platform::UserFile::Outcome::Opened ||
-        !file.open(opened.descriptor(), QIODevice::ReadOnly, QFileDevice::DontCloseHandle))
-        return {};
     // The bytes decide, not the name: a picture is often named for another format than its
     // own (a download saved as .jpg), and .pict names none the program reads.
-    const QByteArray format = pictureFormatOf(file);
+    const QByteArray format = pictureFormatOf(device);
     if (format.isEmpty())
         return {};
-    QImageReader reader(&file, format);
+    QImageReader reader(&device, format);
     reader.setAutoDetectImageFormat(false);
     reader.setAutoTransform(true);
     const QSize size = reader.size();
     if (size.isValid() && (size.width() > MaxSide || size.height() > MaxSide))
         return {};
     return reader.read();
+}
+
+QImage readPictureFile(const QString& path)
+{
+    const platform::UserFile opened = platform::UserFile::open(path, MaxBytes);
+    QFile file;
+    if (opened.outcome() != platform::UserFile::Outcome::Opened ||
+        !file.open(opened.descriptor(), QIODevice::ReadOnly, QFileDevice::DontCloseHandle))
+        return {};
+    return readPicture(file);
 }
 
 }  // namespace
