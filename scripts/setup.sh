@@ -19,7 +19,7 @@ packages=(g++ cmake ninja-build pkg-config qt6-base-dev libgl-dev libxml2-dev li
           libgtest-dev libbenchmark-dev fonts-liberation xvfb xauth acl)
 if ((${#targets[@]} == 0)); then
   # Qt's SVG image reader, which the program never uses: the tests show that no dropped file
-  # reaches it.
+  # and no dropped picture data reaches it.
   packages+=(libqt6svg6)
 fi
 if ((sanitize)); then

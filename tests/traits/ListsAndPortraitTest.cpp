@@ -13,8 +13,12 @@
 #include <QDropEvent>
 #include <QImageReader>
 #include <QMimeData>
+#include <QPixmap>
 #include <QTemporaryDir>
 #include <QUrl>
+
+#include <memory>
+#include <utility>
 
 #include <sys/stat.h>
 #include <unistd.h>
@@ -161,13 +165,30 @@ QImage filled(int width, int height, QColor colour)
     return picture;
 }
 
-// A drag entering the well and dropped on it, as the window system delivers them.
-void drop(QWidget* well, QMimeData* data)
+// A drag entering the well, as the window system delivers it: whether the well welcomes it.
+bool enter(QWidget* well, QMimeData* data)
 {
-    QDragEnterEvent enter(QPoint(10, 10), Qt::CopyAction, data, Qt::LeftButton, Qt::NoModifier);
-    QCoreApplication::sendEvent(well, &enter);
+    QDragEnterEvent event(QPoint(10, 10), Qt::CopyAction, data, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(well, &event);
+    return event.isAccepted();
+}
+
+void dropOnly(QWidget* well, QMimeData* data)
+{
     QDropEvent event(QPointF(10, 10), Qt::CopyAction, data, Qt::LeftButton, Qt::NoModifier);
     QCoreApplication::sendEvent(well, &event);
+}
+
+// A drag entering the well and dropped on it.
+void drop(QWidget* well, QMimeData* data)
+{
+    enter(well, data);
+    dropOnly(well, data);
+}
+
+int distance(QColor a, QColor b)
+{
+    return std::abs(a.red() - b.red()) + std::abs(a.green() - b.green()) + std::abs(a.blue() - b.blue());
 }
 
 QByteArray encoded(QColor colour, const char* format, QSize size = {60, 84})
@@ -187,6 +208,65 @@ QByteArray gifOf(QColor colour)
     bytes.append("\x00\x00\x00" "\x2c\x00\x00\x00\x00\x01\x00\x01\x00\x00" "\x02\x02\x44\x01\x00" "\x3b", 19);
     return bytes;
 }
+
+// A one-pixel grey TIFF, uncompressed.
+QByteArray tiff()
+{
+    QByteArray bytes("II*\x00\x08\x00\x00\x00" "\x06\x00", 10);
+    const auto entry = [&bytes](quint16 tag, quint16 type, quint32 value) {
+        const char raw[12] = {char(tag), char(tag >> 8), char(type), 0, 1, 0, 0, 0,
+                              char(value), char(value >> 8), 0, 0};
+        bytes.append(raw, sizeof raw);
+    };
+    entry(256, 3, 1);    // width
+    entry(257, 3, 1);    // height
+    entry(258, 3, 8);    // bits per sample
+    entry(262, 3, 1);    // black is zero
+    entry(273, 4, 86);   // the pixel's offset: after this directory
+    entry(279, 4, 1);    // the pixel's byte count
+    bytes.append("\x00\x00\x00\x00" "\x80", 5);
+    return bytes;
+}
+
+// Another program's drag data as Qt's platform layer hands it over: the offered types, and
+// Qt's own picture type besides whenever a picture type is offered, which Qt makes by handing
+// the first offered picture's bytes to whichever image reader recognises them. It notes
+// every type asked for.
+class OutsideData : public QMimeData {
+public:
+    explicit OutsideData(QList<std::pair<QString, QByteArray>> offered) : offered(std::move(offered)) {}
+
+    QStringList formats() const override
+    {
+        QStringList types;
+        bool picture = false;
+        for (const auto& [type, bytes] : offered) {
+            types << type;
+            picture = picture || type.startsWith("image/");
+        }
+        if (picture)
+            types << "application/x-qt-image";
+        return types;
+    }
+
+    mutable QStringList asked;
+
+protected:
+    QVariant retrieveData(const QString& type, QMetaType) const override
+    {
+        asked << type;
+        for (const auto& [offeredType, bytes] : offered) {
+            if (type == "application/x-qt-image" && offeredType.startsWith("image/"))
+                return QImage::fromData(bytes);
+            if (type == offeredType)
+                return bytes;
+        }
+        return {};
+    }
+
+private:
+    QList<std::pair<QString, QByteArray>> offered;
+};
 
 }  // namespace
 
@@ -292,11 +372,101 @@ TEST_F(SheetTest, APictureIsKnownByItsBytesAsOneOfFourFormats)
         EXPECT_EQ(testsupport::dialogs().takeMessages(), QStringList{});
         EXPECT_TRUE(w->modified);
         ASSERT_EQ(w->chPic.size(), QSize(300, 420));
-        const QColor shown = w->chPic.pixelColor(150, 210);
-        EXPECT_LT(std::abs(shown.red() - c.shown.red()) + std::abs(shown.green() - c.shown.green()) +
-                      std::abs(shown.blue() - c.shown.blue()),
-                  40)
-            << "the picture itself is shown";
+        EXPECT_LT(distance(w->chPic.pixelColor(150, 210), c.shown), 40) << "the picture itself is shown";
+    }
+    EXPECT_EQ(watch.readers(), 0) << "the FIFO a drawing names was opened";
+}
+
+// Picture data another program drags in is taken only as the bytes of a PNG, JPEG, GIF or
+// BMP picture, read as the one of them its first bytes name, with the limits of a dropped
+// file; Qt's own picture of that data would hand it to every image reader installed. Entering
+// the well only looks at the offered types. A picture the program itself put in a drag is
+// taken as it is.
+TEST_F(SheetTest, DroppedPictureDataIsReadOnlyAsOneOfFourFormats)
+{
+    ASSERT_TRUE(QImageReader::supportedImageFormats().contains("svg")) << "Qt's SVG image reader (libqt6svg6)";
+    showPage(History);
+    auto* well = w->findControl<sheets::PictureWell>("CharImageWell");
+    emit well->dropObject(sheets::DropItem{filled(30, 42, Qt::yellow), {}}, 0);
+    const QImage portrait = w->chPic;
+
+    QTemporaryDir dir;
+    const QString fifo = dir.filePath("fifo");
+    ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0666), 0);
+    const QString secret = dir.filePath("secret.png");
+    ASSERT_TRUE(filled(60, 84, Qt::red).save(secret, "PNG"));
+    const QString blueFile = dir.filePath("blue.png");
+    ASSERT_TRUE(filled(60, 84, Qt::blue).save(blueFile, "PNG"));
+    const QByteArray png = encoded(Qt::red, "PNG");
+    const QByteArray xpm = encoded(Qt::red, "XPM");
+    ASSERT_FALSE(xpm.isEmpty());
+    const auto outside = [](QList<std::pair<QString, QByteArray>> offered) {
+        return std::make_shared<OutsideData>(std::move(offered));
+    };
+    const auto held = [](const QVariant& picture) {
+        auto data = std::make_shared<QMimeData>();
+        data->setImageData(picture);
+        return data;
+    };
+
+    const struct {
+        const char* name;
+        std::shared_ptr<QMimeData> data;
+        QColor shown;  // none: refused
+        bool welcome = true;
+    } cases[] = {
+        {"drawing naming a FIFO", outside({{"image/png", testsupport::drawingShowing(fifo)}}), {}},
+        {"drawing naming a picture", outside({{"image/png", testsupport::drawingShowing(secret)}}), {}},
+        {"compressed drawing", outside({{"image/jpeg", testsupport::readBytes(testsupport::fixture("portraits/drawing.svgz"))}}), {}},
+        {"TIFF", outside({{"image/png", tiff()}}), {}},
+        {"XPM", outside({{"image/png", xpm}}), {}},
+        {"cut PNG", outside({{"image/png", png.left(png.size() / 2)}}), {}},
+        {"too wide PNG", outside({{"image/png", encoded(Qt::red, "PNG", {16385, 1})}}), {}},
+        {"drawing as a drawing", outside({{"image/svg+xml", testsupport::drawingShowing(secret)}}), {}, false},
+        {"PNG", outside({{"image/png", png}}), Qt::red},
+        {"JPEG", outside({{"image/jpeg", encoded(Qt::blue, "JPEG")}}), Qt::blue},
+        {"GIF", outside({{"image/gif", gifOf(Qt::green)}}), Qt::green},
+        {"BMP", outside({{"image/bmp", encoded(Qt::red, "BMP")}}), Qt::red},
+        {"PNG as JPEG", outside({{"image/jpeg", png}}), Qt::red},
+        {"GIF as BMP", outside({{"image/bmp", gifOf(Qt::green)}}), Qt::green},
+        {"JPEG as GIF", outside({{"image/gif", encoded(Qt::blue, "JPEG")}}), Qt::blue},
+        {"BMP as PNG", outside({{"image/png", encoded(Qt::green, "BMP")}}), Qt::green},
+        {"PNG before its file",
+         outside({{"text/uri-list", QUrl::fromLocalFile(blueFile).toEncoded() + "\r\n"}, {"image/png", png}}),
+         Qt::red},
+        {"held picture", held(filled(60, 84, Qt::blue)), Qt::blue},
+        {"held pixmap", held(QPixmap::fromImage(filled(60, 84, Qt::green))), Qt::green},
+    };
+    const testsupport::FifoWatch watch(fifo);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        emit well->dropObject(sheets::DropItem{filled(30, 42, Qt::yellow), {}}, 0);
+        w->modified = false;
+        auto* fromOutside = dynamic_cast<OutsideData*>(c.data.get());
+
+        const int readers = watch.readers();
+        EXPECT_EQ(enter(well, c.data.get()), c.welcome);
+        EXPECT_EQ(watch.readers(), readers) << "entering opened the FIFO a drawing names";
+        if (fromOutside) {
+            EXPECT_TRUE(fromOutside->asked.filter("image").isEmpty())
+                << "entering fetched or decoded a picture: " << fromOutside->asked.join(' ').toStdString();
+        }
+        dropOnly(well, c.data.get());
+        if (fromOutside) {
+            EXPECT_FALSE(fromOutside->asked.contains("application/x-qt-image")) << "Qt's own picture of the data was made";
+        }
+
+        if (!c.shown.isValid()) {
+            const QStringList message{"Insufficient memory or no picture loaded."};
+            EXPECT_EQ(testsupport::dialogs().takeMessages(), c.welcome ? message : QStringList{});
+            EXPECT_EQ(w->chPic, portrait);
+            EXPECT_FALSE(w->modified);
+            continue;
+        }
+        EXPECT_EQ(testsupport::dialogs().takeMessages(), QStringList{});
+        EXPECT_TRUE(w->modified);
+        ASSERT_EQ(w->chPic.size(), QSize(300, 420));
+        EXPECT_LT(distance(w->chPic.pixelColor(150, 210), c.shown), 40) << "the picture itself is shown";
     }
     EXPECT_EQ(watch.readers(), 0) << "the FIFO a drawing names was opened";
 }

@@ -3,6 +3,7 @@
 // A framed well that shows a picture and takes pictures, or picture files, dropped on it.
 // It only reports the drop; the window decides what becomes of it.
 
+#include <QByteArray>
 #include <QFrame>
 #include <QImage>
 #include <QStringList>
@@ -11,10 +12,13 @@ class QMimeData;
 
 namespace sheets {
 
-// What was dropped: a picture, a local file, or both empty when neither came.
+// What was dropped: a picture the program itself put in the drag, the bytes of a PNG, JPEG,
+// GIF or BMP picture another program offered (not yet read), a local file, or all empty
+// when none came.
 struct DropItem {
     QImage picture;
     QString file;
+    QByteArray pictureBytes = {};
 };
 
 class PictureWell : public QFrame {
@@ -39,7 +43,9 @@ protected:
     void dropEvent(QDropEvent* event) override;
 
 private:
-    static DropItem itemFrom(const QMimeData* data);
+    DropItem itemFrom(const QMimeData* data) const;
+    bool welcomes(const QMimeData* data) const;
+    bool acceptsFile(const QString& file) const;
 
     QImage shown;
     bool takesPictures = false;

@@ -5,6 +5,7 @@
 #include "sheets/common/PictureWell.h"
 #include "sheets/common/core/TraitRules.h"
 
+#include <QBuffer>
 #include <QClipboard>
 #include <QFile>
 #include <QGuiApplication>
@@ -17,16 +18,18 @@ namespace {
 
 // No portrait needs more: a bigger picture is refused before it is decoded.
 constexpr int MaxSide = 16384;
-// Nor a file this large: a portrait is a photograph or a drawing of a few megabytes, so a
-// larger file is refused before anything of it is read into memory.
-constexpr qint64 MaxFileBytes = 256 * 1024 * 1024;
+// Nor this many bytes: a portrait is a photograph or a drawing of a few megabytes, so a
+// larger file is refused before anything of it is read into memory, and dropped data as
+// large is refused alike.
+constexpr qint64 MaxBytes = 256 * 1024 * 1024;
 
 // The four formats a portrait may be in, each known by its first bytes. Only their readers
-// ever see a dropped file: another reader (a drawing format, say) could reach for further
-// files the drawing names, a FIFO among them, or inflate a small file into gigabytes.
-QByteArray pictureFormatOf(QIODevice& file)
+// ever see a dropped file or dropped data: another reader (a drawing format, say) could reach
+// for further files the drawing names, a FIFO among them, or inflate a few bytes into
+// gigabytes.
+QByteArray pictureFormatOf(QIODevice& device)
 {
-    const QByteArray head = file.peek(8);
+    const QByteArray head = device.peek(8);
     if (head.startsWith("\x89PNG\r\n\x1a\n"))
         return "png";
     if (head.startsWith("\xff\xd8\xff"))
@@ -38,25 +41,43 @@ QByteArray pictureFormatOf(QIODevice& file)
     return {};
 }
 
-QImage readPictureFile(const QString& path)
+// A dropped file and dropped data are read alike, as a stream.
+QImage readPicture(QIODevice& device)
 {
-    const platform::UserFile opened = platform::UserFile::open(path, MaxFileBytes);
-    QFile file;
-    if (opened.outcome() != platform::UserFile::Outcome::Opened ||
-        !file.open(opened.descriptor(), QIODevice::ReadOnly, QFileDevice::DontCloseHandle))
-        return {};
-    // The bytes decide, not the name: a picture is often named for another format than its
-    // own (a download saved as .jpg), and .pict names none the program reads.
-    const QByteArray format = pictureFormatOf(file);
+    // The bytes decide, not the name or the offered type: a picture is often named for
+    // another format than its own (a download saved as .jpg), and .pict names none the
+    // program reads.
+    const QByteArray format = pictureFormatOf(device);
     if (format.isEmpty())
         return {};
-    QImageReader reader(&file, format);
+    QImageReader reader(&device, format);
     reader.setAutoDetectImageFormat(false);
     reader.setAutoTransform(true);
     const QSize size = reader.size();
     if (size.isValid() && (size.width() > MaxSide || size.height() > MaxSide))
         return {};
     return reader.read();
+}
+
+QImage readPictureFile(const QString& path)
+{
+    const platform::UserFile opened = platform::UserFile::open(path, MaxBytes);
+    QFile file;
+    if (opened.outcome() != platform::UserFile::Outcome::Opened ||
+        !file.open(opened.descriptor(), QIODevice::ReadOnly, QFileDevice::DontCloseHandle))
+        return {};
+    return readPicture(file);
+}
+
+QImage readPictureData(const QByteArray& bytes)
+{
+    if (bytes.size() > MaxBytes)
+        return {};
+    QBuffer buffer;
+    buffer.setData(bytes);
+    if (!buffer.open(QIODevice::ReadOnly))
+        return {};
+    return readPicture(buffer);
 }
 
 }  // namespace
@@ -75,9 +96,12 @@ QImage droppedPicture(const sheets::DropItem& item)
 {
     if (!item.picture.isNull())
         return item.picture;
-    if (!item.file.isEmpty())
-        return readPictureFile(item.file);
-    return {};
+    // A drag may offer a picture's bytes and its file both: bytes that are no picture leave
+    // the file to be read.
+    const QImage fromData = readPictureData(item.pictureBytes);
+    if (!fromData.isNull() || item.file.isEmpty())
+        return fromData;
+    return readPictureFile(item.file);
 }
 
 QImage fitToWell(const QImage& picture, QSize well)
