@@ -397,6 +397,8 @@ TEST_F(SheetTest, DroppedPictureDataIsReadOnlyAsOneOfFourFormats)
     ASSERT_TRUE(filled(60, 84, Qt::red).save(secret, "PNG"));
     const QString blueFile = dir.filePath("blue.png");
     ASSERT_TRUE(filled(60, 84, Qt::blue).save(blueFile, "PNG"));
+    const QString notes = dir.filePath("notes.txt");
+    ASSERT_TRUE(filled(60, 84, Qt::blue).save(notes, "PNG"));
     const QByteArray png = encoded(Qt::red, "PNG");
     const QByteArray xpm = encoded(Qt::red, "XPM");
     ASSERT_FALSE(xpm.isEmpty());
@@ -434,6 +436,15 @@ TEST_F(SheetTest, DroppedPictureDataIsReadOnlyAsOneOfFourFormats)
         {"PNG before its file",
          outside({{"text/uri-list", QUrl::fromLocalFile(blueFile).toEncoded() + "\r\n"}, {"image/png", png}}),
          Qt::red},
+        // Bytes that are no picture leave the file to be read, if the well takes its type.
+        {"drawing before a picture file",
+         outside({{"text/uri-list", QUrl::fromLocalFile(blueFile).toEncoded() + "\r\n"},
+                  {"image/png", testsupport::drawingShowing(secret)}}),
+         Qt::blue},
+        {"drawing before a file of another type",
+         outside({{"text/uri-list", QUrl::fromLocalFile(notes).toEncoded() + "\r\n"},
+                  {"image/png", testsupport::drawingShowing(secret)}}),
+         {}},
         {"held picture", held(filled(60, 84, Qt::blue)), Qt::blue},
         {"held pixmap", held(QPixmap::fromImage(filled(60, 84, Qt::green))), Qt::green},
     };

@@ -122,7 +122,9 @@ DropItem PictureWell::itemFrom(const QMimeData* data) const
         if (item.picture.isNull())
             item.pictureBytes = offeredPictureBytes(data);
     }
-    item.file = localFileOf(data);
+    // A file of a type the well does not take is no fallback for bytes that are no picture.
+    if (const QString file = localFileOf(data); acceptsFile(file))
+        item.file = file;
     return item;
 }
 
