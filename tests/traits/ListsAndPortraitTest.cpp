@@ -314,24 +314,64 @@ TEST_F(SheetTest, PortraitFitsTheWellKeepingItsShape)
     EXPECT_EQ(w->chPic, before);
 }
 
+namespace {
+
+// A portrait well showing a yellow portrait, beside a FIFO and a red picture that drawings
+// may name. Qt's SVG reader is installed for these tests, so that a drawing could reach it.
+class PortraitDrops : public SheetTest {
+protected:
+    void SetUp() override
+    {
+        SheetTest::SetUp();
+        ASSERT_TRUE(QImageReader::supportedImageFormats().contains("svg")) << "Qt's SVG image reader (libqt6svg6)";
+        showPage(History);
+        well = w->findControl<sheets::PictureWell>("CharImageWell");
+        ASSERT_NE(well, nullptr);
+        ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0666), 0);
+        ASSERT_TRUE(filled(60, 84, Qt::red).save(secret, "PNG"));
+        showYellow();
+        portrait = w->chPic;
+    }
+
+    void showYellow()
+    {
+        emit well->dropObject(sheets::DropItem{filled(30, 42, Qt::yellow), {}}, 0);
+        w->modified = false;
+    }
+
+    // After a drop: the picture of that colour became the portrait, or (an invalid colour) the
+    // drop was refused with the message, where it was welcome, and the portrait stayed.
+    void expectPortrait(QColor shown, bool welcome = true)
+    {
+        if (!shown.isValid()) {
+            const QStringList message{"Insufficient memory or no picture loaded."};
+            EXPECT_EQ(testsupport::dialogs().takeMessages(), welcome ? message : QStringList{});
+            EXPECT_EQ(w->chPic, portrait);
+            EXPECT_FALSE(w->modified);
+            return;
+        }
+        EXPECT_EQ(testsupport::dialogs().takeMessages(), QStringList{});
+        EXPECT_TRUE(w->modified);
+        ASSERT_EQ(w->chPic.size(), QSize(300, 420));
+        EXPECT_LT(distance(w->chPic.pixelColor(150, 210), shown), 40) << "the picture itself is shown";
+    }
+
+    QTemporaryDir dir;
+    const QString fifo = dir.filePath("fifo");
+    const QString secret = dir.filePath("secret.png");
+    sheets::PictureWell* well = nullptr;
+    QImage portrait;
+};
+
+}  // namespace
+
 // A picture is known by its bytes, as one of the four formats the program reads: one named
 // for another of them (a download saved as .jpg) is taken all the same. A file in any other
 // format never reaches another image reader, whatever its name: a drawing could make that
 // reader open a FIFO for ever, pull in a file of the user's or inflate a small file into
-// gigabytes. Qt's SVG reader is installed for the test, so that it could be reached.
-TEST_F(SheetTest, APictureIsKnownByItsBytesAsOneOfFourFormats)
+// gigabytes.
+TEST_F(PortraitDrops, APictureIsKnownByItsBytesAsOneOfFourFormats)
 {
-    ASSERT_TRUE(QImageReader::supportedImageFormats().contains("svg")) << "Qt's SVG image reader (libqt6svg6)";
-    showPage(History);
-    auto* well = w->findControl<sheets::PictureWell>("CharImageWell");
-    emit well->dropObject(sheets::DropItem{filled(30, 42, Qt::yellow), {}}, 0);
-    const QImage portrait = w->chPic;
-
-    QTemporaryDir dir;
-    const QString fifo = dir.filePath("fifo");
-    ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0666), 0);
-    const QString secret = dir.filePath("secret.png");
-    ASSERT_TRUE(filled(60, 84, Qt::red).save(secret, "PNG"));
     const QByteArray png = encoded(Qt::red, "PNG");
 
     const struct {
@@ -358,21 +398,11 @@ TEST_F(SheetTest, APictureIsKnownByItsBytesAsOneOfFourFormats)
         SCOPED_TRACE(c.name);
         const QString file = dir.filePath(QLatin1String("dropped/") + QLatin1String(c.name));
         testsupport::writeBytes(file, c.bytes);
-        emit well->dropObject(sheets::DropItem{filled(30, 42, Qt::yellow), {}}, 0);
-        w->modified = false;
+        showYellow();
         QMimeData data;
         data.setUrls({QUrl::fromLocalFile(file)});
         drop(well, &data);
-        if (!c.shown.isValid()) {
-            EXPECT_EQ(testsupport::dialogs().takeMessages(), QStringList{"Insufficient memory or no picture loaded."});
-            EXPECT_EQ(w->chPic, portrait);
-            EXPECT_FALSE(w->modified);
-            continue;
-        }
-        EXPECT_EQ(testsupport::dialogs().takeMessages(), QStringList{});
-        EXPECT_TRUE(w->modified);
-        ASSERT_EQ(w->chPic.size(), QSize(300, 420));
-        EXPECT_LT(distance(w->chPic.pixelColor(150, 210), c.shown), 40) << "the picture itself is shown";
+        expectPortrait(c.shown);
     }
     EXPECT_EQ(watch.readers(), 0) << "the FIFO a drawing names was opened";
 }
@@ -382,19 +412,8 @@ TEST_F(SheetTest, APictureIsKnownByItsBytesAsOneOfFourFormats)
 // file; Qt's own picture of that data would hand it to every image reader installed. Entering
 // the well only looks at the offered types. A picture the program itself put in a drag is
 // taken as it is.
-TEST_F(SheetTest, DroppedPictureDataIsReadOnlyAsOneOfFourFormats)
+TEST_F(PortraitDrops, DroppedPictureDataIsReadOnlyAsOneOfFourFormats)
 {
-    ASSERT_TRUE(QImageReader::supportedImageFormats().contains("svg")) << "Qt's SVG image reader (libqt6svg6)";
-    showPage(History);
-    auto* well = w->findControl<sheets::PictureWell>("CharImageWell");
-    emit well->dropObject(sheets::DropItem{filled(30, 42, Qt::yellow), {}}, 0);
-    const QImage portrait = w->chPic;
-
-    QTemporaryDir dir;
-    const QString fifo = dir.filePath("fifo");
-    ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0666), 0);
-    const QString secret = dir.filePath("secret.png");
-    ASSERT_TRUE(filled(60, 84, Qt::red).save(secret, "PNG"));
     const QString blueFile = dir.filePath("blue.png");
     ASSERT_TRUE(filled(60, 84, Qt::blue).save(blueFile, "PNG"));
     const QString notes = dir.filePath("notes.txt");
@@ -451,8 +470,7 @@ TEST_F(SheetTest, DroppedPictureDataIsReadOnlyAsOneOfFourFormats)
     const testsupport::FifoWatch watch(fifo);
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        emit well->dropObject(sheets::DropItem{filled(30, 42, Qt::yellow), {}}, 0);
-        w->modified = false;
+        showYellow();
         auto* fromOutside = dynamic_cast<OutsideData*>(c.data.get());
 
         const int readers = watch.readers();
@@ -466,18 +484,7 @@ TEST_F(SheetTest, DroppedPictureDataIsReadOnlyAsOneOfFourFormats)
         if (fromOutside) {
             EXPECT_FALSE(fromOutside->asked.contains("application/x-qt-image")) << "Qt's own picture of the data was made";
         }
-
-        if (!c.shown.isValid()) {
-            const QStringList message{"Insufficient memory or no picture loaded."};
-            EXPECT_EQ(testsupport::dialogs().takeMessages(), c.welcome ? message : QStringList{});
-            EXPECT_EQ(w->chPic, portrait);
-            EXPECT_FALSE(w->modified);
-            continue;
-        }
-        EXPECT_EQ(testsupport::dialogs().takeMessages(), QStringList{});
-        EXPECT_TRUE(w->modified);
-        ASSERT_EQ(w->chPic.size(), QSize(300, 420));
-        EXPECT_LT(distance(w->chPic.pixelColor(150, 210), c.shown), 40) << "the picture itself is shown";
+        expectPortrait(c.shown, c.welcome);
     }
     EXPECT_EQ(watch.readers(), 0) << "the FIFO a drawing names was opened";
 }
