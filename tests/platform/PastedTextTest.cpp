@@ -158,6 +158,48 @@ const Source kSources[] = {
                      "Ember road Ferry");
      },
      .words = {"Ember", "road", "Ferry"}},
+    // A piece whose background picture is cleared often takes the format of its neighbour, and
+    // Qt merges the two pieces: the clean-up must not be walking them then.
+    {.name = "Markdown first with a background picture on a word between plain ones",
+     .make = [](const Named&) {
+         return markdown(QStringLiteral("Dice <span style=\"background-image:url(x.png)\">rolled</span> well"),
+                         "Dice rolled well");
+     },
+     .words = {"Dice rolled well"}, .markdown = true},
+    {.name = "HTML with a background on a word between plain ones",
+     .make = [](const Named&) {
+         return html(QStringLiteral("<p>Rage <span style=\"background:url(bg.gif)\">and</span> fury</p>"), "Rage and fury");
+     },
+     .words = {"Rage and fury"}},
+    {.name = "HTML with background pictures on words in a row, at a block's ends and in a table cell",
+     .make = [](const Named& n) {
+         return html(QStringLiteral("<p><span style=\"background-image:url(%1)\">Dusk</span> falls <span "
+                                    "style=\"background-image:url(%1)\">on</span><span style=\"background:url(%1)\">"
+                                    "the</span> <span style=\"background-image:url(%1)\">moor</span></p>"
+                                    "<table><tr><td>Grim <span style=\"background-image:url(%1)\">hound</span> "
+                                    "bays</td><td><span style=\"background:url(%1)\">Lone</span> <b>crow</b></td></tr>"
+                                    "</table><p>Last <span style=\"background-image:url(%1)\">light</span></p>")
+                         .arg(n.fifo),
+                     "Dusk falls onthe moor\nGrim hound bays\nLone crow\nLast light");
+     },
+     .words = {"Dusk falls onthe moor", "Grim hound bays", "Lone crow", "Last light"}, .bold = "crow"},
+    {.name = "Markdown first with background pictures on words in a row and at a block's ends",
+     .make = [](const Named& n) {
+         return markdown(QStringLiteral("<span style=\"background-image:url(%1)\">Cold</span> iron <span "
+                                        "style=\"background-image:url(%1)\">binds</span><span "
+                                        "style=\"background:url(%1)\">the</span> <span "
+                                        "style=\"background-image:url(%1)\">fae</span>")
+                             .arg(n.fifo),
+                         "Cold iron bindsthe fae");
+     },
+     .words = {"Cold iron bindsthe fae"}, .markdown = true},
+    {.name = "HTML showing many pictures, side by side and apart",
+     .make = [](const Named& n) {
+         const QString picture = QStringLiteral("<img src=\"%1\">").arg(n.fifo);
+         return html(QStringLiteral("<p>Crowded %1 hall %2 door</p>").arg(picture.repeated(300), (picture + u' ').repeated(300)),
+                     "Crowded hall door");
+     },
+     .words = {"Crowded", "hall", "door"}},
     {.name = "plain words",
      .make = [](const Named&) { return offering({{"text/plain", "Quiet river\nsecond line"}}); },
      .words = {"Quiet river", "second line"}, .asQtDoes = true},
