@@ -3,6 +3,7 @@
 #include "app/MenuBar1.h"
 #include "platform/DesignPalette.h"
 #include "platform/LineEdits.h"
+#include "platform/TextEdits.h"
 
 #include <QCheckBox>
 #include <QEvent>
@@ -101,7 +102,8 @@ void DiceWindow::CreateControls()
     box(UseWillpowerBox, "UseWillpowerBox", "Use Willpower", 176, 112);
     TenAgainBox->setChecked(true);
 
-    ResultsField = new QPlainTextEdit(welcome(), content);
+    ResultsField = new platform::PlainTextEdit(content);
+    ResultsField->setPlainText(welcome());
     ResultsField->setObjectName(QStringLiteral("ResultsField"));
     ResultsField->setFont(ten);
     ResultsField->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
