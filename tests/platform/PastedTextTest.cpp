@@ -6,6 +6,7 @@
 #include "sheets/common/CharacterSheet.h"
 #include "sheets/common/TabPanel.h"
 #include "windows/DescriptionWindows.h"
+#include "windows/DiceWindow.h"
 
 #include "TestSupport.h"
 
@@ -267,6 +268,16 @@ const Target kTargets[] = {
          o.field = window->EditField1;
          o.document = window->EditField1->document();
          o.takesHtml = true;
+         return o;
+     }},
+    {"DiceResults",
+     [](const QString&) {
+         auto* window = new DiceWindow;
+         window->show();
+         Opened o;
+         o.window = window;
+         o.field = window->ResultsField;
+         o.document = window->ResultsField->document();
          return o;
      }},
 };
