@@ -249,94 +249,6 @@ TEST_F(SaveDialogs, TheDialogsFinalName)
     }
 }
 
-// The name proposed comes from the character's: Qt's own replace question would read it as
-// rich text and load the picture it names, a FIFO holding the program for ever. The dialog asks
-// in Qt's words through the dialogs layer, about the file it accepts, after completing the name.
-TEST_F(SaveDialogs, TheReplaceQuestionNamesTheFileAsText)
-{
-    QTemporaryDir dir;
-    QTemporaryDir elsewhere;
-    const QString fifo = elsewhere.filePath(QStringLiteral("fifo"));
-    makeFifo(fifo);
-    const QString red = elsewhere.filePath(QStringLiteral("red.png"));
-    QImage picture(16, 16, QImage::Format_RGB32);
-    picture.fill(Qt::red);
-    ASSERT_TRUE(picture.save(red));
-    const QString character = FileTypes::QelWoD().dialogFilter();
-    const QString page = FileTypes::HTMLPage().dialogFilter();
-    const QString combat = FileTypes::CombatSummary().dialogFilter();
-    const QString showingFifo = markupShowing(fifo);
-    enum class There { Nothing, File, Folder };
-    const struct {
-        const char* what;
-        QString filter;
-        const char* suffix;
-        QString proposed;
-        QString accepted;  // in the dialog's folder
-        There there;
-    } cases[] = {
-        {"a character naming a FIFO", character, "xml", charfile::defaultFileName(showingFifo, QStringLiteral(".xml")),
-         showingFifo + QStringLiteral(".xml"), There::File},
-        {"a character naming a picture", character, "xml",
-         charfile::defaultFileName(markupShowing(red), QStringLiteral(".xml")), markupShowing(red) + QStringLiteral(".xml"),
-         There::File},
-        {"a bare name completed", character, "xml", QStringLiteral("victim"), QStringLiteral("victim.xml"), There::File},
-        {"a quoted name", character, "xml", QStringLiteral("\"victim\""), QStringLiteral("victim.xml"), There::File},
-        {"an HTML page", page, "html", charfile::defaultFileName(showingFifo, QStringLiteral(".html")),
-         showingFifo + QStringLiteral(".html"), There::File},
-        {"an HTML page as .htm", page, "html", QStringLiteral("page.htm"), QStringLiteral("page.htm"), There::File},
-        {"a combat summary", combat, "xml", charfile::defaultFileName(showingFifo, QStringLiteral("_cs.xml")),
-         showingFifo + QStringLiteral("_cs.xml"), There::File},
-        {"a new file", character, "xml", showingFifo, showingFifo + QStringLiteral(".xml"), There::Nothing},
-        {"a folder reached by the completion", character, "xml", QStringLiteral("old"), QStringLiteral("old.xml"),
-         There::Folder},
-    };
-    const testsupport::FifoWatch watch(fifo);
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.what);
-        const QString path = dir.filePath(c.accepted);
-        if (c.there == There::File)
-            writeBytes(path, "another character");
-        if (c.there == There::Folder)
-            ASSERT_TRUE(QDir(dir.path()).mkdir(c.accepted));
-        const QStringList before = QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot);
-        for (const bool yes : c.there == There::File ? QList<bool>{false, true} : QList<bool>{false}) {
-            SCOPED_TRACE(yes ? "Yes" : "No");
-            const auto dialog = platform::makeSaveDialog({.title = QStringLiteral("Save Character"), .proposedName = c.proposed,
-                                                          .filter = c.filter, .defaultSuffix = QLatin1String(c.suffix),
-                                                          .folder = dir.path()});
-            if (c.there == There::File)
-                dialogs().answerYesNo(yes);
-            static_cast<QDialog*>(dialog.get())->accept();  // what Return and the Save button do
-            const QList<testsupport::ScriptedDialogs::YesNo> asked = dialogs().takeYesNoQuestions();
-            EXPECT_EQ(QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), before);
-            switch (c.there) {
-            case There::File:
-                ASSERT_EQ(asked.size(), 1);
-                EXPECT_EQ(asked[0].title, QStringLiteral("Save Character"));
-                EXPECT_EQ(asked[0].question, c.accepted + QStringLiteral(" already exists.\nDo you want to replace it?"));
-                EXPECT_EQ(dialog->result() == QDialog::Accepted, yes);
-                if (yes)
-                    EXPECT_EQ(dialog->selectedFiles(), QStringList{path});
-                EXPECT_EQ(testsupport::readBytes(path), QByteArray("another character"));
-                break;
-            case There::Nothing:
-                EXPECT_TRUE(asked.isEmpty());
-                EXPECT_EQ(dialog->result(), QDialog::Accepted);
-                EXPECT_EQ(dialog->selectedFiles(), QStringList{path});
-                break;
-            case There::Folder:
-                EXPECT_TRUE(asked.isEmpty());
-                EXPECT_NE(dialog->result(), QDialog::Accepted);
-                EXPECT_EQ(dialog->directory().absolutePath(), path);
-                break;
-            }
-        }
-        ASSERT_TRUE(c.there == There::Folder ? QDir(path).removeRecursively() : c.there == There::Nothing || QFile::remove(path));
-    }
-    EXPECT_EQ(watch.readers(), 0);
-}
-
 namespace {
 
 // Answers what Qt's dialog opens on its own as it shows: a context menu by clicking the item
@@ -420,6 +332,97 @@ QModelIndex listedEntry(QListView& list, const QString& name)
 }
 
 }  // namespace
+
+// The name proposed comes from the character's: Qt's own replace question would read it as
+// rich text and load the picture it names, a FIFO holding the program for ever. The dialog asks
+// in Qt's words through the dialogs layer, about the file it accepts, after completing the name.
+// Qt never asks as well: a box of its own is refused at once and fails the test.
+TEST_F(SaveDialogs, TheReplaceQuestionNamesTheFileAsText)
+{
+    QTemporaryDir dir;
+    QTemporaryDir elsewhere;
+    const QString fifo = elsewhere.filePath(QStringLiteral("fifo"));
+    makeFifo(fifo);
+    const QString red = elsewhere.filePath(QStringLiteral("red.png"));
+    QImage picture(16, 16, QImage::Format_RGB32);
+    picture.fill(Qt::red);
+    ASSERT_TRUE(picture.save(red));
+    const QString character = FileTypes::QelWoD().dialogFilter();
+    const QString page = FileTypes::HTMLPage().dialogFilter();
+    const QString combat = FileTypes::CombatSummary().dialogFilter();
+    const QString showingFifo = markupShowing(fifo);
+    enum class There { Nothing, File, Folder };
+    const struct {
+        const char* what;
+        QString filter;
+        const char* suffix;
+        QString proposed;
+        QString accepted;  // in the dialog's folder
+        There there;
+    } cases[] = {
+        {"a character naming a FIFO", character, "xml", charfile::defaultFileName(showingFifo, QStringLiteral(".xml")),
+         showingFifo + QStringLiteral(".xml"), There::File},
+        {"a character naming a picture", character, "xml",
+         charfile::defaultFileName(markupShowing(red), QStringLiteral(".xml")), markupShowing(red) + QStringLiteral(".xml"),
+         There::File},
+        {"a bare name completed", character, "xml", QStringLiteral("victim"), QStringLiteral("victim.xml"), There::File},
+        {"a quoted name", character, "xml", QStringLiteral("\"victim\""), QStringLiteral("victim.xml"), There::File},
+        {"an HTML page", page, "html", charfile::defaultFileName(showingFifo, QStringLiteral(".html")),
+         showingFifo + QStringLiteral(".html"), There::File},
+        {"an HTML page as .htm", page, "html", QStringLiteral("page.htm"), QStringLiteral("page.htm"), There::File},
+        {"a combat summary", combat, "xml", charfile::defaultFileName(showingFifo, QStringLiteral("_cs.xml")),
+         showingFifo + QStringLiteral("_cs.xml"), There::File},
+        {"a new file", character, "xml", showingFifo, showingFifo + QStringLiteral(".xml"), There::Nothing},
+        {"a folder reached by the completion", character, "xml", QStringLiteral("old"), QStringLiteral("old.xml"),
+         There::Folder},
+    };
+    const testsupport::FifoWatch watch(fifo);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const QString path = dir.filePath(c.accepted);
+        if (c.there == There::File)
+            writeBytes(path, "another character");
+        if (c.there == There::Folder)
+            ASSERT_TRUE(QDir(dir.path()).mkdir(c.accepted));
+        const QStringList before = QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot);
+        for (const bool yes : c.there == There::File ? QList<bool>{false, true} : QList<bool>{false}) {
+            SCOPED_TRACE(yes ? "Yes" : "No");
+            const auto dialog = platform::makeSaveDialog({.title = QStringLiteral("Save Character"), .proposedName = c.proposed,
+                                                          .filter = c.filter, .defaultSuffix = QLatin1String(c.suffix),
+                                                          .folder = dir.path()});
+            if (c.there == There::File)
+                dialogs().answerYesNo(yes);
+            const QtAnswers qtBoxes(QString(), {});
+            static_cast<QDialog*>(dialog.get())->accept();  // what Return and the Save button do
+            EXPECT_TRUE(qtBoxes.seen.isEmpty()) << "Qt asked on its own";
+            const QList<testsupport::ScriptedDialogs::YesNo> asked = dialogs().takeYesNoQuestions();
+            EXPECT_EQ(QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), before);
+            switch (c.there) {
+            case There::File:
+                ASSERT_EQ(asked.size(), 1);
+                EXPECT_EQ(asked[0].title, QStringLiteral("Save Character"));
+                EXPECT_EQ(asked[0].question, c.accepted + QStringLiteral(" already exists.\nDo you want to replace it?"));
+                EXPECT_EQ(dialog->result() == QDialog::Accepted, yes);
+                if (yes)
+                    EXPECT_EQ(dialog->selectedFiles(), QStringList{path});
+                EXPECT_EQ(testsupport::readBytes(path), QByteArray("another character"));
+                break;
+            case There::Nothing:
+                EXPECT_TRUE(asked.isEmpty());
+                EXPECT_EQ(dialog->result(), QDialog::Accepted);
+                EXPECT_EQ(dialog->selectedFiles(), QStringList{path});
+                break;
+            case There::Folder:
+                EXPECT_TRUE(asked.isEmpty());
+                EXPECT_NE(dialog->result(), QDialog::Accepted);
+                EXPECT_EQ(dialog->directory().absolutePath(), path);
+                break;
+            }
+        }
+        ASSERT_TRUE(c.there == There::Folder ? QDir(path).removeRecursively() : c.there == There::Nothing || QFile::remove(path));
+    }
+    EXPECT_EQ(watch.readers(), 0);
+}
 
 // Qt's file dialogs ask before deleting a file or a folder from their list, and name it as
 // the folder listing spells it. The questions stay Qt's, asked from the list's menu and by
