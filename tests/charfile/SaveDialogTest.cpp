@@ -21,6 +21,7 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileDialog>
+#include <QHelpEvent>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
@@ -31,6 +32,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <QToolTip>
+#include <QUrl>
 
 #include <functional>
 
@@ -71,6 +74,26 @@ int shownWindows()
 QString markupShowing(const QString& path) { return QStringLiteral("<img src=%1>").arg(QString(path).replace(u'/', QStringLiteral("&#47;"))); }
 
 void makeFifo(const QString& path) { ASSERT_EQ(::mkfifo(QFile::encodeName(path).constData(), 0600), 0); }
+
+void makeRedPicture(const QString& path)
+{
+    QImage picture(16, 16, QImage::Format_RGB32);
+    picture.fill(Qt::red);
+    ASSERT_TRUE(picture.save(path));
+}
+
+// What a name read as rich text may show: a FIFO, which would hold the program for ever,
+// and a red picture, in a folder of their own.
+struct ShownFiles {
+    ShownFiles()
+    {
+        makeFifo(fifo);
+        makeRedPicture(red);
+    }
+    QTemporaryDir folder;
+    const QString fifo = folder.filePath(QStringLiteral("fifo"));
+    const QString red = folder.filePath(QStringLiteral("red.png"));
+};
 
 platform::SaveDialog takeOnlySaveDialog()
 {
@@ -316,6 +339,23 @@ private:
     QTimer poll;
 };
 
+// The save and the open dialog as the windows show them, each in the given folder.
+const struct {
+    const char* what;
+    std::function<std::unique_ptr<QFileDialog>(const QString&)> make;
+} qtFileDialogs[] = {
+    {"save", [](const QString& folder) {
+         return platform::makeSaveDialog({.title = QStringLiteral("Save Character"), .proposedName = QStringLiteral("Ann.xml"),
+                                          .filter = FileTypes::QelWoD().dialogFilter(), .defaultSuffix = QStringLiteral("xml"),
+                                          .folder = folder});
+     }},
+    {"open", [](const QString& folder) {
+         auto dialog = platform::makeOpenDialog(QStringLiteral("Open"), FileTypes::QelXML().dialogFilter());
+         dialog->setDirectory(folder);
+         return dialog;
+     }},
+};
+
 // The row of the entry named name in the dialog's list, once its folder has been read.
 QModelIndex listedEntry(QListView& list, const QString& name)
 {
@@ -340,13 +380,9 @@ QModelIndex listedEntry(QListView& list, const QString& name)
 TEST_F(SaveDialogs, TheReplaceQuestionNamesTheFileAsText)
 {
     QTemporaryDir dir;
-    QTemporaryDir elsewhere;
-    const QString fifo = elsewhere.filePath(QStringLiteral("fifo"));
-    makeFifo(fifo);
-    const QString red = elsewhere.filePath(QStringLiteral("red.png"));
-    QImage picture(16, 16, QImage::Format_RGB32);
-    picture.fill(Qt::red);
-    ASSERT_TRUE(picture.save(red));
+    const ShownFiles files;
+    const QString& fifo = files.fifo;
+    const QString& red = files.red;
     const QString character = FileTypes::QelWoD().dialogFilter();
     const QString page = FileTypes::HTMLPage().dialogFilter();
     const QString combat = FileTypes::CombatSummary().dialogFilter();
@@ -444,23 +480,8 @@ TEST_F(SaveDialogs, TheDeleteQuestionsNameTheFileAsText)
         {"a file deleted by key", false, true, QMessageBox::Yes},
         {"a folder removed", true, false, QMessageBox::Yes},
     };
-    const struct {
-        const char* what;
-        std::function<std::unique_ptr<QFileDialog>(const QString&)> make;
-    } fileDialogs[] = {
-        {"save", [](const QString& folder) {
-             return platform::makeSaveDialog({.title = QStringLiteral("Save Character"), .proposedName = QStringLiteral("Ann.xml"),
-                                              .filter = FileTypes::QelWoD().dialogFilter(), .defaultSuffix = QStringLiteral("xml"),
-                                              .folder = folder});
-         }},
-        {"open", [](const QString& folder) {
-             auto dialog = platform::makeOpenDialog(QStringLiteral("Open"), FileTypes::QelXML().dialogFilter());
-             dialog->setDirectory(folder);
-             return dialog;
-         }},
-    };
     const testsupport::FifoWatch watch(fifo);
-    for (const auto& d : fileDialogs) {
+    for (const auto& d : qtFileDialogs) {
         for (const auto& c : cases) {
             SCOPED_TRACE(std::string(d.what) + ": " + c.what);
             QTemporaryDir dir;
@@ -497,6 +518,75 @@ TEST_F(SaveDialogs, TheDeleteQuestionsNameTheFileAsText)
         }
     }
     EXPECT_EQ(watch.readers(), 0);
+}
+
+namespace {
+
+// A folder put into the dialog's sidebar, as dragging it there ends, and taken out again
+// before the dialog goes: Qt keeps its sidebar in its settings for every later file dialog.
+class SidebarPlace {
+public:
+    SidebarPlace(QFileDialog& dialog, const QString& folder) : dialog(dialog), before(dialog.sidebarUrls())
+    {
+        dialog.setSidebarUrls(before + QList<QUrl>{QUrl::fromLocalFile(folder)});
+    }
+    ~SidebarPlace() { dialog.setSidebarUrls(before); }
+    SidebarPlace(const SidebarPlace&) = delete;
+    SidebarPlace& operator=(const SidebarPlace&) = delete;
+
+private:
+    QFileDialog& dialog;
+    const QList<QUrl> before;
+};
+
+// Rests the pointer at a point of the view, as Qt tells a view to show its tip.
+void restOn(QAbstractItemView& view, const QPoint& at)
+{
+    QHelpEvent rest(QEvent::ToolTip, at, view.viewport()->mapToGlobal(at));
+    QCoreApplication::sendEvent(view.viewport(), &rest);
+}
+
+}  // namespace
+
+// A place in the sidebar may be a folder named like markup that shows a file, and Qt keeps
+// it for every later dialog. Its tip shows its path as words: no FIFO it names is opened,
+// no picture shows. Off the places, the tip goes as before.
+TEST_F(SaveDialogs, TheSidebarsTipsShowThePathAsText)
+{
+    QTemporaryDir dir;
+    const ShownFiles files;
+    const testsupport::FifoWatch watch(files.fifo);
+    for (const auto& d : qtFileDialogs) {
+        for (const QString& shown : {files.fifo, files.red}) {
+            SCOPED_TRACE(std::string(d.what) + ": " + shown.toStdString());
+            const QString name = markupShowing(shown);
+            const QString folder = dir.filePath(name);
+            ASSERT_TRUE(QDir().mkpath(folder));
+            const auto dialog = d.make(dir.path());
+            const SidebarPlace place(*dialog, folder);
+            dialog->show();
+            // Active before the tip shows: becoming active would hide the tip, which must go
+            // only when the pointer rests off the places.
+            dialog->activateWindow();
+            ASSERT_TRUE(QTest::qWaitForWindowActive(dialog.get()));
+            auto* sidebar = dialog->findChild<QAbstractItemView*>(QStringLiteral("sidebar"));
+            ASSERT_NE(sidebar, nullptr);
+            const QModelIndexList found = sidebar->model()->match(sidebar->model()->index(0, 0), Qt::DisplayRole, name, 1,
+                                                                  Qt::MatchExactly);
+            ASSERT_EQ(found.size(), 1);
+
+            restOn(*sidebar, sidebar->visualRect(found.first()).center());
+            EXPECT_TRUE(QToolTip::isVisible());
+            EXPECT_EQ(testsupport::shownTipWords().toStdString(), folder.toStdString());
+
+            const QPoint off(sidebar->viewport()->width() / 2, sidebar->viewport()->height() - 2);
+            ASSERT_FALSE(sidebar->indexAt(off).isValid());
+            restOn(*sidebar, off);
+            EXPECT_TRUE(QTest::qWaitFor([] { return !QToolTip::isVisible(); }, 2000));
+            QToolTip::hideText();
+        }
+    }
+    EXPECT_EQ(watch.readers(), 0) << "the FIFO a folder's name points at was opened";
 }
 
 // Started from a desktop menu, the program's working folder is not the one the dialog shows.
