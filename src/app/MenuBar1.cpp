@@ -6,6 +6,7 @@
 #include "platform/Dialogs.h"
 #include "platform/Application.h"
 #include "platform/WindowRegistry.h"
+#include "platform/core/PlainTip.h"
 
 #include <QApplication>
 #include <QDir>
@@ -63,10 +64,8 @@ OpenRecentMenuItem::OpenRecentMenuItem(const QString& name, const QString& path,
 {
     setObjectName(QStringLiteral("OpenRecentMenuItem"));
     MenuBar1::setPlainCaption(this, shortenedCaption(name));
-    // Shortened or not, where the file lives tells apart two of one name. A tip is shown as
-    // rich text whenever it looks like markup, and a folder may be named like markup that
-    // shows a file: the path goes in as the words it is, on one line as a plain tip shows it.
-    setToolTip(QStringLiteral("<p style='white-space:pre'>") + path.toHtmlEscaped() + QStringLiteral("</p>"));
+    // Shortened or not, where the file lives tells apart two of one name.
+    setToolTip(platform::plainTip(path));
     setStatusTip(path);
     connect(this, &QAction::triggered, this, [this] { Event_Action(); });
 }

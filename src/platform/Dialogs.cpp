@@ -1,12 +1,16 @@
 #include "platform/Dialogs.h"
 
+#include "platform/core/PlainTip.h"
+
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QColorDialog>
+#include <QComboBox>
 #include <QCompleter>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QHelpEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
@@ -14,6 +18,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QToolTip>
 #include <QUrl>
 
 namespace platform {
@@ -33,25 +38,71 @@ void showAsPlainText(QMessageBox& box)
     }
 }
 
-// Qt's file dialog asks its own questions in message boxes parented to it: deleting a file
-// ("Are you sure you want to delete '%1'?", and a write-protected one), a typed name not
-// found. Their names come from the folder listing or the name field. Each box is made plain
-// text as it is polished: Qt has set its texts then, and has not yet laid it out.
-class PlainTextQuestions final : public QObject {
+// Qt's file dialog shows outside text in two places where it would guess rich text. It asks
+// its own questions in message boxes parented to it: deleting a file ("Are you sure you want
+// to delete '%1'?", and a write-protected one), a typed name not found. Their names come from
+// the folder listing or the name field. Each box is made plain text as it is polished: Qt has
+// set its texts then, and has not yet laid it out.
+// And its item views show the tips their models give, the sidebar each place's full path: a
+// place kept in Qt's settings may be a folder named like markup that shows a file. Every item
+// view of the dialog shows its tips plain, those Qt makes later too (a combo box's popup list,
+// polished as a child of its combo box).
+class PlainQuestionsAndTips final : public QObject {
 public:
-    using QObject::QObject;
+    explicit PlainQuestionsAndTips(QFileDialog& dialog) : QObject(&dialog)
+    {
+        dialog.installEventFilter(this);
+        watchViewsIn(dialog);
+    }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
-        if (event->type() == QEvent::ChildPolished)
-            if (auto* box = qobject_cast<QMessageBox*>(static_cast<QChildEvent*>(event)->child()))
+        if (event->type() == QEvent::ChildPolished) {
+            QObject* child = static_cast<QChildEvent*>(event)->child();
+            if (auto* box = qobject_cast<QMessageBox*>(child))
                 showAsPlainText(*box);
+            else if (child->isWidgetType())
+                watchViewsIn(*static_cast<QWidget*>(child));
+        }
+        if (event->type() == QEvent::ToolTip)
+            if (auto* view = qobject_cast<QAbstractItemView*>(watched->parent()); view && view->viewport() == watched)
+                return showPlainTip(*view, *static_cast<QHelpEvent*>(event));
         return QObject::eventFilter(watched, event);
+    }
+
+private:
+    void watchViewsIn(QWidget& widget)
+    {
+        QList<QAbstractItemView*> views = widget.findChildren<QAbstractItemView*>();
+        QList<QComboBox*> combos = widget.findChildren<QComboBox*>();
+        if (auto* view = qobject_cast<QAbstractItemView*>(&widget))
+            views.append(view);
+        if (auto* combo = qobject_cast<QComboBox*>(&widget))
+            combos.append(combo);
+        // Installing again on the same object only moves the filter to the front.
+        for (QAbstractItemView* view : views)
+            view->viewport()->installEventFilter(this);
+        for (QComboBox* combo : combos)
+            combo->installEventFilter(this);
+    }
+
+    // The tip as the view's delegate shows it, for the item's rectangle (in the view's
+    // coordinates, as QToolTip takes it), its text plain. Where the model gives none, the
+    // delegate's own answer hides the tip shown before.
+    static bool showPlainTip(QAbstractItemView& view, const QHelpEvent& help)
+    {
+        const QModelIndex index = view.indexAt(help.pos());
+        const QString tip = index.data(Qt::ToolTipRole).toString();
+        if (tip.isEmpty())
+            return false;
+        const QRect item = view.visualRect(index).translated(view.viewport()->pos());
+        QToolTip::showText(help.globalPos(), plainTip(tip), &view, item);
+        return true;
     }
 };
 
-void askPlainTextQuestions(QFileDialog& dialog) { dialog.installEventFilter(new PlainTextQuestions(&dialog)); }
+void keepQuestionsAndTipsPlain(QFileDialog& dialog) { new PlainQuestionsAndTips(dialog); }
 
 class QtDialogs final : public Dialogs {
 public:
@@ -249,7 +300,7 @@ std::unique_ptr<QFileDialog> makeSaveDialog(const SaveDialog& dialog, QWidget* p
     shown->setFileMode(QFileDialog::AnyFile);
     shown->setDefaultSuffix(dialog.defaultSuffix);
     shown->selectFile(dialog.proposedName);
-    askPlainTextQuestions(*shown);
+    keepQuestionsAndTipsPlain(*shown);
     return shown;
 }
 
@@ -259,7 +310,7 @@ std::unique_ptr<QFileDialog> makeOpenDialog(const QString& title, const QString&
     auto shown = std::make_unique<QFileDialog>(parent, title, QString(), filter);
     shown->setFileMode(QFileDialog::ExistingFile);
     shown->setSupportedSchemes({QStringLiteral("file")});
-    askPlainTextQuestions(*shown);
+    keepQuestionsAndTipsPlain(*shown);
     return shown;
 }
 

@@ -9,7 +9,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFontMetrics>
-#include <QLabel>
 #include <QLineEdit>
 #include <QMainWindow>
 #include <QMenu>
@@ -17,7 +16,6 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextCursor>
-#include <QTextDocument>
 #include <QTextEdit>
 #include <QToolTip>
 #include <QVBoxLayout>
@@ -332,25 +330,7 @@ QString shownTip(QMenu* menu, QAction* entry)
     const QPoint at = menu->actionGeometry(entry).center();
     QHelpEvent hover(QEvent::ToolTip, at, menu->mapToGlobal(at));
     QCoreApplication::sendEvent(menu, &hover);
-    QString words;
-    for (QWidget* w : QApplication::topLevelWidgets()) {
-        if (w->objectName() != QLatin1String("qtooltip_label") || !w->isVisible())
-            continue;
-        auto* tip = static_cast<QLabel*>(w);
-        const QImage shown = tip->grab().toImage().convertToFormat(QImage::Format_RGB32);
-        int red = 0;
-        for (int y = 0; y < shown.height(); ++y)
-            for (int x = 0; x < shown.width(); ++x)
-                red += shown.pixel(x, y) == qRgb(255, 0, 0);
-        EXPECT_EQ(red, 0) << "a picture shows in the tip";
-        EXPECT_LT(tip->height(), 2 * tip->fontMetrics().lineSpacing()) << "the path is shown on one line";
-        QTextDocument read;
-        if (tip->textFormat() == Qt::PlainText || !Qt::mightBeRichText(tip->text()))
-            read.setPlainText(tip->text());
-        else
-            read.setHtml(tip->text());
-        words = read.toPlainText();
-    }
+    const QString words = testsupport::shownTipWords();
     QToolTip::hideText();
     menu->hide();
     return words;

@@ -21,6 +21,7 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileDialog>
+#include <QHelpEvent>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
@@ -31,6 +32,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <QToolTip>
+#include <QUrl>
 
 #include <functional>
 
@@ -71,6 +74,26 @@ int shownWindows()
 QString markupShowing(const QString& path) { return QStringLiteral("<img src=%1>").arg(QString(path).replace(u'/', QStringLiteral("&#47;"))); }
 
 void makeFifo(const QString& path) { ASSERT_EQ(::mkfifo(QFile::encodeName(path).constData(), 0600), 0); }
+
+void makeRedPicture(const QString& path)
+{
+    QImage picture(16, 16, QImage::Format_RGB32);
+    picture.fill(Qt::red);
+    ASSERT_TRUE(picture.save(path));
+}
+
+// What a name read as rich text may show: a FIFO, which would hold the program for ever,
+// and a red picture, in a folder of their own.
+struct ShownFiles {
+    ShownFiles()
+    {
+        makeFifo(fifo);
+        makeRedPicture(red);
+    }
+    QTemporaryDir folder;
+    const QString fifo = folder.filePath(QStringLiteral("fifo"));
+    const QString red = folder.filePath(QStringLiteral("red.png"));
+};
 
 platform::SaveDialog takeOnlySaveDialog()
 {
@@ -249,94 +272,6 @@ TEST_F(SaveDialogs, TheDialogsFinalName)
     }
 }
 
-// The name proposed comes from the character's: Qt's own replace question would read it as
-// rich text and load the picture it names, a FIFO holding the program for ever. The dialog asks
-// in Qt's words through the dialogs layer, about the file it accepts, after completing the name.
-TEST_F(SaveDialogs, TheReplaceQuestionNamesTheFileAsText)
-{
-    QTemporaryDir dir;
-    QTemporaryDir elsewhere;
-    const QString fifo = elsewhere.filePath(QStringLiteral("fifo"));
-    makeFifo(fifo);
-    const QString red = elsewhere.filePath(QStringLiteral("red.png"));
-    QImage picture(16, 16, QImage::Format_RGB32);
-    picture.fill(Qt::red);
-    ASSERT_TRUE(picture.save(red));
-    const QString character = FileTypes::QelWoD().dialogFilter();
-    const QString page = FileTypes::HTMLPage().dialogFilter();
-    const QString combat = FileTypes::CombatSummary().dialogFilter();
-    const QString showingFifo = markupShowing(fifo);
-    enum class There { Nothing, File, Folder };
-    const struct {
-        const char* what;
-        QString filter;
-        const char* suffix;
-        QString proposed;
-        QString accepted;  // in the dialog's folder
-        There there;
-    } cases[] = {
-        {"a character naming a FIFO", character, "xml", charfile::defaultFileName(showingFifo, QStringLiteral(".xml")),
-         showingFifo + QStringLiteral(".xml"), There::File},
-        {"a character naming a picture", character, "xml",
-         charfile::defaultFileName(markupShowing(red), QStringLiteral(".xml")), markupShowing(red) + QStringLiteral(".xml"),
-         There::File},
-        {"a bare name completed", character, "xml", QStringLiteral("victim"), QStringLiteral("victim.xml"), There::File},
-        {"a quoted name", character, "xml", QStringLiteral("\"victim\""), QStringLiteral("victim.xml"), There::File},
-        {"an HTML page", page, "html", charfile::defaultFileName(showingFifo, QStringLiteral(".html")),
-         showingFifo + QStringLiteral(".html"), There::File},
-        {"an HTML page as .htm", page, "html", QStringLiteral("page.htm"), QStringLiteral("page.htm"), There::File},
-        {"a combat summary", combat, "xml", charfile::defaultFileName(showingFifo, QStringLiteral("_cs.xml")),
-         showingFifo + QStringLiteral("_cs.xml"), There::File},
-        {"a new file", character, "xml", showingFifo, showingFifo + QStringLiteral(".xml"), There::Nothing},
-        {"a folder reached by the completion", character, "xml", QStringLiteral("old"), QStringLiteral("old.xml"),
-         There::Folder},
-    };
-    const testsupport::FifoWatch watch(fifo);
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.what);
-        const QString path = dir.filePath(c.accepted);
-        if (c.there == There::File)
-            writeBytes(path, "another character");
-        if (c.there == There::Folder)
-            ASSERT_TRUE(QDir(dir.path()).mkdir(c.accepted));
-        const QStringList before = QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot);
-        for (const bool yes : c.there == There::File ? QList<bool>{false, true} : QList<bool>{false}) {
-            SCOPED_TRACE(yes ? "Yes" : "No");
-            const auto dialog = platform::makeSaveDialog({.title = QStringLiteral("Save Character"), .proposedName = c.proposed,
-                                                          .filter = c.filter, .defaultSuffix = QLatin1String(c.suffix),
-                                                          .folder = dir.path()});
-            if (c.there == There::File)
-                dialogs().answerYesNo(yes);
-            static_cast<QDialog*>(dialog.get())->accept();  // what Return and the Save button do
-            const QList<testsupport::ScriptedDialogs::YesNo> asked = dialogs().takeYesNoQuestions();
-            EXPECT_EQ(QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), before);
-            switch (c.there) {
-            case There::File:
-                ASSERT_EQ(asked.size(), 1);
-                EXPECT_EQ(asked[0].title, QStringLiteral("Save Character"));
-                EXPECT_EQ(asked[0].question, c.accepted + QStringLiteral(" already exists.\nDo you want to replace it?"));
-                EXPECT_EQ(dialog->result() == QDialog::Accepted, yes);
-                if (yes)
-                    EXPECT_EQ(dialog->selectedFiles(), QStringList{path});
-                EXPECT_EQ(testsupport::readBytes(path), QByteArray("another character"));
-                break;
-            case There::Nothing:
-                EXPECT_TRUE(asked.isEmpty());
-                EXPECT_EQ(dialog->result(), QDialog::Accepted);
-                EXPECT_EQ(dialog->selectedFiles(), QStringList{path});
-                break;
-            case There::Folder:
-                EXPECT_TRUE(asked.isEmpty());
-                EXPECT_NE(dialog->result(), QDialog::Accepted);
-                EXPECT_EQ(dialog->directory().absolutePath(), path);
-                break;
-            }
-        }
-        ASSERT_TRUE(c.there == There::Folder ? QDir(path).removeRecursively() : c.there == There::Nothing || QFile::remove(path));
-    }
-    EXPECT_EQ(watch.readers(), 0);
-}
-
 namespace {
 
 // Answers what Qt's dialog opens on its own as it shows: a context menu by clicking the item
@@ -404,6 +339,23 @@ private:
     QTimer poll;
 };
 
+// The save and the open dialog as the windows show them, each in the given folder.
+const struct {
+    const char* what;
+    std::function<std::unique_ptr<QFileDialog>(const QString&)> make;
+} qtFileDialogs[] = {
+    {"save", [](const QString& folder) {
+         return platform::makeSaveDialog({.title = QStringLiteral("Save Character"), .proposedName = QStringLiteral("Ann.xml"),
+                                          .filter = FileTypes::QelWoD().dialogFilter(), .defaultSuffix = QStringLiteral("xml"),
+                                          .folder = folder});
+     }},
+    {"open", [](const QString& folder) {
+         auto dialog = platform::makeOpenDialog(QStringLiteral("Open"), FileTypes::QelXML().dialogFilter());
+         dialog->setDirectory(folder);
+         return dialog;
+     }},
+};
+
 // The row of the entry named name in the dialog's list, once its folder has been read.
 QModelIndex listedEntry(QListView& list, const QString& name)
 {
@@ -420,6 +372,93 @@ QModelIndex listedEntry(QListView& list, const QString& name)
 }
 
 }  // namespace
+
+// The name proposed comes from the character's: Qt's own replace question would read it as
+// rich text and load the picture it names, a FIFO holding the program for ever. The dialog asks
+// in Qt's words through the dialogs layer, about the file it accepts, after completing the name.
+// Qt never asks as well: a box of its own is refused at once and fails the test.
+TEST_F(SaveDialogs, TheReplaceQuestionNamesTheFileAsText)
+{
+    QTemporaryDir dir;
+    const ShownFiles files;
+    const QString& fifo = files.fifo;
+    const QString& red = files.red;
+    const QString character = FileTypes::QelWoD().dialogFilter();
+    const QString page = FileTypes::HTMLPage().dialogFilter();
+    const QString combat = FileTypes::CombatSummary().dialogFilter();
+    const QString showingFifo = markupShowing(fifo);
+    enum class There { Nothing, File, Folder };
+    const struct {
+        const char* what;
+        QString filter;
+        const char* suffix;
+        QString proposed;
+        QString accepted;  // in the dialog's folder
+        There there;
+    } cases[] = {
+        {"a character naming a FIFO", character, "xml", charfile::defaultFileName(showingFifo, QStringLiteral(".xml")),
+         showingFifo + QStringLiteral(".xml"), There::File},
+        {"a character naming a picture", character, "xml",
+         charfile::defaultFileName(markupShowing(red), QStringLiteral(".xml")), markupShowing(red) + QStringLiteral(".xml"),
+         There::File},
+        {"a bare name completed", character, "xml", QStringLiteral("victim"), QStringLiteral("victim.xml"), There::File},
+        {"a quoted name", character, "xml", QStringLiteral("\"victim\""), QStringLiteral("victim.xml"), There::File},
+        {"an HTML page", page, "html", charfile::defaultFileName(showingFifo, QStringLiteral(".html")),
+         showingFifo + QStringLiteral(".html"), There::File},
+        {"an HTML page as .htm", page, "html", QStringLiteral("page.htm"), QStringLiteral("page.htm"), There::File},
+        {"a combat summary", combat, "xml", charfile::defaultFileName(showingFifo, QStringLiteral("_cs.xml")),
+         showingFifo + QStringLiteral("_cs.xml"), There::File},
+        {"a new file", character, "xml", showingFifo, showingFifo + QStringLiteral(".xml"), There::Nothing},
+        {"a folder reached by the completion", character, "xml", QStringLiteral("old"), QStringLiteral("old.xml"),
+         There::Folder},
+    };
+    const testsupport::FifoWatch watch(fifo);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const QString path = dir.filePath(c.accepted);
+        if (c.there == There::File)
+            writeBytes(path, "another character");
+        if (c.there == There::Folder)
+            ASSERT_TRUE(QDir(dir.path()).mkdir(c.accepted));
+        const QStringList before = QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot);
+        for (const bool yes : c.there == There::File ? QList<bool>{false, true} : QList<bool>{false}) {
+            SCOPED_TRACE(yes ? "Yes" : "No");
+            const auto dialog = platform::makeSaveDialog({.title = QStringLiteral("Save Character"), .proposedName = c.proposed,
+                                                          .filter = c.filter, .defaultSuffix = QLatin1String(c.suffix),
+                                                          .folder = dir.path()});
+            if (c.there == There::File)
+                dialogs().answerYesNo(yes);
+            const QtAnswers qtBoxes(QString(), {});
+            static_cast<QDialog*>(dialog.get())->accept();  // what Return and the Save button do
+            EXPECT_TRUE(qtBoxes.seen.isEmpty()) << "Qt asked on its own";
+            const QList<testsupport::ScriptedDialogs::YesNo> asked = dialogs().takeYesNoQuestions();
+            EXPECT_EQ(QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), before);
+            switch (c.there) {
+            case There::File:
+                ASSERT_EQ(asked.size(), 1);
+                EXPECT_EQ(asked[0].title, QStringLiteral("Save Character"));
+                EXPECT_EQ(asked[0].question, c.accepted + QStringLiteral(" already exists.\nDo you want to replace it?"));
+                EXPECT_EQ(dialog->result() == QDialog::Accepted, yes);
+                if (yes)
+                    EXPECT_EQ(dialog->selectedFiles(), QStringList{path});
+                EXPECT_EQ(testsupport::readBytes(path), QByteArray("another character"));
+                break;
+            case There::Nothing:
+                EXPECT_TRUE(asked.isEmpty());
+                EXPECT_EQ(dialog->result(), QDialog::Accepted);
+                EXPECT_EQ(dialog->selectedFiles(), QStringList{path});
+                break;
+            case There::Folder:
+                EXPECT_TRUE(asked.isEmpty());
+                EXPECT_NE(dialog->result(), QDialog::Accepted);
+                EXPECT_EQ(dialog->directory().absolutePath(), path);
+                break;
+            }
+        }
+        ASSERT_TRUE(c.there == There::Folder ? QDir(path).removeRecursively() : c.there == There::Nothing || QFile::remove(path));
+    }
+    EXPECT_EQ(watch.readers(), 0);
+}
 
 // Qt's file dialogs ask before deleting a file or a folder from their list, and name it as
 // the folder listing spells it. The questions stay Qt's, asked from the list's menu and by
@@ -441,23 +480,8 @@ TEST_F(SaveDialogs, TheDeleteQuestionsNameTheFileAsText)
         {"a file deleted by key", false, true, QMessageBox::Yes},
         {"a folder removed", true, false, QMessageBox::Yes},
     };
-    const struct {
-        const char* what;
-        std::function<std::unique_ptr<QFileDialog>(const QString&)> make;
-    } fileDialogs[] = {
-        {"save", [](const QString& folder) {
-             return platform::makeSaveDialog({.title = QStringLiteral("Save Character"), .proposedName = QStringLiteral("Ann.xml"),
-                                              .filter = FileTypes::QelWoD().dialogFilter(), .defaultSuffix = QStringLiteral("xml"),
-                                              .folder = folder});
-         }},
-        {"open", [](const QString& folder) {
-             auto dialog = platform::makeOpenDialog(QStringLiteral("Open"), FileTypes::QelXML().dialogFilter());
-             dialog->setDirectory(folder);
-             return dialog;
-         }},
-    };
     const testsupport::FifoWatch watch(fifo);
-    for (const auto& d : fileDialogs) {
+    for (const auto& d : qtFileDialogs) {
         for (const auto& c : cases) {
             SCOPED_TRACE(std::string(d.what) + ": " + c.what);
             QTemporaryDir dir;
@@ -494,6 +518,75 @@ TEST_F(SaveDialogs, TheDeleteQuestionsNameTheFileAsText)
         }
     }
     EXPECT_EQ(watch.readers(), 0);
+}
+
+namespace {
+
+// A folder put into the dialog's sidebar, as dragging it there ends, and taken out again
+// before the dialog goes: Qt keeps its sidebar in its settings for every later file dialog.
+class SidebarPlace {
+public:
+    SidebarPlace(QFileDialog& dialog, const QString& folder) : dialog(dialog), before(dialog.sidebarUrls())
+    {
+        dialog.setSidebarUrls(before + QList<QUrl>{QUrl::fromLocalFile(folder)});
+    }
+    ~SidebarPlace() { dialog.setSidebarUrls(before); }
+    SidebarPlace(const SidebarPlace&) = delete;
+    SidebarPlace& operator=(const SidebarPlace&) = delete;
+
+private:
+    QFileDialog& dialog;
+    const QList<QUrl> before;
+};
+
+// Rests the pointer at a point of the view, as Qt tells a view to show its tip.
+void restOn(QAbstractItemView& view, const QPoint& at)
+{
+    QHelpEvent rest(QEvent::ToolTip, at, view.viewport()->mapToGlobal(at));
+    QCoreApplication::sendEvent(view.viewport(), &rest);
+}
+
+}  // namespace
+
+// A place in the sidebar may be a folder named like markup that shows a file, and Qt keeps
+// it for every later dialog. Its tip shows its path as words: no FIFO it names is opened,
+// no picture shows. Off the places, the tip goes as before.
+TEST_F(SaveDialogs, TheSidebarsTipsShowThePathAsText)
+{
+    QTemporaryDir dir;
+    const ShownFiles files;
+    const testsupport::FifoWatch watch(files.fifo);
+    for (const auto& d : qtFileDialogs) {
+        for (const QString& shown : {files.fifo, files.red}) {
+            SCOPED_TRACE(std::string(d.what) + ": " + shown.toStdString());
+            const QString name = markupShowing(shown);
+            const QString folder = dir.filePath(name);
+            ASSERT_TRUE(QDir().mkpath(folder));
+            const auto dialog = d.make(dir.path());
+            const SidebarPlace place(*dialog, folder);
+            dialog->show();
+            // Active before the tip shows: becoming active would hide the tip, which must go
+            // only when the pointer rests off the places.
+            dialog->activateWindow();
+            ASSERT_TRUE(QTest::qWaitForWindowActive(dialog.get()));
+            auto* sidebar = dialog->findChild<QAbstractItemView*>(QStringLiteral("sidebar"));
+            ASSERT_NE(sidebar, nullptr);
+            const QModelIndexList found = sidebar->model()->match(sidebar->model()->index(0, 0), Qt::DisplayRole, name, 1,
+                                                                  Qt::MatchExactly);
+            ASSERT_EQ(found.size(), 1);
+
+            restOn(*sidebar, sidebar->visualRect(found.first()).center());
+            EXPECT_TRUE(QToolTip::isVisible());
+            EXPECT_EQ(testsupport::shownTipWords().toStdString(), folder.toStdString());
+
+            const QPoint off(sidebar->viewport()->width() / 2, sidebar->viewport()->height() - 2);
+            ASSERT_FALSE(sidebar->indexAt(off).isValid());
+            restOn(*sidebar, off);
+            EXPECT_TRUE(QTest::qWaitFor([] { return !QToolTip::isVisible(); }, 2000));
+            QToolTip::hideText();
+        }
+    }
+    EXPECT_EQ(watch.readers(), 0) << "the FIFO a folder's name points at was opened";
 }
 
 // Started from a desktop menu, the program's working folder is not the one the dialog shows.

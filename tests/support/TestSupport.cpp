@@ -13,7 +13,10 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QImage>
+#include <QLabel>
 #include <QTemporaryDir>
+#include <QTextDocument>
 #include <QWidget>
 
 #include <chrono>
@@ -133,6 +136,30 @@ ChildResult runInChild(const Child& child, const std::function<void()>& work)
     default:
         return ChildResult::Failed;
     }
+}
+
+QString shownTipWords()
+{
+    QString words;
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+        if (w->objectName() != QLatin1String("qtooltip_label") || !w->isVisible())
+            continue;
+        auto* tip = static_cast<QLabel*>(w);
+        const QImage shown = tip->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        int red = 0;
+        for (int y = 0; y < shown.height(); ++y)
+            for (int x = 0; x < shown.width(); ++x)
+                red += shown.pixel(x, y) == qRgb(255, 0, 0);
+        EXPECT_EQ(red, 0) << "a picture shows in the tip";
+        EXPECT_LT(tip->height(), 2 * tip->fontMetrics().lineSpacing()) << "the path is shown on one line";
+        QTextDocument read;
+        if (tip->textFormat() == Qt::PlainText || !Qt::mightBeRichText(tip->text()))
+            read.setPlainText(tip->text());
+        else
+            read.setHtml(tip->text());
+        words = read.toPlainText();
+    }
+    return words;
 }
 
 void closeAllWindows()

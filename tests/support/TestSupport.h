@@ -47,6 +47,10 @@ private:
     std::thread writer;
 };
 
+// The words of the tip on screen as a user reads them; nothing when no tip shows. A tip that
+// shows a picture (a red pixel in its grab) or takes more than one line fails the test.
+QString shownTipWords();
+
 // Closes and deletes every top-level window a test left behind.
 void closeAllWindows();
 
