@@ -418,8 +418,9 @@ TEST_F(SaveDialogs, TheReplaceQuestionNamesTheFileAsText)
         const QString path = dir.filePath(c.accepted);
         if (c.there == There::File)
             writeBytes(path, "another character");
-        if (c.there == There::Folder)
+        if (c.there == There::Folder) {
             ASSERT_TRUE(QDir(dir.path()).mkdir(c.accepted));
+        }
         const QStringList before = QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot);
         for (const bool yes : c.there == There::File ? QList<bool>{false, true} : QList<bool>{false}) {
             SCOPED_TRACE(yes ? "Yes" : "No");
@@ -439,8 +440,9 @@ TEST_F(SaveDialogs, TheReplaceQuestionNamesTheFileAsText)
                 EXPECT_EQ(asked[0].title, QStringLiteral("Save Character"));
                 EXPECT_EQ(asked[0].question, c.accepted + QStringLiteral(" already exists.\nDo you want to replace it?"));
                 EXPECT_EQ(dialog->result() == QDialog::Accepted, yes);
-                if (yes)
+                if (yes) {
                     EXPECT_EQ(dialog->selectedFiles(), QStringList{path});
+                }
                 EXPECT_EQ(testsupport::readBytes(path), QByteArray("another character"));
                 break;
             case There::Nothing:
